@@ -1,0 +1,68 @@
+#pragma once
+
+// The filament model: four working-temperature levels tried from the hottest down, and the
+// dimensioning of the filament at the level that reaches the required lifetime.
+//
+// Precision is part of the model. "Single" quantities are float (IEEE binary32), rounded to
+// nearest-even wherever they are stored; the lifetime product is formed in double.
+
+#include <array>
+#include <cstdint>
+
+namespace dravelin {
+
+struct CathodeInputs {
+  float Ie = 0;  // required emission current [mA]
+  float T = 0;   // required lifetime [h]
+  float U = 0;   // heating voltage [V]
+};
+
+struct CathodeResults {
+  std::int32_t Tteor = 0;  // calculated lifetime [h]
+  std::int16_t Temp = 0;   // working temperature of the level reached [K]
+  float I = 0;             // heating current [A]
+  float d = 0;             // filament diameter [mm]
+  float Lk = 0;            // geometric length of the filament [cm]
+  float Ls = 0;            // effective (emitting) length [cm]
+  float Ier = 0;           // emission current the effective length gives [mA]
+  bool levelExhausted = false;  // even the coolest level falls short of the lifetime
+  // The lifetime product is not finite or does not fit Tteor, or a single result is not
+  // finite: the figures cannot be shown. Only extreme entries get here.
+  bool outOfRange = false;
+  int level = 0;  // 1 to 4: the level whose values these are
+};
+
+// One row of the level table. H divides the emission current to give the heating power; it is
+// an integer at levels 1 and 4 and a decimal (double) constant at levels 2 and 3.
+struct TemperatureLevel {
+  std::int16_t Temp;  // working temperature [K]
+  double H;           // emission per watt of heating power [mA/W]
+  std::int16_t K;     // current constant
+  double Kt;          // lifetime factor [h/cm of diameter]
+  float J;            // emission current density [A/cm²]
+  float B;            // length coefficient
+  float C;            // cooled-end coefficient
+};
+
+inline constexpr std::array<TemperatureLevel, 4> kTemperatureLevels{{
+    {2700, 13, 1742, 8354.43038, 1.631f, 0.1797f, 0.446f},
+    {2600, 6.8, 1632, 31428.57143, 0.716f, 0.1611f, 0.422f},
+    {2500, 3.9, 1526, 130049.2611, 0.298f, 0.1436f, 0.399f},
+    {2400, 2, 1422, 600000, 0.116f, 0.1275f, 0.375f},
+}};
+
+// What one level gives for the inputs, before the search decides whether to keep it.
+struct LevelTrial {
+  float P = 0;                    // heating power [W]
+  float I = 0;                    // heating current [A]
+  float d = 0;                    // filament diameter [cm]
+  double lifetime = 0;            // d × Kt rounded to the nearest integer, ties to even [h]
+  bool reachesLifetime = false;   // lifetime is not shorter than the required T
+};
+
+LevelTrial TryLevel(const TemperatureLevel& level, const CathodeInputs& inputs) noexcept;
+
+// Pure: the same inputs give the same results, bit for bit. Ie, T and U must be greater than 0.
+CathodeResults CalculateCathode(const CathodeInputs& inputs) noexcept;
+
+}  // namespace dravelin

@@ -1,0 +1,157 @@
+#include "window/compute_action.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace dravelin {
+namespace {
+
+// Records what the action does to the window, in order.
+class FakeView final : public ComputeView {
+ public:
+  bool enabled = true;
+  std::map<EntryField, QString> entries;
+  std::map<ResultLabel, QString> labels;
+  std::vector<std::string> events;
+
+  void type(const char* ie, const char* t, const char* u) {
+    entries = {{EntryField::Ie, QString::fromUtf8(ie)},
+               {EntryField::T, QString::fromUtf8(t)},
+               {EntryField::U, QString::fromUtf8(u)}};
+  }
+
+  bool isEnabled() const override { return enabled; }
+  QString entryText(EntryField field) const override {
+    const auto found = entries.find(field);
+    return found == entries.end() ? QString() : found->second;
+  }
+  void setResultText(ResultLabel label, const QString& text) override {
+    labels[label] = text;
+    events.push_back("label " + std::to_string(static_cast<int>(label)) + " " +
+                     text.toStdString());
+  }
+  void showWarning(const QString& prompt, const QString& title) override {
+    events.push_back("box " + title.toStdString() + " " + prompt.toStdString());
+  }
+};
+
+std::string Box(MessageId id) {
+  return "box " + MessageTitle(id).toStdString() + " " + MessageText(id).toStdString();
+}
+
+std::vector<std::string> Labels(std::vector<std::string> texts) {
+  std::vector<std::string> events;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    events.push_back("label " + std::to_string(i) + " " + texts[i]);
+  }
+  return events;
+}
+
+const QLocale kC{QLocale::C};
+
+TEST(ComputeAction, WritesTheSevenResultsInOrder) {
+  FakeView view;
+  view.type("100", "1000", "4");
+  RunComputeAction(view, kC);
+  EXPECT_EQ(view.events, Labels({"3387", "2500", "6.410256", "0.2604388", "5.090924", "2.890639",
+                                 "70.47991"}));
+}
+
+TEST(ComputeAction, WritesInTheUsersLocale) {
+  FakeView view;
+  view.type(" 100 ", "1000", "4.0");  // a dot typed in a comma locale still reads
+  RunComputeAction(view, QLocale(QStringLiteral("pl_PL")));
+  EXPECT_EQ(view.events, Labels({"3387", "2500", "6,410256", "0,2604388", "5,090924",
+                                 "2,890639", "70,47991"}));
+}
+
+TEST(ComputeAction, ShortfallBoxComesBeforeTheLabelsChange) {
+  FakeView view;
+  view.type("20", "20000", "4");
+  RunComputeAction(view, kC);
+  std::vector<std::string> expected{Box(MessageId::Shortfall)};
+  for (const auto& label :
+       Labels({"8744", "2400", "2.5", "0.1457283", "4.262528", "2.511313", "13.33682"})) {
+    expected.push_back(label);
+  }
+  EXPECT_EQ(view.events, expected);
+}
+
+TEST(ComputeAction, LongLifetimesNeedNoWarning) {
+  FakeView view;
+  view.type("200", "20000", "4");
+  RunComputeAction(view, kC);
+  ASSERT_EQ(view.events.size(), kResultCount);
+  EXPECT_EQ(view.labels[ResultLabel::Tteor], QStringLiteral("40578"));
+}
+
+TEST(ComputeAction, SecondClickWritesTheSameTexts) {
+  FakeView view;
+  view.type("100", "100", "1");
+  RunComputeAction(view, kC);
+  const auto first = view.events;
+  view.events.clear();
+  RunComputeAction(view, kC);
+  EXPECT_EQ(view.events, first);
+}
+
+TEST(ComputeAction, DisabledWindowIgnoresTheClick) {
+  FakeView view;
+  view.enabled = false;
+  view.type("", "", "");
+  RunComputeAction(view, kC);
+  EXPECT_TRUE(view.events.empty());
+}
+
+struct RefusalCase {
+  const char* ie;
+  const char* t;
+  const char* u;
+  MessageId message;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+  *out << '"' << c.ie << "\" \"" << c.t << "\" \"" << c.u << '"';
+}
+
+class RefusedEntries : public testing::TestWithParam<RefusalCase> {};
+
+// One box, and the results of the earlier calculation stay as they were.
+TEST_P(RefusedEntries, OneWarningAndNoLabelTouched) {
+  const RefusalCase& c = GetParam();
+  FakeView view;
+  view.type("100", "1000", "4");
+  RunComputeAction(view, kC);
+  const auto earlier = view.labels;
+  view.events.clear();
+
+  view.type(c.ie, c.t, c.u);
+  RunComputeAction(view, kC);
+  EXPECT_EQ(view.events, std::vector{Box(c.message)});
+  EXPECT_EQ(view.labels, earlier);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, RefusedEntries,
+    testing::Values(RefusalCase{"", "", "", MessageId::NotANumber},
+                    RefusalCase{"100", "abc", "4", MessageId::NotANumber},
+                    // The numeric test runs first, over all three fields.
+                    RefusalCase{"-5", "x", "4", MessageId::NotANumber},
+                    RefusalCase{"-5", "1000", "", MessageId::NotANumber},
+                    RefusalCase{"100", "1000", "inf", MessageId::NotANumber},
+                    RefusalCase{"0", "1000", "4", MessageId::InvalidValues},
+                    RefusalCase{"100", "-1000", "4", MessageId::InvalidValues},
+                    RefusalCase{"100", "1000", "-0", MessageId::InvalidValues},
+                    // Beyond the single range, and too small to be anything but zero.
+                    RefusalCase{"1e39", "1000", "4", MessageId::InvalidValues},
+                    RefusalCase{"100", "1e400", "4", MessageId::InvalidValues},
+                    RefusalCase{"100", "1000", "1e-50", MessageId::InvalidValues},
+                    // Figures that the types cannot hold.
+                    RefusalCase{"1e38", "1", "0.001", MessageId::OutOfRange},
+                    RefusalCase{"1e20", "1", "1", MessageId::OutOfRange}));
+
+}  // namespace
+}  // namespace dravelin

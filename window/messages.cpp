@@ -1,0 +1,57 @@
+#include "window/messages.h"
+
+#include <array>
+
+namespace dravelin {
+
+namespace {
+
+constexpr std::string_view kWarningTitle = "ASZYBKA!";
+
+constexpr std::array kMessages{
+    Message{MessageId::NotANumber, kWarningTitle, "Wprowadź wartość liczbową!"},
+    Message{MessageId::InvalidValues, kWarningTitle, "Podane wartości są nieprawidłowe!"},
+    Message{MessageId::Shortfall, kWarningTitle, "Założeń początkowych nie udało się spełnić!"},
+    Message{MessageId::OutOfRange, kWarningTitle,
+            "Wyniki obliczeń wykraczają poza dopuszczalny zakres!"},
+    Message{MessageId::Help, "Pomoc",
+            "Program służy do obliczania katod wolframowych i opiera się na metodzie kolejnych "
+            "przybliżeń z książki Lampy elektronowe Pelgrana (1954) s.66-67.W oknie programu "
+            "należy wpisać założenia początkowe: prąd emisji, trwałość oraz napięcie żarzenia. "
+            "Podczas kolejnych iteracji zostaje wybrana temperatura pracy (2700,2600, 2500 lub "
+            "2400K) oraz średnica katody i prąd żarzenia tak, aby trwałość katody nie była "
+            "krótsza od założonej. Następnie zostają wyznaczone pozostałe parametry: długość "
+            "geometryczna oraz rzeczywista katody. Ponieważ emisja elektronów następuje z "
+            "długości skutecznej katody, toteż prąd emisyjny może być mniejszy lub większy od "
+            "zakładanego. Dlatego po obliczeniu katody jest obliczany jej rzeczywisty prąd "
+            "emisyjny. Użytkownik musi ocenić samodzielnie ocenić, czy dopuszcza otrzymany prąd "
+            "emisyjny. Jeśli odchyłka jest zbyt duża, należy powtarzać obliczenia zakładając "
+            "inny prąd emisji, aż do uzyskania żądanej emisji rzeczywistej."},
+    Message{MessageId::Unsolvable, kWarningTitle,
+            "Żądanej emisji rzeczywistej nie da się uzyskać przy tych założeniach!"},
+};
+
+// The table is indexed by id; this keeps the two in step.
+constexpr bool TableFollowsIds() {
+  for (std::size_t i = 0; i < kMessages.size(); ++i) {
+    if (static_cast<std::size_t>(kMessages[i].id) != i) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(TableFollowsIds());
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+const Message& MessageFor(MessageId id) { return kMessages.at(static_cast<std::size_t>(id)); }
+
+QString MessageTitle(MessageId id) { return FromUtf8(MessageFor(id).title); }
+
+QString MessageText(MessageId id) { return FromUtf8(MessageFor(id).text); }
+
+}  // namespace dravelin

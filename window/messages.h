@@ -1,0 +1,30 @@
+#pragma once
+
+// Every message the program shows, once: the window's boxes and dravelin-calc's warnings read
+// the same table.
+
+#include <QString>
+#include <string_view>
+
+namespace dravelin {
+
+enum class MessageId {
+  NotANumber,     // an entry is not a number
+  InvalidValues,  // an entry is not a usable positive figure
+  Shortfall,      // even 2400 K falls short of the required lifetime
+  OutOfRange,     // the results cannot be held or shown
+  Help,           // the help box
+  Unsolvable,     // no assumed emission gives the required real emission
+};
+
+struct Message {
+  MessageId id;
+  std::string_view title;  // UTF-8
+  std::string_view text;   // UTF-8
+};
+
+const Message& MessageFor(MessageId id);
+QString MessageTitle(MessageId id);
+QString MessageText(MessageId id);
+
+}  // namespace dravelin
