@@ -1,0 +1,42 @@
+#pragma once
+
+// The captions of the entry fields and of the result rows, shared by the window and
+// dravelin-calc so that both name every quantity alike. UTF-8.
+
+#include "window/compute_action.h"
+
+#include <array>
+#include <string_view>
+
+namespace dravelin {
+
+struct EntryCaption {
+  EntryField field;
+  std::string_view caption;
+};
+
+inline constexpr std::array<EntryCaption, 3> kEntryCaptions{{
+    {EntryField::Ie, "zakładany prąd emisji [mA]:"},
+    {EntryField::T, "zakładana trwałość [h]:"},
+    {EntryField::U, "napięcie żarzenia [V]:"},
+}};
+
+struct ResultRow {
+  ResultLabel label;
+  std::string_view caption;
+  std::string_view unit;
+};
+
+// In the order in which the window shows them, top to bottom: the diameter stands above the
+// heating current, though the action writes the current first.
+inline constexpr std::array<ResultRow, kResultCount> kResultRows{{
+    {ResultLabel::Tteor, "trwałość obliczona:", "[h]"},
+    {ResultLabel::Temp, "temperatura pracy:", "[K]"},
+    {ResultLabel::d, "średnica katody:", "[mm]"},
+    {ResultLabel::I, "prąd żarzenia:", "[A]"},
+    {ResultLabel::Lk, "geometryczna długość katody:", "[cm]"},
+    {ResultLabel::Ls, "skuteczna długość katody:", "[cm]"},
+    {ResultLabel::Ier, "prąd emisji obliczony:", "[mA]"},
+}};
+
+}  // namespace dravelin
