@@ -541,6 +541,83 @@ void writeFile(const std::filesystem::path& path, const Bytes& bytes) {
   }
 }
 
+// ---------------------------------------------------------------------------------------------
+// PNG renderings of the icon for the desktop's icon theme: 8-bit RGBA, the image data in stored
+// (uncompressed) deflate blocks, which every PNG reader takes and which needs no zlib.
+
+void putBigEndian32(Bytes& out, std::uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) {
+    out.push_back(static_cast<std::uint8_t>(value >> shift));
+  }
+}
+
+std::uint32_t crc32(const std::uint8_t* data, std::size_t size) {
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (std::size_t i = 0; i < size; ++i) {
+    crc ^= data[i];
+    for (int bit = 0; bit < 8; ++bit) {
+      crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+  }
+  return ~crc;
+}
+
+void putChunk(Bytes& out, const char (&type)[5], const Bytes& data) {
+  putBigEndian32(out, static_cast<std::uint32_t>(data.size()));
+  const std::size_t typeStart = out.size();
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), data.begin(), data.end());
+  putBigEndian32(out, crc32(out.data() + typeStart, out.size() - typeStart));
+}
+
+Bytes storedZlibStream(const Bytes& raw) {
+  Bytes out{0x78, 0x01};
+  constexpr std::size_t kMaxBlock = 65535;
+  std::size_t offset = 0;
+  do {
+    const std::size_t length = std::min(kMaxBlock, raw.size() - offset);
+    const bool last = offset + length == raw.size();
+    out.push_back(last ? 1 : 0);
+    put16(out, static_cast<std::uint32_t>(length));
+    put16(out, static_cast<std::uint32_t>(~length & 0xFFFF));
+    out.insert(out.end(), raw.begin() + offset, raw.begin() + offset + length);
+    offset += length;
+  } while (offset < raw.size());
+  std::uint32_t a = 1;
+  std::uint32_t b = 0;
+  for (std::uint8_t byte : raw) {
+    a = (a + byte) % 65521;
+    b = (b + a) % 65521;
+  }
+  putBigEndian32(out, (b << 16) | a);
+  return out;
+}
+
+Bytes pngFile(const IconImage& image) {
+  const int size = image.colours.width();
+  Bytes header;
+  putBigEndian32(header, static_cast<std::uint32_t>(size));
+  putBigEndian32(header, static_cast<std::uint32_t>(size));
+  header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits per channel, RGBA, no interlace
+
+  Bytes raw;
+  for (int y = 0; y < size; ++y) {
+    raw.push_back(0);  // filter: none
+    for (int x = 0; x < size; ++x) {
+      const std::uint32_t rgb = kStandardPalette[image.colours.at({x, y})];
+      const bool opaque = image.transparent.at({x, y}) == kBlack;
+      raw.insert(raw.end(), {static_cast<std::uint8_t>(rgb >> 16),
+                             static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb),
+                             static_cast<std::uint8_t>(opaque ? 255 : 0)});
+    }
+  }
+  Bytes out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  putChunk(out, "IHDR", header);
+  putChunk(out, "IDAT", storedZlibStream(raw));
+  putChunk(out, "IEND", {});
+  return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -560,6 +637,8 @@ int main(int argc, char** argv) {
     writeFile(directory / "dravelin-icon-32.bin", icons[0].image);
     writeFile(directory / "dravelin-icon-16.bin", icons[1].image);
     writeFile(directory / "dravelin-icon-group.bin", iconGroupResource(icons));
+    writeFile(directory / "dravelin-32.png", pngFile(drawIcon(32)));
+    writeFile(directory / "dravelin-16.png", pngFile(drawIcon(16)));
   } catch (const std::exception& error) {
     std::cerr << "dravelin_assetgen: " << error.what() << '\n';
     return 1;
