@@ -1,0 +1,200 @@
+// Form1 at work: the keyboard, the two buttons and the boxes they show, driven as a user would
+// with keys and clicks.
+
+#include "form1_fixture.h"
+#include "modal_boxes.h"
+#include "window/messages.h"
+
+#include <array>
+#include <map>
+
+namespace dravelin::test_support {
+namespace {
+
+const std::array<const char*, 7> kResultNames{"LabelTteor", "LabelTemp", "LabelI",  "Labeld",
+                                              "LabelLk",    "LabelLs",   "LabelIer"};
+
+// Every text in the window, by control name: what "nothing else changed" is checked against.
+std::map<QString, QString> Texts(const QWidget& form) {
+  std::map<QString, QString> texts;
+  for (QWidget* child : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (auto* label = qobject_cast<QLabel*>(child)) {
+      texts[child->objectName()] = label->text();
+    } else if (auto* field = qobject_cast<QLineEdit*>(child)) {
+      texts[child->objectName()] = field->text();
+    }
+  }
+  return texts;
+}
+
+// The box every message of the window uses: no icon, one OK button, modal over the window.
+void ExpectPlainBox(const SeenBox& box, const QWidget* form) {
+  EXPECT_EQ(box.icon, QMessageBox::NoIcon);
+  EXPECT_EQ(box.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+  EXPECT_EQ(box.parent, form);
+  EXPECT_TRUE(box.modal);
+}
+
+TEST_F(Form1Test, TabCyclesThroughFieldsAndButtonsBothWays) {
+  EXPECT_EQ(QApplication::focusWidget(), &control("TIe")) << "typing must go into TIe at start";
+
+  const std::array<const char*, 6> forward{"TIe", "TT", "TU", "Command1", "Command2", "TIe"};
+  for (std::size_t i = 1; i < forward.size(); ++i) {
+    press(Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), Utf8(forward[i]))
+        << "Tab from " << forward[i - 1];
+  }
+  for (std::size_t i = forward.size() - 1; i > 0; --i) {
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), Utf8(forward[i - 1]))
+        << "Shift+Tab from " << forward[i];
+  }
+}
+
+TEST_F(Form1Test, AccessKeysPressTheButtons) {
+  struct Case {
+    Qt::Key key;
+    const char* button;
+    MessageId shown;
+  };
+  // The fields are empty, as at start: "Oblicz" refuses them, "Pomoc" does not read them.
+  for (const Case& c : {Case{Qt::Key_O, "Command1", MessageId::NotANumber},
+                        Case{Qt::Key_P, "Command2", MessageId::Help}}) {
+    SCOPED_TRACE(c.button);
+    auto& button = control<QPushButton>(c.button);
+    // A window manager gives the focus back once a box closes; the offscreen platform does not.
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    const auto boxes = CloseBoxesDuring([&] {
+      press(c.key, Qt::AltModifier);
+      // An access key presses the button down and clicks it a moment later.
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !button.isDown(); }));
+    });
+    ASSERT_EQ(boxes.size(), 1u) << "each press runs its action once";
+    EXPECT_EQ(boxes[0].title, MessageTitle(c.shown));
+    EXPECT_EQ(boxes[0].text, MessageText(c.shown));
+    ExpectPlainBox(boxes[0], form.get());
+  }
+  EXPECT_EQ(MessageText(MessageId::NotANumber), Utf8("Wprowadź wartość liczbową!"));
+}
+
+TEST_F(Form1Test, EnterAndEscapeDoNothing) {
+  type("TIe", "100");
+  type("TT", "1000");
+  type("TU", "4");  // enough for a calculation, were Enter to press "Oblicz"
+  const auto before = Texts(*form);
+  for (const char* focus : {"TIe", "TT", "TU", "Command1", "Command2"}) {
+    SCOPED_TRACE(focus);
+    control(focus).setFocus();
+    const auto boxes = CloseBoxesDuring([&] {
+      press(Qt::Key_Return);
+      press(Qt::Key_Enter, Qt::KeypadModifier);
+      press(Qt::Key_Escape);
+    });
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_FALSE(control<QPushButton>("Command1").isDown()) << "a key started a click";
+    EXPECT_FALSE(control<QPushButton>("Command2").isDown()) << "a key started a click";
+    EXPECT_TRUE(form->isVisible()) << "Esc must not close the window";
+    EXPECT_EQ(Texts(*form), before);
+  }
+}
+
+TEST_F(Form1Test, TypingShowsNothingUntilOblicz) {
+  const auto boxes = CloseBoxesDuring([&] {
+    type("TIe", "abc");
+    type("TT", "-5");
+  });
+  EXPECT_TRUE(boxes.empty());
+  for (const char* name : kResultNames) {
+    EXPECT_TRUE(control<QLabel>(name).text().isEmpty()) << name;
+  }
+}
+
+// 100 mA, 1000 h, 4 V: the hottest two levels fall short, 2500 K lasts 3387 h.
+TEST_F(Form1Test, ObliczWritesTheSevenResultsAndKeepsThemAfterABadEntry) {
+  type("TIe", "100");
+  type("TT", "1000");
+  type("TU", "4");
+  auto boxes = CloseBoxesDuring([&] { QTest::mouseClick(&control("Command1"), Qt::LeftButton); });
+  EXPECT_TRUE(boxes.empty());
+
+  const std::map<QString, QString> expected{
+      {Utf8("LabelTteor"), Utf8("3387")},   {Utf8("LabelTemp"), Utf8("2500")},
+      {Utf8("LabelI"), Utf8("6.410256")},   {Utf8("Labeld"), Utf8("0.2604388")},
+      {Utf8("LabelLk"), Utf8("5.090924")},  {Utf8("LabelLs"), Utf8("2.890639")},
+      {Utf8("LabelIer"), Utf8("70.47991")},
+  };
+  for (const auto& [name, text] : expected) {
+    EXPECT_EQ(control<QLabel>(name.toUtf8().constData()).text(), text) << name.toStdString();
+  }
+  EXPECT_EQ(control<QLineEdit>("TT").text(), Utf8("1000")) << "the action never edits a field";
+
+  const auto withResults = Texts(*form);
+  type("TT", "x");
+  boxes = CloseBoxesDuring([&] { QTest::mouseClick(&control("Command1"), Qt::LeftButton); });
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, MessageText(MessageId::NotANumber));
+  auto afterRefusal = Texts(*form);
+  afterRefusal[Utf8("TT")] = withResults.at(Utf8("TT"));
+  EXPECT_EQ(afterRefusal, withResults) << "a refused entry leaves the results on screen";
+}
+
+// 20 mA, 20000 h, 4 V: even 2400 K falls short. The warning comes first, and the results
+// appear only once it is closed.
+TEST_F(Form1Test, ShortfallWarningComesBeforeTheResults) {
+  type("TIe", "20");
+  type("TT", "20000");
+  type("TU", "4");
+  QString lifetimeWhileWarning = Utf8("<box never opened>");
+  const auto boxes =
+      CloseBoxesDuring([&] { QTest::mouseClick(&control("Command1"), Qt::LeftButton); },
+                       [&] { lifetimeWhileWarning = control<QLabel>("LabelTteor").text(); });
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].title, Utf8("ASZYBKA!"));
+  EXPECT_EQ(boxes[0].text, MessageText(MessageId::Shortfall));
+  ExpectPlainBox(boxes[0], form.get());
+  EXPECT_TRUE(lifetimeWhileWarning.isEmpty());
+  EXPECT_EQ(control<QLabel>("LabelTteor").text(), Utf8("8744"));
+  EXPECT_EQ(control<QLabel>("LabelTemp").text(), Utf8("2400"));
+}
+
+TEST_F(Form1Test, HelpShowsItsWholeTextAndChangesNothing) {
+  type("TIe", "100");
+  type("TT", "1000");
+  type("TU", "4");
+  QTest::mouseClick(&control("Command1"), Qt::LeftButton);
+  type("TU", "V");  // letters in a field: help must not warn about them
+  const auto before = Texts(*form);
+
+  for (int click = 1; click <= 2; ++click) {
+    SCOPED_TRACE(click);
+    const auto boxes =
+        CloseBoxesDuring([&] { QTest::mouseClick(&control("Command2"), Qt::LeftButton); });
+    ASSERT_EQ(boxes.size(), 1u);
+    const SeenBox& help = boxes[0];
+    EXPECT_EQ(help.title, Utf8("Pomoc"));
+    EXPECT_EQ(help.text, MessageText(MessageId::Help));
+    ExpectPlainBox(help, form.get());
+    EXPECT_TRUE(help.textWraps);
+    EXPECT_TRUE(help.textWhollyShown) << "the help text is cut off";
+    EXPECT_EQ(help.accessibleText, help.text) << "screen readers must hear the whole text";
+    EXPECT_TRUE(help.accessibleName.contains(help.title)) << help.accessibleName.toStdString();
+    EXPECT_EQ(Texts(*form), before);
+  }
+}
+
+TEST_F(Form1Test, ClosingAsksNothing) {
+  type("TIe", "100");
+  type("TT", "1000");
+  type("TU", "4");
+  QTest::mouseClick(&control("Command1"), Qt::LeftButton);
+  bool closed = false;
+  const auto boxes = CloseBoxesDuring([&] { closed = form->close(); });
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_TRUE(closed);
+}
+
+}  // namespace
+}  // namespace dravelin::test_support

@@ -1,0 +1,57 @@
+#pragma once
+
+// A freshly opened Form1, shown and active, reading and writing numbers in the C locale so that
+// the expected texts do not depend on the machine's.
+
+#include "window/form1.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+#include <stdexcept>
+
+namespace dravelin::test_support {
+
+inline QString Utf8(const char* text) {
+  return QString::fromUtf8(text);
+}
+
+class Form1Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form = std::make_unique<Form1>(QLocale::c());
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+
+  // A control by its name; the test fails when the window lacks it.
+  template <typename Widget = QWidget>
+  Widget& control(const char* name) const {
+    auto* found = form->findChild<Widget*>(Utf8(name), Qt::FindDirectChildrenOnly);
+    if (found == nullptr) {
+      ADD_FAILURE() << "no control " << name;
+      throw std::runtime_error(name);
+    }
+    return *found;
+  }
+
+  void type(const char* field, const char* text) const {
+    QTest::keyClicks(&control<QLineEdit>(field), Utf8(text));
+  }
+
+  // Presses a key where the keyboard focus is, as the user would.
+  void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused != nullptr ? focused : form.get(), key, modifiers);
+  }
+
+  std::unique_ptr<Form1> form;
+};
+
+}  // namespace dravelin::test_support

@@ -1,0 +1,169 @@
+#pragma once
+
+// The layout of Form1 as data: its 31 controls, one row each, in the order the window reads on
+// screen. Form1 builds every control from this table in one loop; nothing about a control's
+// place, text or focus is decided anywhere else.
+
+#include "window/captions.h"
+#include "window/compute_action.h"
+
+#include <QRect>
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <variant>
+
+namespace dravelin {
+
+enum class ControlKind {
+  Label,        // fixed caption, wraps at spaces within its box
+  ResultLabel,  // starts empty; the compute action writes one value into it
+  TextField,    // single-line entry
+  Button,
+  PictureBox,  // shows a bitmap unscaled from its top-left, cut off at the box
+};
+
+enum class ButtonAction { Compute, Help };
+
+// What the window addresses a control as: the entry field it is (or, for a label, the entry
+// field it names), the result it shows, or the action its button runs. Plain captions, units
+// and the picture have no role.
+using ControlRole = std::variant<std::monostate, EntryField, ResultLabel, ButtonAction>;
+
+// The layout is drawn in twips (1/1440 inch), 15 to the pixel at 96 dots per inch.
+inline constexpr int kTwipsPerPixel = 15;
+
+struct TwipRect {
+  int left;
+  int top;
+  int width;
+  int height;
+};
+
+constexpr QRect ToPixels(const TwipRect& twips) {
+  return {twips.left / kTwipsPerPixel, twips.top / kTwipsPerPixel, twips.width / kTwipsPerPixel,
+          twips.height / kTwipsPerPixel};
+}
+
+struct ControlRow {
+  std::string_view name;  // the control's objectName
+  ControlKind kind;
+  TwipRect twips;
+  // UTF-8. The text at start: a label's caption, a button's caption with its "&" access key, or
+  // for the picture box the resource it shows. Empty for entry fields and result labels.
+  std::string_view content;
+  int tabIndex;  // 0 to 30, each once; only fields and buttons take the focus
+  ControlRole role = {};
+};
+
+constexpr std::string_view CaptionOf(EntryField field) {
+  return std::ranges::find(kEntryCaptions, field, &EntryCaption::field)->caption;
+}
+
+constexpr const ResultRow& ResultRowOf(ResultLabel label) {
+  return *std::ranges::find(kResultRows, label, &ResultRow::label);
+}
+constexpr std::string_view CaptionOf(ResultLabel label) {
+  return ResultRowOf(label).caption;
+}
+constexpr std::string_view UnitOf(ResultLabel label) {
+  return ResultRowOf(label).unit;
+}
+
+inline constexpr std::string_view kDiagramResource = ":/dravelin/diagram.bmp";
+
+constexpr std::array<ControlRow, 31> LayOutControls() {
+  using Kind = ControlKind;
+  using enum EntryField;
+  using enum ResultLabel;
+  using enum ButtonAction;
+  // clang-format off
+  return {{
+      // name          kind              left  top   width height  content        tab  role
+      // The input row: each caption above its field.
+      {"Label1",     Kind::Label,       {240,  120,  1215, 375},  CaptionOf(Ie),     0,  Ie},
+      {"TIe",        Kind::TextField,   {240,  600,  1095, 285},  {},                1,  Ie},
+      {"Label2",     Kind::Label,       {1800, 120,  975,  375},  CaptionOf(T),      2,  T},
+      {"TT",         Kind::TextField,   {1800, 600,  855,  285},  {},                3,  T},
+      {"Label3",     Kind::Label,       {3120, 240,  1695, 255},  CaptionOf(U),      4,  U},
+      {"TU",         Kind::TextField,   {3120, 600,  855,  285},  {},                5,  U},
+      // The result block: caption, value and unit on each row.
+      {"Label4",     Kind::Label,       {240,  1200, 1455, 255},  CaptionOf(Tteor),  8},
+      {"LabelTteor", Kind::ResultLabel, {1680, 1200, 1095, 255},  {},                7,  Tteor},
+      {"Label9",     Kind::Label,       {2880, 1200, 255,  255},  UnitOf(Tteor),     17},
+      {"Label5",     Kind::Label,       {240,  1560, 1335, 255},  CaptionOf(Temp),   9},
+      {"LabelTemp",  Kind::ResultLabel, {1680, 1560, 1095, 255},  {},                10, Temp},
+      {"Label10",    Kind::Label,       {2880, 1560, 255,  255},  UnitOf(Temp),      18},
+      {"Label7",     Kind::Label,       {240,  1920, 1215, 255},  CaptionOf(d),      14},
+      {"Labeld",     Kind::ResultLabel, {1680, 1920, 1095, 255},  {},                13, d},
+      {"Label11",    Kind::Label,       {2880, 1920, 615,  255},  UnitOf(d),         19},
+      {"Label6",     Kind::Label,       {240,  2280, 1095, 255},  CaptionOf(I),      12},
+      {"LabelI",     Kind::ResultLabel, {1680, 2280, 1095, 255},  {},                11, I},
+      {"Label12",    Kind::Label,       {2880, 2280, 375,  255},  UnitOf(I),         20},
+      {"Label8",     Kind::Label,       {240,  2760, 1215, 495},  CaptionOf(Lk),     16},
+      {"LabelLk",    Kind::ResultLabel, {1680, 2880, 1095, 375},  {},                15, Lk},
+      {"Label13",    Kind::Label,       {2880, 2880, 495,  255},  UnitOf(Lk),        21},
+      {"Label14",    Kind::Label,       {240,  3360, 1215, 495},  CaptionOf(Ls),     23},
+      {"LabelLs",    Kind::ResultLabel, {1680, 3480, 1215, 375},  {},                22, Ls},
+      {"Label15",    Kind::Label,       {2880, 3480, 375,  255},  UnitOf(Ls),        24},
+      {"Label16",    Kind::Label,       {240,  3960, 1335, 495},  CaptionOf(Ier),    25},
+      {"LabelIer",   Kind::ResultLabel, {1680, 4080, 1095, 255},  {},                26, Ier},
+      {"Label17",    Kind::Label,       {2880, 4080, 375,  255},  UnitOf(Ier),       27},
+      // The diagram beside the result block.
+      {"Picture1",   Kind::PictureBox,  {3360, 1080, 3615, 3015}, kDiagramResource,  29},
+      // The bottom row.
+      {"Command1",   Kind::Button,      {240,  4680, 1455, 495},  "&Oblicz",         6,  Compute},
+      {"Command2",   Kind::Button,      {1920, 4680, 1455, 495},  "&Pomoc",          28, Help},
+      {"Label18",    Kind::Label,       {5280, 4680, 1575, 375},  "Tarvolin 1.04.2006", 30},
+  }};
+  // clang-format on
+}
+
+inline constexpr std::array<ControlRow, 31> kControls = LayOutControls();
+
+namespace controls_checks {
+
+constexpr bool OnWholePixels() {
+  return std::ranges::all_of(kControls, [](const ControlRow& c) {
+    const TwipRect& r = c.twips;
+    return r.left % kTwipsPerPixel == 0 && r.top % kTwipsPerPixel == 0 &&
+           r.width % kTwipsPerPixel == 0 && r.height % kTwipsPerPixel == 0;
+  });
+}
+
+constexpr bool TabIndicesArePermutation() {
+  std::array<bool, kControls.size()> seen{};
+  for (const ControlRow& c : kControls) {
+    if (c.tabIndex < 0 || c.tabIndex >= static_cast<int>(seen.size()) || seen[c.tabIndex]) {
+      return false;
+    }
+    seen[c.tabIndex] = true;
+  }
+  return true;
+}
+
+template <typename Role, std::size_t N>
+constexpr bool EachOnceAs(ControlKind kind) {
+  std::array<int, N> count{};
+  for (const ControlRow& c : kControls) {
+    if (c.kind == kind) {
+      const Role* role = std::get_if<Role>(&c.role);
+      if (role == nullptr) {
+        return false;
+      }
+      ++count[static_cast<std::size_t>(*role)];
+    }
+  }
+  return std::ranges::all_of(count, [](int n) { return n == 1; });
+}
+
+static_assert(OnWholePixels(), "every position and size is a whole number of pixels");
+static_assert(TabIndicesArePermutation(), "tab indices run from 0 to 30, each used once");
+static_assert(EachOnceAs<EntryField, 3>(ControlKind::TextField), "one field per entry");
+static_assert(EachOnceAs<ResultLabel, kResultCount>(ControlKind::ResultLabel),
+              "one label per result");
+static_assert(EachOnceAs<ButtonAction, 2>(ControlKind::Button), "one button per action");
+
+}  // namespace controls_checks
+
+}  // namespace dravelin

@@ -1,0 +1,150 @@
+#include "window/form1.h"
+
+#include "window/help_action.h"
+#include "window/message_box.h"
+#include "window/window_font.h"
+
+#include <QIcon>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QString>
+
+namespace dravelin {
+
+namespace {
+
+constexpr QSize kInnerSize{472, 355};
+constexpr QPoint kPosition{132, 104};
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The diagram is a BMP, which Qt reads itself. Saying so, and not letting the reader guess,
+// spares loading every image-format plugin at start only to ask each whether it knows the file.
+QPixmap ReadBitmap(const QString& path) {
+  QImageReader reader(path, "bmp");
+  reader.setAutoDetectImageFormat(false);
+  return QPixmap::fromImage(reader.read());
+}
+
+template <typename Enum>
+std::size_t IndexOf(Enum value) {
+  return static_cast<std::size_t>(value);
+}
+
+}  // namespace
+
+class Form1::View final : public ComputeView {
+ public:
+  explicit View(Form1& form) : form_(form) {}
+
+  bool isEnabled() const override { return form_.isEnabled(); }
+  QString entryText(EntryField field) const override {
+    return form_.fields_[IndexOf(field)]->text();
+  }
+  void setResultText(ResultLabel label, const QString& text) override {
+    form_.results_[IndexOf(label)]->setText(text);
+  }
+  void showWarning(const QString& prompt, const QString& title) override {
+    ShowMessageBox(&form_, title, prompt);
+  }
+
+ private:
+  Form1& form_;
+};
+
+Form1::Form1(const QLocale& locale) : locale_(locale) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Obliczanie Dravelin"));
+  setWindowIcon(QIcon(QStringLiteral(":/dravelin/dravelin.ico")));
+  setFont(WindowFont());
+  setFixedSize(kInnerSize);  // nothing in the window follows a change of size
+  move(kPosition);
+
+  std::array<QWidget*, kControls.size()> byTabIndex{};
+  for (const ControlRow& row : kControls) {
+    byTabIndex[static_cast<std::size_t>(row.tabIndex)] = createControl(row);
+  }
+  // Only the fields and the buttons take the focus, so the chain of all 31 reduces to
+  // TIe, TT, TU, Command1, Command2 and wraps around.
+  for (std::size_t i = 1; i < byTabIndex.size(); ++i) {
+    setTabOrder(byTabIndex[i - 1], byTabIndex[i]);
+  }
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    fieldCaptions_[i]->setBuddy(fields_[i]);  // the caption names the field to screen readers
+  }
+  fields_[IndexOf(EntryField::Ie)]->setFocus();
+}
+
+QWidget* Form1::createControl(const ControlRow& row) {
+  QWidget* control = nullptr;
+  switch (row.kind) {
+    case ControlKind::Label:
+    case ControlKind::ResultLabel: {
+      auto* label = new QLabel(FromUtf8(row.content), this);
+      label->setTextFormat(Qt::PlainText);
+      label->setWordWrap(true);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      if (const auto* field = std::get_if<EntryField>(&row.role)) {
+        fieldCaptions_[IndexOf(*field)] = label;
+      }
+      if (const auto* result = std::get_if<ResultLabel>(&row.role)) {
+        // The value is the label's accessible name; what it is comes as its description.
+        const ResultRow& resultRow = ResultRowOf(*result);
+        label->setAccessibleDescription(FromUtf8(resultRow.caption) + u' ' +
+                                        FromUtf8(resultRow.unit));
+        results_[IndexOf(*result)] = label;
+      }
+      control = label;
+      break;
+    }
+    case ControlKind::TextField: {
+      auto* field = new QLineEdit(this);
+      fields_[IndexOf(std::get<EntryField>(row.role))] = field;
+      control = field;
+      break;
+    }
+    case ControlKind::Button: {
+      auto* button = new QPushButton(FromUtf8(row.content), this);
+      // Enter presses nothing: no button is the window's default.
+      button->setAutoDefault(false);
+      button->setDefault(false);
+      connectButton(button, std::get<ButtonAction>(row.role));
+      control = button;
+      break;
+    }
+    case ControlKind::PictureBox: {
+      auto* picture = new QLabel(this);
+      picture->setPixmap(ReadBitmap(FromUtf8(row.content)));
+      picture->setScaledContents(false);
+      picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      control = picture;
+      break;
+    }
+  }
+  control->setObjectName(FromUtf8(row.name));
+  control->setGeometry(ToPixels(row.twips));
+  const bool takesFocus = row.kind == ControlKind::TextField || row.kind == ControlKind::Button;
+  control->setFocusPolicy(takesFocus ? Qt::StrongFocus : Qt::NoFocus);
+  return control;
+}
+
+void Form1::connectButton(QPushButton* button, ButtonAction action) {
+  switch (action) {
+    case ButtonAction::Compute:
+      connect(button, &QPushButton::clicked, this, [this] {
+        View view(*this);
+        RunComputeAction(view, locale_);
+      });
+      break;
+    case ButtonAction::Help:
+      connect(button, &QPushButton::clicked, this, [this] { RunHelpAction(this); });
+      break;
+  }
+}
+
+}  // namespace dravelin

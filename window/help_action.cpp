@@ -1,0 +1,12 @@
+#include "window/help_action.h"
+
+#include "window/message_box.h"
+#include "window/messages.h"
+
+namespace dravelin {
+
+void RunHelpAction(QWidget* window) {
+  ShowMessageBox(window, MessageTitle(MessageId::Help), MessageText(MessageId::Help));
+}
+
+}  // namespace dravelin

@@ -1,0 +1,16 @@
+// dravelin: opens Form1 and hands over to the event loop; closing the window ends the program.
+
+#include "window/form1.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Dravelin"));
+  QApplication::setApplicationVersion(QStringLiteral("1.00"));
+  QApplication::setDesktopFileName(QStringLiteral("dravelin"));
+
+  dravelin::Form1 window;  // registers the bundled font on its way
+  window.show();
+  return QApplication::exec();
+}
