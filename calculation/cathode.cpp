@@ -17,7 +17,9 @@ constexpr double kExponent = 0.6666;  // the model's exponent, deliberately not 
 constexpr double kPi = 3.14159;
 
 // A double narrowed to float rounds to nearest-even in the default rounding mode.
-constexpr float Single(double value) { return static_cast<float>(value); }
+constexpr float Single(double value) {
+  return static_cast<float>(value);
+}
 
 }  // namespace
 

@@ -18,13 +18,13 @@ struct CathodeInputs {
 };
 
 struct CathodeResults {
-  std::int32_t Tteor = 0;  // calculated lifetime [h]
-  std::int16_t Temp = 0;   // working temperature of the level reached [K]
-  float I = 0;             // heating current [A]
-  float d = 0;             // filament diameter [mm]
-  float Lk = 0;            // geometric length of the filament [cm]
-  float Ls = 0;            // effective (emitting) length [cm]
-  float Ier = 0;           // emission current the effective length gives [mA]
+  std::int32_t Tteor = 0;       // calculated lifetime [h]
+  std::int16_t Temp = 0;        // working temperature of the level reached [K]
+  float I = 0;                  // heating current [A]
+  float d = 0;                  // filament diameter [mm]
+  float Lk = 0;                 // geometric length of the filament [cm]
+  float Ls = 0;                 // effective (emitting) length [cm]
+  float Ier = 0;                // emission current the effective length gives [mA]
   bool levelExhausted = false;  // even the coolest level falls short of the lifetime
   // The lifetime product is not finite or does not fit Tteor, or a single result is not
   // finite: the figures cannot be shown. Only extreme entries get here.
@@ -53,11 +53,11 @@ inline constexpr std::array<TemperatureLevel, 4> kTemperatureLevels{{
 
 // What one level gives for the inputs, before the search decides whether to keep it.
 struct LevelTrial {
-  float P = 0;                    // heating power [W]
-  float I = 0;                    // heating current [A]
-  float d = 0;                    // filament diameter [cm]
-  double lifetime = 0;            // d × Kt rounded to the nearest integer, ties to even [h]
-  bool reachesLifetime = false;   // lifetime is not shorter than the required T
+  float P = 0;                   // heating power [W]
+  float I = 0;                   // heating current [A]
+  float d = 0;                   // filament diameter [cm]
+  double lifetime = 0;           // d × Kt rounded to the nearest integer, ties to even [h]
+  bool reachesLifetime = false;  // lifetime is not shorter than the required T
 };
 
 LevelTrial TryLevel(const TemperatureLevel& level, const CathodeInputs& inputs) noexcept;

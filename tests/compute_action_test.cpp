@@ -30,8 +30,7 @@ class FakeView final : public ComputeView {
   }
   void setResultText(ResultLabel label, const QString& text) override {
     labels[label] = text;
-    events.push_back("label " + std::to_string(static_cast<int>(label)) + " " +
-                     text.toStdString());
+    events.push_back("label " + std::to_string(static_cast<int>(label)) + " " + text.toStdString());
   }
   void showWarning(const QString& prompt, const QString& title) override {
     events.push_back("box " + title.toStdString() + " " + prompt.toStdString());
@@ -56,16 +55,16 @@ TEST(ComputeAction, WritesTheSevenResultsInOrder) {
   FakeView view;
   view.type("100", "1000", "4");
   RunComputeAction(view, kC);
-  EXPECT_EQ(view.events, Labels({"3387", "2500", "6.410256", "0.2604388", "5.090924", "2.890639",
-                                 "70.47991"}));
+  EXPECT_EQ(view.events,
+            Labels({"3387", "2500", "6.410256", "0.2604388", "5.090924", "2.890639", "70.47991"}));
 }
 
 TEST(ComputeAction, WritesInTheUsersLocale) {
   FakeView view;
   view.type(" 100 ", "1000", "4.0");  // a dot typed in a comma locale still reads
   RunComputeAction(view, QLocale(QStringLiteral("pl_PL")));
-  EXPECT_EQ(view.events, Labels({"3387", "2500", "6,410256", "0,2604388", "5,090924",
-                                 "2,890639", "70,47991"}));
+  EXPECT_EQ(view.events,
+            Labels({"3387", "2500", "6,410256", "0,2604388", "5,090924", "2,890639", "70,47991"}));
 }
 
 TEST(ComputeAction, ShortfallBoxComesBeforeTheLabelsChange) {

@@ -606,9 +606,9 @@ Bytes pngFile(const IconImage& image) {
     for (int x = 0; x < size; ++x) {
       const std::uint32_t rgb = kStandardPalette[image.colours.at({x, y})];
       const bool opaque = image.transparent.at({x, y}) == kBlack;
-      raw.insert(raw.end(), {static_cast<std::uint8_t>(rgb >> 16),
-                             static_cast<std::uint8_t>(rgb >> 8), static_cast<std::uint8_t>(rgb),
-                             static_cast<std::uint8_t>(opaque ? 255 : 0)});
+      raw.insert(raw.end(),
+                 {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+                  static_cast<std::uint8_t>(rgb), static_cast<std::uint8_t>(opaque ? 255 : 0)});
     }
   }
   Bytes out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};

@@ -29,6 +29,8 @@ constexpr std::array kMessages{
             "inny prąd emisji, aż do uzyskania żądanej emisji rzeczywistej."},
     Message{MessageId::Unsolvable, kWarningTitle,
             "Żądanej emisji rzeczywistej nie da się uzyskać przy tych założeniach!"},
+    Message{MessageId::MalformedRow, kWarningTitle,
+            "Wiersz musi zawierać trzy wartości oddzielone przecinkami: Ie,T,U!"},
 };
 
 // The table is indexed by id; this keeps the two in step.
@@ -48,10 +50,16 @@ QString FromUtf8(std::string_view text) {
 
 }  // namespace
 
-const Message& MessageFor(MessageId id) { return kMessages.at(static_cast<std::size_t>(id)); }
+const Message& MessageFor(MessageId id) {
+  return kMessages.at(static_cast<std::size_t>(id));
+}
 
-QString MessageTitle(MessageId id) { return FromUtf8(MessageFor(id).title); }
+QString MessageTitle(MessageId id) {
+  return FromUtf8(MessageFor(id).title);
+}
 
-QString MessageText(MessageId id) { return FromUtf8(MessageFor(id).text); }
+QString MessageText(MessageId id) {
+  return FromUtf8(MessageFor(id).text);
+}
 
 }  // namespace dravelin

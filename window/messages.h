@@ -15,6 +15,7 @@ enum class MessageId {
   OutOfRange,     // the results cannot be held or shown
   Help,           // the help box
   Unsolvable,     // no assumed emission gives the required real emission
+  MalformedRow,   // a batch line that is not three comma-separated values
 };
 
 struct Message {

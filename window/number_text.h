@@ -19,6 +19,10 @@ namespace dravelin {
 // too large for a double reads as an infinity of its sign, so that the range check refuses it.
 std::optional<double> ParseNumber(QStringView text, const QLocale& locale);
 
+// ParseNumber without its shortcut for the plain numbers of the C locale: the same answer, always
+// through QLocale. The fuzz target and the tests hold the shortcut to it.
+std::optional<double> ParseNumberByQLocale(QStringView text, const QLocale& locale);
+
 // Rounds to the nearest single. Nothing when the double is beyond the single range, that is
 // when the rounding would give an infinity.
 std::optional<float> NarrowToSingle(double value);
@@ -26,5 +30,9 @@ std::optional<float> NarrowToSingle(double value);
 // The two integers plain, the singles in general form with at most 7 significant digits.
 QString FormatInteger(std::int32_t value, const QLocale& locale);
 QString FormatSingle(float value, const QLocale& locale);
+
+// The shortest general form (at most 9 significant digits) that ParseNumber reads back in the
+// same locale as exactly this single: for a figure the user is to type in.
+QString FormatSingleExactly(float value, const QLocale& locale);
 
 }  // namespace dravelin

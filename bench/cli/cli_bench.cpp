@@ -1,0 +1,75 @@
+// Rows per second through the whole batch path of dravelin-calc (read, parse, calculate, write),
+// and the time of one --solve.
+//   build/bin/cli_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only
+// items_per_second of BatchRows is rows per second on one core.
+
+#include "cli/options.h"
+#include "cli/run.h"
+#include "cli/solver.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QLocale>
+#include <array>
+#include <cstdio>
+#include <random>
+#include <string>
+
+namespace {
+
+using dravelin::cli::Format;
+
+// A table of tubes: emission currents of a few mA to a few A with three decimals, the usual
+// lifetimes and the usual heating voltages, in a fixed pseudo-random order.
+std::string TubeTable(std::size_t rows) {
+  constexpr std::array<const char*, 6> kLifetimes{"500", "1000", "2000", "3000", "5000", "10000"};
+  constexpr std::array<const char*, 8> kVoltages{"1.4", "2", "2.5", "4", "5", "6.3", "12.6", "20"};
+  std::mt19937 random(20240601);
+  std::uniform_int_distribution<int> thousandths(1000, 2000000);
+  std::string table = "Ie,T,U\n";
+  for (std::size_t i = 0; i < rows; ++i) {
+    const int ie = thousandths(random);
+    table += std::to_string(ie / 1000) + '.' + std::to_string(1000 + ie % 1000).substr(1) + ',' +
+             kLifetimes[random() % kLifetimes.size()] + ',' +
+             kVoltages[random() % kVoltages.size()] + '\n';
+  }
+  return table;
+}
+
+void BatchRows(benchmark::State& state, Format format) {
+  constexpr std::size_t kRows = 200000;
+  std::string table = TubeTable(kRows);
+  dravelin::cli::Options options;
+  options.format = format;
+  options.batchPath = "-";
+  const QLocale locale = QLocale::c();
+  std::FILE* sink = std::fopen("/dev/null", "w");
+  for (auto _ : state) {
+    std::FILE* rows = fmemopen(table.data(), table.size(), "r");
+    benchmark::DoNotOptimize(dravelin::cli::Run(options, locale, rows, sink, sink));
+    std::fclose(rows);
+  }
+  std::fclose(sink);
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kRows));
+}
+BENCHMARK_CAPTURE(BatchRows, csv, Format::Csv)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BatchRows, json, Format::Json)->Unit(benchmark::kMillisecond);
+
+// The required emission lies inside a level (100 mA), across a level change (185 mA) and where
+// two levels both give it (2900 mA), at 1000 h and 4 V.
+void SolveForEmission(benchmark::State& state) {
+  const dravelin::CathodeInputs required{static_cast<float>(state.range(0)), 1000, 4};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(dravelin::cli::SolveForEmission(required));
+  }
+}
+BENCHMARK(SolveForEmission)
+    ->ArgName("Ie")
+    ->Arg(100)
+    ->Arg(185)
+    ->Arg(2900)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

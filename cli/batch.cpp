@@ -1,0 +1,145 @@
+#include "cli/batch.h"
+
+#include "window/compute_action.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringView>
+#include <algorithm>
+#include <array>
+
+namespace dravelin::cli {
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r";
+
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) {
+    return {};
+  }
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+bool IsComment(std::string_view line) {
+  return Trimmed(line).starts_with('#');
+}
+
+char Lower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool IsHeader(std::string_view line) {
+  constexpr std::array<std::string_view, 3> kNames{"ie", "t", "u"};
+  for (std::size_t i = 0; i < kNames.size(); ++i) {
+    const std::size_t comma = line.find(',');
+    const bool lastName = i + 1 == kNames.size();
+    if ((comma == std::string_view::npos) != lastName ||
+        !std::ranges::equal(Trimmed(line.substr(0, comma)), kNames[i], {}, Lower)) {
+      return false;
+    }
+    line.remove_prefix(lastName ? line.size() : comma + 1);
+  }
+  return true;
+}
+
+// The three fields of a line as UTF-16, split at its two commas. A batch is mostly short ASCII
+// lines; those are widened on the stack, with no QString.
+class Fields {
+ public:
+  explicit Fields(std::string_view line) {
+    bool ascii = true;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      const char c = line[i];
+      ascii &= static_cast<unsigned char>(c) < 0x80;
+      ascii_[i] = static_cast<char16_t>(c);
+    }
+    if (ascii) {
+      split(QStringView(ascii_.data(), static_cast<qsizetype>(line.size())));
+    } else {
+      other_ = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+      split(other_);
+    }
+  }
+
+  // Nothing unless there are exactly three.
+  const std::optional<std::array<QStringView, 3>>& three() const { return fields_; }
+
+ private:
+  void split(QStringView text) {
+    std::array<QStringView, 3> fields;
+    std::size_t count = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+      if (i < text.size() && text[i] != u',') {
+        continue;
+      }
+      if (count == fields.size()) {
+        return;  // a fourth field
+      }
+      fields[count++] = text.sliced(start, i - start);
+      start = i + 1;
+    }
+    if (count == fields.size()) {
+      fields_ = fields;
+    }
+  }
+
+  std::array<char16_t, LineReader::kLongestLine> ascii_;
+  QString other_;
+  std::optional<std::array<QStringView, 3>> fields_;
+};
+
+}  // namespace
+
+BatchLine ParseBatchLine(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos || line[first] == '#') {
+    return SkippedLine{};
+  }
+  if (Lower(line[first]) == 'i' && IsHeader(Trimmed(line))) {
+    return HeaderLine{};
+  }
+  if (line.size() > LineReader::kLongestLine) {
+    return MessageId::MalformedRow;
+  }
+  const Fields fields(line);
+  if (!fields.three()) {
+    return MessageId::MalformedRow;
+  }
+  static const QLocale kMachineLocale = QLocale::c();
+  auto entries = ReadEntries(*fields.three(), kMachineLocale);
+  if (const auto* refusal = std::get_if<MessageId>(&entries)) {
+    return *refusal;
+  }
+  return std::get<CathodeInputs>(entries);
+}
+
+std::optional<BatchRow> BatchReader::next() {
+  while (const auto line = lines_.next()) {
+    ++lineNumber_;
+    BatchLine parsed = ParseBatchLine(line->text);
+    if (line->tooLong && !IsComment(line->text)) {
+      parsed = MessageId::MalformedRow;  // what was cut off could have been anything
+    }
+    if (std::holds_alternative<SkippedLine>(parsed)) {
+      continue;
+    }
+    const bool firstRow = !rowSeen_;
+    rowSeen_ = true;
+    if (std::holds_alternative<HeaderLine>(parsed)) {
+      if (firstRow) {
+        continue;
+      }
+      parsed = MessageId::NotANumber;  // the column names again, amid the rows
+    }
+    if (const auto* inputs = std::get_if<CathodeInputs>(&parsed)) {
+      return BatchRow{lineNumber_, *inputs};
+    }
+    return BatchRow{lineNumber_, std::get<MessageId>(parsed)};
+  }
+  return std::nullopt;
+}
+
+}  // namespace dravelin::cli

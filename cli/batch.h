@@ -1,0 +1,44 @@
+#pragma once
+
+// Batch input: one row "Ie,T,U" per line, in the machine form (dot decimal, read in the C
+// locale). Blank lines and lines starting with # are skipped, and so is a header row "Ie,T,U"
+// before the first row.
+
+#include "calculation/cathode.h"
+#include "cli/line_reader.h"
+#include "window/messages.h"
+
+#include <cstdio>
+#include <optional>
+#include <string_view>
+#include <variant>
+
+namespace dravelin::cli {
+
+struct SkippedLine {};  // blank or a comment
+struct HeaderLine {};   // the column names Ie,T,U
+
+// What one line (without its end of line) holds: the inputs, or the message that refuses them.
+using BatchLine = std::variant<SkippedLine, HeaderLine, CathodeInputs, MessageId>;
+BatchLine ParseBatchLine(std::string_view line);
+
+struct BatchRow {
+  LineNumber line = 0;  // counting every line of the file
+  std::variant<CathodeInputs, MessageId> entries;
+};
+
+// Every row of a batch file, in order; a bad row is a row too, with the reason it is refused.
+class BatchReader {
+ public:
+  explicit BatchReader(std::FILE* file) : lines_(file) {}
+
+  std::optional<BatchRow> next();
+  bool failed() const { return lines_.failed(); }
+
+ private:
+  LineReader lines_;
+  LineNumber lineNumber_ = 0;
+  bool rowSeen_ = false;
+};
+
+}  // namespace dravelin::cli

@@ -1,0 +1,266 @@
+// CSV and JSON Lines. Both are rows of named fields in a fixed column order; only what goes
+// around and between the values differs. Numbers are written locale-free with the shortest
+// digits that read back to the same value (std::to_chars), so a program reading them gets the
+// calculation's singles bit for bit.
+
+#include "cli/output.h"
+
+#include <array>
+#include <bit>
+#include <cassert>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dravelin::cli {
+
+namespace {
+
+constexpr std::array<std::string_view, 14> kDesignColumns{
+    "line", "Ie", "T",  "U",   "Tteor", "Temp",           "I",
+    "d",    "Lk", "Ls", "Ier", "level", "levelExhausted", "error"};
+constexpr std::array<std::string_view, 15> kSolutionColumns{
+    "line", "Ie", "T",   "U",     "Tteor",          "Temp",  "I",        "d",
+    "Lk",   "Ls", "Ier", "level", "levelExhausted", "error", "deviation"};
+constexpr std::array<std::string_view, 12> kLevelColumns{
+    "line", "Ie", "T", "U", "level", "Temp", "P", "I", "d", "Tteor", "kept", "error"};
+
+std::span<const std::string_view> ColumnsOf(Mode mode) {
+  switch (mode) {
+    case Mode::Levels:
+      return kLevelColumns;
+    case Mode::Solve:
+      return kSolutionColumns;
+    case Mode::Calculate:
+      break;
+  }
+  return kDesignColumns;
+}
+
+// What goes before each field and after the row, worked out once for the columns.
+struct Layout {
+  Layout(bool csv, std::span<const std::string_view> columns) : csv(csv), columns(columns) {
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      if (csv) {
+        before.emplace_back(i == 0 ? "" : ",");
+      } else {
+        before.push_back((i == 0 ? "{\"" : ",\"") + std::string(columns[i]) + "\":");
+      }
+    }
+    rowEnd = csv ? "\n" : "}\n";
+  }
+
+  bool csv;
+  std::span<const std::string_view> columns;
+  std::vector<std::string> before;
+  std::string rowEnd;
+};
+
+// The texts of the singles written lately. A batch repeats its lifetimes and voltages row after
+// row; their text is copied rather than worked out again.
+class RecentSingles {
+ public:
+  void write(OutputBuffer& out, float value) {
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    Slot& slot = slots_[(bits * 0x9e3779b1u) >> (32 - kSlotBits)];
+    if (!slot.filled || slot.bits != bits) {
+      const char* end =
+          std::to_chars(slot.text.data(), slot.text.data() + slot.text.size(), value).ptr;
+      slot.length = static_cast<std::size_t>(end - slot.text.data());
+      slot.bits = bits;
+      slot.filled = true;
+    }
+    out.append(std::string_view(slot.text.data(), slot.length));
+  }
+
+ private:
+  static constexpr int kSlotBits = 6;
+  struct Slot {
+    std::uint32_t bits = 0;
+    bool filled = false;
+    std::size_t length = 0;
+    std::array<char, 16> text;  // "-1.17549435e-38" at the longest
+  };
+  std::array<Slot, std::size_t{1} << kSlotBits> slots_{};
+};
+
+// Writes one row's fields in column order straight into the output; the row ends with it.
+class RowOut {
+ public:
+  RowOut(const Layout& layout, RecentSingles& recent, OutputBuffer& out)
+      : layout_(layout), recent_(recent), out_(out) {}
+  ~RowOut() { out_.append(layout_.rowEnd); }
+  RowOut(const RowOut&) = delete;
+  RowOut& operator=(const RowOut&) = delete;
+
+  template <typename Number>
+  void number(Number value) {
+    next();
+    out_.appendNumber(value);
+  }
+
+  void flag(bool value) {
+    next();
+    if (layout_.csv) {
+      out_.append(value ? '1' : '0');
+    } else {
+      out_.append(value ? std::string_view("true") : std::string_view("false"));
+    }
+  }
+
+  void empty() {
+    next();
+    if (!layout_.csv) {
+      out_.append(std::string_view("null"));
+    }
+  }
+
+  void text(std::string_view utf8) {
+    next();
+    if (layout_.csv) {
+      // RFC 4180: in quotes, with every quote doubled.
+      out_.append('"');
+      for (char c : utf8) {
+        out_.append(c);
+        if (c == '"') {
+          out_.append(c);
+        }
+      }
+      out_.append('"');
+      return;
+    }
+    out_.append('"');
+    for (char c : utf8) {
+      if (c == '"' || c == '\\') {
+        out_.append('\\');
+        out_.append(c);
+      } else if (static_cast<unsigned char>(c) < 0x20) {
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+        out_.append(std::string_view(escaped));
+      } else {
+        out_.append(c);  // UTF-8 goes as it is
+      }
+    }
+    out_.append('"');
+  }
+
+  void inputs(const CathodeInputs& inputs) {
+    for (float input : {inputs.Ie, inputs.T, inputs.U}) {
+      next();
+      recent_.write(out_, input);
+    }
+  }
+
+  void design(const CathodeResults& results) {
+    number(results.Tteor);
+    number(results.Temp);
+    number(results.I);
+    number(results.d);
+    number(results.Lk);
+    number(results.Ls);
+    number(results.Ier);
+    number(results.level);
+    flag(results.levelExhausted);
+  }
+
+ private:
+  void next() {
+    assert(field_ < layout_.before.size() && "more fields than columns");
+    if (layout_.csv) {
+      if (field_++ > 0) {
+        out_.append(',');
+      }
+    } else {
+      out_.append(layout_.before[field_++]);
+    }
+  }
+
+  const Layout& layout_;
+  RecentSingles& recent_;
+  OutputBuffer& out_;
+  std::size_t field_ = 0;
+};
+
+class MachineWriter final : public RowWriter {
+ public:
+  MachineWriter(Format format, Mode mode, OutputBuffer& out)
+      : layout_(format == Format::Csv, ColumnsOf(mode)), out_(out) {
+    if (layout_.csv) {
+      for (std::size_t i = 0; i < layout_.columns.size(); ++i) {
+        out_.append(layout_.before[i]);
+        out_.append(layout_.columns[i]);
+      }
+      out_.append(layout_.rowEnd);
+    }
+  }
+
+  void design(LineNumber line, const CathodeInputs& inputs,
+              const CathodeResults& results) override {
+    RowOut row(layout_, recent_, out_);
+    row.number(line);
+    row.inputs(inputs);
+    row.design(results);
+    row.empty();  // error
+  }
+
+  void levels(LineNumber line, const CathodeInputs& inputs, const LevelWalk& walk) override {
+    for (const LevelStep& step : walk.tried()) {
+      RowOut row(layout_, recent_, out_);
+      row.number(line);
+      row.inputs(inputs);
+      row.number(step.level);
+      row.number(step.row->Temp);
+      row.number(step.trial.P);
+      row.number(step.trial.I);
+      row.number(10.0f * step.trial.d);  // cm to mm, as the calculation turns it
+      // Whole hours; bounded by the kept level's lifetime, which the caller has checked.
+      row.number(static_cast<std::int64_t>(step.trial.lifetime));
+      row.flag(step.kept);
+      row.empty();  // error
+    }
+  }
+
+  void solutions(LineNumber line, const CathodeInputs& required,
+                 std::span<const Solution> solutions) override {
+    for (const Solution& solution : solutions) {
+      RowOut row(layout_, recent_, out_);
+      row.number(line);
+      row.inputs({solution.assumedIe, required.T, required.U});
+      row.design(solution.results);
+      row.empty();  // error
+      row.number(solution.deviation);
+    }
+  }
+
+  void refusal(LineNumber line, MessageId reason) override {
+    RowOut row(layout_, recent_, out_);
+    for (std::string_view column : layout_.columns) {
+      if (column == "line") {
+        row.number(line);
+      } else if (column == "error") {
+        row.text(MessageFor(reason).text);
+      } else {
+        row.empty();
+      }
+    }
+  }
+
+ private:
+  Layout layout_;
+  RecentSingles recent_;
+  OutputBuffer& out_;
+};
+
+}  // namespace
+
+std::unique_ptr<RowWriter> MakeMachineWriter(Format format, Mode mode, OutputBuffer& out) {
+  return std::make_unique<MachineWriter>(format, mode, out);
+}
+
+}  // namespace dravelin::cli

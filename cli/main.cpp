@@ -1,0 +1,29 @@
+// dravelin-calc: the Dravelin calculation from the command line. See --help.
+
+#include "cli/options.h"
+#include "cli/run.h"
+
+#include <QLocale>
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+int main(int argc, char** argv) {
+  using namespace dravelin::cli;
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const QLocale locale = QLocale::system();
+
+  const auto parsed = ParseOptions(args, locale);
+  if (const auto* error = std::get_if<UsageError>(&parsed)) {
+    std::fprintf(stderr, "dravelin-calc: %s\nTry 'dravelin-calc --help' for more information.\n",
+                 error->message.c_str());
+    return kUsageOrIoError;
+  }
+  const Options& options = std::get<Options>(parsed);
+  if (options.showHelp || options.showVersion) {
+    const std::string text = options.showHelp ? std::string(HelpText()) : VersionText();
+    const bool written = std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+    return written ? kAllWritten : kUsageOrIoError;
+  }
+  return Run(options, locale, stdin, stdout, stderr);
+}

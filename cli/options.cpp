@@ -1,0 +1,187 @@
+#include "cli/options.h"
+
+#include "window/number_text.h"
+
+#include <vector>
+
+namespace dravelin::cli {
+
+namespace {
+
+QString FromArgument(std::string_view arg) {
+  return QString::fromLocal8Bit(arg.data(), static_cast<qsizetype>(arg.size()));
+}
+
+bool IsEntry(std::string_view arg, const QLocale& locale) {
+  return !arg.starts_with('-') || arg == "-" || ParseNumber(FromArgument(arg), locale);
+}
+
+std::optional<Format> FormatNamed(std::string_view name) {
+  if (name == "text") {
+    return Format::Text;
+  }
+  if (name == "csv") {
+    return Format::Csv;
+  }
+  if (name == "json") {
+    return Format::Json;
+  }
+  return std::nullopt;
+}
+
+// Reads the arguments one by one; the first problem ends the reading.
+class ArgumentReader {
+ public:
+  ArgumentReader(std::span<const std::string_view> args, const QLocale& locale)
+      : args_(args), locale_(locale) {}
+
+  std::variant<Options, UsageError> read() {
+    for (next_ = 0; next_ < args_.size() && !error_;) {
+      const std::string_view arg = args_[next_++];
+      if (optionsEnded_ || IsEntry(arg, locale_)) {
+        entries_.push_back(arg);
+      } else if (arg == "--") {
+        optionsEnded_ = true;
+      } else {
+        option(arg);
+      }
+    }
+    if (error_) {
+      return *error_;
+    }
+    if (options_.showHelp || options_.showVersion) {
+      return options_;
+    }
+    if (options_.batchPath && !entries_.empty()) {
+      return UsageError{"--batch reads the entries from its file; give no IE T U with it"};
+    }
+    if (!options_.batchPath && entries_.size() != options_.entries.size()) {
+      return UsageError{"expected three entries IE T U, got " + std::to_string(entries_.size())};
+    }
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      options_.entries[i] = FromArgument(entries_[i]);
+    }
+    return options_;
+  }
+
+ private:
+  void option(std::string_view arg) {
+    // "--name=value" or "--name value" for the options that take a value.
+    const std::size_t equals = arg.starts_with("--") ? arg.find('=') : std::string_view::npos;
+    const std::string_view name = arg.substr(0, equals);
+    const std::optional<std::string_view> attached =
+        equals == std::string_view::npos ? std::nullopt : std::optional(arg.substr(equals + 1));
+
+    if (name == "--format") {
+      if (const auto value = valueOf(name, attached)) {
+        if (const auto format = FormatNamed(*value)) {
+          options_.format = *format;
+        } else {
+          fail("unknown format '" + std::string(*value) + "' (text, csv or json)");
+        }
+      }
+      return;
+    }
+    if (name == "--batch") {
+      if (const auto value = valueOf(name, attached)) {
+        options_.batchPath = std::string(*value);
+      }
+      return;
+    }
+    if (attached) {
+      fail("option " + std::string(name) + " takes no value");
+    } else if (name == "--help" || name == "-h") {
+      options_.showHelp = true;
+    } else if (name == "--version") {
+      options_.showVersion = true;
+    } else if (name == "--levels") {
+      chooseMode(Mode::Levels, name);
+    } else if (name == "--solve") {
+      chooseMode(Mode::Solve, name);
+    } else {
+      fail("unknown option " + std::string(name));
+    }
+  }
+
+  std::optional<std::string_view> valueOf(std::string_view name,
+                                          std::optional<std::string_view> attached) {
+    if (attached) {
+      return attached;
+    }
+    if (next_ < args_.size()) {
+      return args_[next_++];
+    }
+    fail("option " + std::string(name) + " needs a value");
+    return std::nullopt;
+  }
+
+  void chooseMode(Mode mode, std::string_view name) {
+    if (options_.mode != Mode::Calculate && options_.mode != mode) {
+      fail("--levels and --solve cannot be combined, got " + std::string(name));
+    }
+    options_.mode = mode;
+  }
+
+  void fail(std::string message) { error_ = UsageError{std::move(message)}; }
+
+  std::span<const std::string_view> args_;
+  const QLocale& locale_;
+  std::size_t next_ = 0;
+  bool optionsEnded_ = false;
+  std::vector<std::string_view> entries_;
+  Options options_;
+  std::optional<UsageError> error_;
+};
+
+}  // namespace
+
+std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view> args,
+                                               const QLocale& locale) {
+  return ArgumentReader(args, locale).read();
+}
+
+std::string_view HelpText() {
+  return R"(Usage: dravelin-calc [OPTION]... IE T U
+       dravelin-calc [OPTION]... --batch FILE
+
+Designs a directly heated tungsten filament cathode as the Dravelin window does,
+from the required emission current IE [mA], the required lifetime T [h] and the
+heating voltage U [V]. IE, T and U are read like the window's entry fields, in
+the user's locale (LC_ALL, LC_NUMERIC, LANG); a dot is always a decimal point.
+
+Options:
+  --levels         show each temperature level tried, up to the one kept:
+                   temperature, heating power, current, diameter, lifetime
+  --solve          find the assumed emission current that makes the calculated
+                   emission current equal IE at lifetime T and voltage U; one
+                   design per solution, the hottest level first, each with its
+                   relative deviation (Ier - IE) / IE
+  --batch FILE     read rows "Ie,T,U" from FILE ("-": standard input), one per
+                   line, dot decimal; blank lines, lines starting with # and a
+                   first row "Ie,T,U" are skipped; a refused row is reported
+                   with its line number and the run goes on
+  --format FORMAT  text (default): captions and numbers in the user's locale
+                   csv: a header row, then one row per result (RFC 4180)
+                   json: JSON Lines, one object per result, keys as in csv
+  -h, --help       show this help and exit
+      --version    show the version and exit
+  --               end of the options; an entry such as -5 that reads as a
+                   number is taken as an entry even before it
+
+csv and json columns, numbers with the shortest digits that read back exactly:
+  line,Ie,T,U,Tteor,Temp,I,d,Lk,Ls,Ier,level,levelExhausted,error
+  --solve: the same with Ie holding the assumed emission, then deviation
+  --levels: line,Ie,T,U,level,Temp,P,I,d,Tteor,kept,error  (d in mm)
+line is the input line (1 for IE T U); a refused row has only line and error.
+
+Exit status: 0 results written (a lifetime shortfall is a warning only),
+1 entries or a row refused, results out of range or no solution,
+2 usage error, or the input or output failed.
+)";
+}
+
+std::string VersionText() {
+  return "dravelin-calc " DRAVELIN_VERSION "\n";
+}
+
+}  // namespace dravelin::cli

@@ -1,0 +1,46 @@
+#pragma once
+
+// The command line of dravelin-calc: what to compute, from which entries, in which form.
+
+#include <QLocale>
+#include <QString>
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace dravelin::cli {
+
+enum class Mode {
+  Calculate,  // the design, as the window shows it
+  Levels,     // every temperature level tried, up to the one kept
+  Solve,      // the assumed emission that gives the required calculated emission
+};
+
+enum class Format { Text, Csv, Json };
+
+struct Options {
+  Mode mode = Mode::Calculate;
+  Format format = Format::Text;
+  // Rows "Ie,T,U" come from this file ("-": standard input) instead of the three entries.
+  std::optional<std::string> batchPath;
+  std::array<QString, 3> entries;  // Ie, T, U as typed, read later in the user's locale
+  bool showHelp = false;
+  bool showVersion = false;
+};
+
+struct UsageError {
+  std::string message;
+};
+
+// `args` without the program name. An argument that reads as a number in `locale` is an entry
+// even when it starts with '-' (a negative entry is refused later, as the window refuses it).
+std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view> args,
+                                               const QLocale& locale);
+
+std::string_view HelpText();
+std::string VersionText();
+
+}  // namespace dravelin::cli

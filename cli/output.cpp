@@ -1,0 +1,13 @@
+#include "cli/output.h"
+
+namespace dravelin::cli {
+
+std::unique_ptr<RowWriter> MakeRowWriter(Format format, Mode mode, bool batch, OutputBuffer& out,
+                                         OutputBuffer& err, const QLocale& locale) {
+  if (format == Format::Text) {
+    return MakeTextWriter(batch, out, err, locale);
+  }
+  return MakeMachineWriter(format, mode, out);
+}
+
+}  // namespace dravelin::cli

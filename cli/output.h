@@ -1,0 +1,42 @@
+#pragma once
+
+// What dravelin-calc writes for each input row, in the chosen form: text for people, CSV or JSON
+// Lines for programs.
+
+#include "calculation/cathode.h"
+#include "cli/level_walk.h"
+#include "cli/line_reader.h"
+#include "cli/options.h"
+#include "cli/output_buffer.h"
+#include "cli/solver.h"
+#include "window/messages.h"
+
+#include <QLocale>
+#include <memory>
+#include <span>
+
+namespace dravelin::cli {
+
+// `line` is the input line of the row: its line in the batch file, or 1 for IE T U.
+class RowWriter {
+ public:
+  virtual ~RowWriter() = default;
+  virtual void design(LineNumber line, const CathodeInputs& inputs,
+                      const CathodeResults& results) = 0;
+  virtual void levels(LineNumber line, const CathodeInputs& inputs, const LevelWalk& walk) = 0;
+  virtual void solutions(LineNumber line, const CathodeInputs& required,
+                         std::span<const Solution> solutions) = 0;
+  virtual void refusal(LineNumber line, MessageId reason) = 0;
+};
+
+// Text goes to `out` with its warnings on `err`, in `locale`; CSV and JSON carry everything,
+// warnings and refusals included, in their rows on `out`. `batch` tells text to head each row's
+// results with its line number.
+std::unique_ptr<RowWriter> MakeRowWriter(Format format, Mode mode, bool batch, OutputBuffer& out,
+                                         OutputBuffer& err, const QLocale& locale);
+
+std::unique_ptr<RowWriter> MakeTextWriter(bool batch, OutputBuffer& out, OutputBuffer& err,
+                                          const QLocale& locale);
+std::unique_ptr<RowWriter> MakeMachineWriter(Format format, Mode mode, OutputBuffer& out);
+
+}  // namespace dravelin::cli

@@ -1,0 +1,123 @@
+#include "cli/run.h"
+
+#include "cli/batch.h"
+#include "cli/level_walk.h"
+#include "cli/solver.h"
+#include "window/compute_action.h"
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace dravelin::cli {
+
+namespace {
+
+// Closes a batch file this program opened; standard input is not among them.
+struct FileCloser {
+  void operator()(std::FILE* file) const {
+    if (file != nullptr) {
+      std::fclose(file);
+    }
+  }
+};
+using OwnedFile = std::unique_ptr<std::FILE, FileCloser>;
+
+void WriteProblem(OutputBuffer& err, const std::string& problem) {
+  err.append(std::string_view("dravelin-calc: "));
+  err.append(problem);
+  err.append('\n');
+  err.flush();
+}
+
+// Every row of the batch, in order; false when any was refused. Stops early once the results
+// can no longer be written.
+bool WriteBatch(Mode mode, BatchReader& reader, RowWriter& writer, const OutputBuffer& results) {
+  bool allAccepted = true;
+  while (!results.failed()) {
+    const auto row = reader.next();
+    if (!row) {
+      break;
+    }
+    if (const auto* inputs = std::get_if<CathodeInputs>(&row->entries)) {
+      allAccepted &= WriteRow(mode, row->line, *inputs, writer);
+    } else {
+      writer.refusal(row->line, std::get<MessageId>(row->entries));
+      allAccepted = false;
+    }
+  }
+  return allAccepted;
+}
+
+}  // namespace
+
+bool WriteRow(Mode mode, LineNumber line, const CathodeInputs& inputs, RowWriter& writer) {
+  if (mode == Mode::Solve) {
+    const std::vector<Solution> solutions = SolveForEmission(inputs);
+    if (solutions.empty()) {
+      writer.refusal(line, MessageId::Unsolvable);
+      return false;
+    }
+    writer.solutions(line, inputs, solutions);
+    return true;
+  }
+  const CathodeResults results = CalculateCathode(inputs);
+  if (results.outOfRange) {
+    writer.refusal(line, MessageId::OutOfRange);
+    return false;
+  }
+  if (mode == Mode::Levels) {
+    writer.levels(line, inputs, WalkLevels(inputs));
+  } else {
+    writer.design(line, inputs, results);
+  }
+  return true;
+}
+
+int Run(const Options& options, const QLocale& locale, std::FILE* in, std::FILE* out,
+        std::FILE* err) {
+  OutputBuffer errors(err);
+  OwnedFile opened;
+  std::FILE* batchFile = in;
+  if (options.batchPath && *options.batchPath != "-") {
+    opened.reset(std::fopen(options.batchPath->c_str(), "rb"));
+    if (!opened) {
+      WriteProblem(errors, "cannot open " + *options.batchPath + ": " + std::strerror(errno));
+      return kUsageOrIoError;
+    }
+    batchFile = opened.get();
+  }
+
+  OutputBuffer results(out);
+  const auto writer = MakeRowWriter(options.format, options.mode, options.batchPath.has_value(),
+                                    results, errors, locale);
+  bool allAccepted = true;
+  if (options.batchPath) {
+    BatchReader reader(batchFile);
+    allAccepted = WriteBatch(options.mode, reader, *writer, results);
+    if (reader.failed()) {
+      results.flush();
+      WriteProblem(errors, "cannot read " + *options.batchPath);
+      return kUsageOrIoError;
+    }
+  } else {
+    const auto& e = options.entries;
+    const auto entries = ReadEntries({e[0], e[1], e[2]}, locale);
+    if (const auto* inputs = std::get_if<CathodeInputs>(&entries)) {
+      allAccepted = WriteRow(options.mode, 1, *inputs, *writer);
+    } else {
+      writer->refusal(1, std::get<MessageId>(entries));
+      allAccepted = false;
+    }
+  }
+
+  results.flush();
+  if (results.failed()) {
+    WriteProblem(errors, "cannot write the results");
+    return kUsageOrIoError;
+  }
+  return allAccepted ? kAllWritten : kSomeRefused;
+}
+
+}  // namespace dravelin::cli

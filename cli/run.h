@@ -1,0 +1,28 @@
+#pragma once
+
+// dravelin-calc once its options are read: the entries or the batch rows in, the rows out.
+
+#include "calculation/cathode.h"
+#include "cli/options.h"
+#include "cli/output.h"
+
+#include <QLocale>
+#include <cstdio>
+
+namespace dravelin::cli {
+
+// Exit statuses.
+inline constexpr int kAllWritten = 0;  // a lifetime shortfall is a warning, not a failure
+inline constexpr int kSomeRefused = 1;
+inline constexpr int kUsageOrIoError = 2;
+
+// Writes what `mode` gives for one row; false when the row is refused (results out of range,
+// or no solution).
+bool WriteRow(Mode mode, LineNumber line, const CathodeInputs& inputs, RowWriter& writer);
+
+// The entries are read in `locale`, like the window's; batch rows always in the C locale. `in`
+// serves a batch path of "-".
+int Run(const Options& options, const QLocale& locale, std::FILE* in, std::FILE* out,
+        std::FILE* err);
+
+}  // namespace dravelin::cli

@@ -1,0 +1,36 @@
+#!/bin/sh
+# Runs every fuzz target of a build for a bounded number of inputs, each on a fresh copy of the
+# seed corpus (libFuzzer adds what it finds to the corpus it is given).
+#   fuzz/run.sh BUILD_DIR [RUNS]
+# The build must have been configured with clang and -DDRAVELIN_FUZZ=ON. Exits non-zero when a
+# target finds a fault; the input that shows it is left in the working directory (crash-*).
+set -eu
+
+if [ $# -lt 1 ]; then
+  echo "usage: $0 BUILD_DIR [RUNS]" >&2
+  exit 2
+fi
+build_dir=$1
+runs=${2:-200000}
+corpus=$(cd "$(dirname "$0")/corpus" && pwd)
+
+targets=$(find "$build_dir/bin" -maxdepth 1 -type f -name 'fuzz_*' -perm -u+x | sort)
+if [ -z "$targets" ]; then
+  echo "$0: no fuzz targets in $build_dir/bin (configure with clang and -DDRAVELIN_FUZZ=ON)" >&2
+  exit 2
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT INT TERM
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export QT_QPA_PLATFORM=offscreen
+
+for target in $targets; do
+  name=$(basename "$target")
+  mkdir -p "$work/$name"
+  cp "$corpus"/* "$work/$name/"
+  echo "== $name: $runs runs"
+  "$target" -runs="$runs" -max_len=512 -timeout=10 -print_final_stats=1 "$work/$name"
+done

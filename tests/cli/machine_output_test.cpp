@@ -1,0 +1,190 @@
+#include "cli/output.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <charconv>
+#include <string>
+#include <vector>
+
+namespace dravelin::cli {
+namespace {
+
+std::vector<std::string> Lines(std::string_view text) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = text.find('\n', start);
+    lines.emplace_back(text.substr(start, end - start));
+    start = end == std::string_view::npos ? text.size() : end + 1;
+  }
+  return lines;
+}
+
+// RFC 4180 fields of one record that holds no line break.
+std::vector<std::string> CsvFields(std::string_view line) {
+  std::vector<std::string> fields(1);
+  bool quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+      fields.back() += '"';
+      ++i;
+    } else if (c == '"') {
+      quoted = !quoted;
+    } else if (c == ',' && !quoted) {
+      fields.emplace_back();
+    } else {
+      fields.back() += c;
+    }
+  }
+  return fields;
+}
+
+float ReadSingle(std::string_view text) {
+  float value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  EXPECT_TRUE(error == std::errc() && end == text.data() + text.size()) << text;
+  return value;
+}
+
+// Designs whose figures need every digit a single has, and a few that need few.
+const std::vector<CathodeInputs> kInputs{{100, 1000, 4},
+                                         {20, 20000, 4},
+                                         {7.849798f, 4688, 4},
+                                         {0.3f, 1, 1.4f},
+                                         {1234.567f, 5000, 12.6f}};
+
+std::string Write(Format format, Mode mode, const auto& writeRows) {
+  OutputBuffer out(nullptr);
+  OutputBuffer err(nullptr);
+  const auto writer = MakeRowWriter(format, mode, true, out, err, QLocale::c());
+  writeRows(*writer);
+  EXPECT_TRUE(err.text().empty());
+  return std::string(out.text());
+}
+
+TEST(CsvOutput, RowsReadBackToTheCalculationsSingles) {
+  const std::string text = Write(Format::Csv, Mode::Calculate, [](RowWriter& writer) {
+    for (std::size_t i = 0; i < kInputs.size(); ++i) {
+      writer.design(static_cast<int>(i + 1), kInputs[i], CalculateCathode(kInputs[i]));
+    }
+  });
+  const std::vector<std::string> lines = Lines(text);
+  ASSERT_EQ(lines.size(), kInputs.size() + 1);
+  EXPECT_EQ(lines[0], "line,Ie,T,U,Tteor,Temp,I,d,Lk,Ls,Ier,level,levelExhausted,error");
+  for (std::size_t i = 0; i < kInputs.size(); ++i) {
+    const auto fields = CsvFields(lines[i + 1]);
+    ASSERT_EQ(fields.size(), 14u) << lines[i + 1];
+    const CathodeResults r = CalculateCathode(kInputs[i]);
+    EXPECT_EQ(fields[0], std::to_string(i + 1));
+    EXPECT_EQ(ReadSingle(fields[1]), kInputs[i].Ie);
+    EXPECT_EQ(ReadSingle(fields[2]), kInputs[i].T);
+    EXPECT_EQ(ReadSingle(fields[3]), kInputs[i].U);
+    EXPECT_EQ(fields[4], std::to_string(r.Tteor));
+    EXPECT_EQ(fields[5], std::to_string(r.Temp));
+    EXPECT_EQ(ReadSingle(fields[6]), r.I);
+    EXPECT_EQ(ReadSingle(fields[7]), r.d);
+    EXPECT_EQ(ReadSingle(fields[8]), r.Lk);
+    EXPECT_EQ(ReadSingle(fields[9]), r.Ls);
+    EXPECT_EQ(ReadSingle(fields[10]), r.Ier);
+    EXPECT_EQ(fields[11], std::to_string(r.level));
+    EXPECT_EQ(fields[12], r.levelExhausted ? "1" : "0");
+    EXPECT_EQ(fields[13], "");
+  }
+}
+
+TEST(CsvOutput, RefusedRowKeepsItsLineAndQuotesTheReason) {
+  const std::string text = Write(Format::Csv, Mode::Solve, [](RowWriter& writer) {
+    writer.refusal(7, MessageId::MalformedRow);  // its text holds commas
+  });
+  const std::vector<std::string> lines = Lines(text);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_THAT(lines[0], testing::EndsWith(",error,deviation"));
+  const auto fields = CsvFields(lines[1]);
+  ASSERT_EQ(fields.size(), 15u);
+  EXPECT_EQ(fields[0], "7");
+  EXPECT_EQ(fields[13], MessageFor(MessageId::MalformedRow).text);
+  for (std::size_t i = 1; i < fields.size(); ++i) {
+    EXPECT_TRUE(i == 13 || fields[i].empty()) << i;
+  }
+}
+
+TEST(JsonOutput, OneValidObjectPerRowWithTheCsvKeys) {
+  const std::string text = Write(Format::Json, Mode::Calculate, [](RowWriter& writer) {
+    writer.design(1, kInputs[1], CalculateCathode(kInputs[1]));
+    writer.refusal(2, MessageId::NotANumber);
+  });
+  const std::vector<std::string> lines = Lines(text);
+  ASSERT_EQ(lines.size(), 2u);
+  const QStringList keys{QStringLiteral("line"),
+                         QStringLiteral("Ie"),
+                         QStringLiteral("T"),
+                         QStringLiteral("U"),
+                         QStringLiteral("Tteor"),
+                         QStringLiteral("Temp"),
+                         QStringLiteral("I"),
+                         QStringLiteral("d"),
+                         QStringLiteral("Lk"),
+                         QStringLiteral("Ls"),
+                         QStringLiteral("Ier"),
+                         QStringLiteral("level"),
+                         QStringLiteral("levelExhausted"),
+                         QStringLiteral("error")};
+  std::vector<QJsonObject> objects;
+  for (const std::string& line : lines) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(line), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << line;
+    ASSERT_TRUE(document.isObject()) << line;
+    objects.push_back(document.object());
+    QStringList objectKeys = objects.back().keys();
+    QStringList expectedKeys = keys;
+    objectKeys.sort();
+    expectedKeys.sort();
+    EXPECT_EQ(objectKeys, expectedKeys) << line;
+  }
+  const CathodeResults r = CalculateCathode(kInputs[1]);
+  EXPECT_TRUE(objects[0][QStringLiteral("error")].isNull());
+  EXPECT_EQ(objects[0][QStringLiteral("levelExhausted")].toBool(), r.levelExhausted);
+  EXPECT_EQ(objects[0][QStringLiteral("Tteor")].toInt(), r.Tteor);
+  EXPECT_EQ(objects[1][QStringLiteral("line")].toInt(), 2);
+  EXPECT_EQ(objects[1][QStringLiteral("error")].toString(), MessageText(MessageId::NotANumber));
+  EXPECT_TRUE(objects[1][QStringLiteral("Ier")].isNull());
+  // The numbers as written read back to the singles exactly.
+  const std::string& row = lines[0];
+  const auto number = [&](std::string_view key) {
+    const std::size_t start = row.find("\"" + std::string(key) + "\":") + key.size() + 3;
+    return ReadSingle(std::string_view(row).substr(start, row.find_first_of(",}", start) - start));
+  };
+  EXPECT_EQ(number("I"), r.I);
+  EXPECT_EQ(number("Lk"), r.Lk);
+  EXPECT_EQ(number("Ier"), r.Ier);
+}
+
+TEST(CsvOutput, LevelRowsOnePerLevelTried) {
+  const CathodeInputs inputs{20, 20000, 4};
+  const LevelWalk walk = WalkLevels(inputs);
+  const std::string text =
+      Write(Format::Csv, Mode::Levels, [&](RowWriter& writer) { writer.levels(3, inputs, walk); });
+  const std::vector<std::string> lines = Lines(text);
+  ASSERT_EQ(lines.size(), walk.count + 1);
+  EXPECT_EQ(lines[0], "line,Ie,T,U,level,Temp,P,I,d,Tteor,kept,error");
+  for (std::size_t i = 0; i < walk.count; ++i) {
+    const LevelStep& step = walk.steps[i];
+    const auto fields = CsvFields(lines[i + 1]);
+    ASSERT_EQ(fields.size(), 12u);
+    EXPECT_EQ(fields[0], "3");
+    EXPECT_EQ(fields[4], std::to_string(step.level));
+    EXPECT_EQ(fields[5], std::to_string(step.row->Temp));
+    EXPECT_EQ(ReadSingle(fields[6]), step.trial.P);
+    EXPECT_EQ(ReadSingle(fields[7]), step.trial.I);
+    EXPECT_EQ(ReadSingle(fields[8]), 10.0f * step.trial.d);
+    EXPECT_EQ(fields[9], std::to_string(static_cast<long>(step.trial.lifetime)));
+    EXPECT_EQ(fields[10], step.kept ? "1" : "0");
+  }
+}
+
+}  // namespace
+}  // namespace dravelin::cli

@@ -1,0 +1,110 @@
+#include "cli/options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace dravelin::cli {
+namespace {
+
+std::variant<Options, UsageError> Parse(std::vector<std::string_view> args,
+                                        const char* locale = "C") {
+  return ParseOptions(args, QLocale(QString::fromLatin1(locale)));
+}
+
+struct AcceptedCase {
+  std::vector<std::string_view> args;
+  Mode mode;
+  Format format;
+  std::optional<std::string> batchPath;
+  std::vector<const char*> entries;
+};
+
+void PrintTo(const AcceptedCase& c, std::ostream* out) {
+  for (std::string_view arg : c.args) {
+    *out << arg << ' ';
+  }
+}
+
+class AcceptedOptions : public testing::TestWithParam<AcceptedCase> {};
+
+TEST_P(AcceptedOptions, GiveTheModeFormatAndEntries) {
+  const AcceptedCase& c = GetParam();
+  const auto parsed = Parse(c.args);
+  ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<UsageError>(parsed).message;
+  const Options& options = std::get<Options>(parsed);
+  EXPECT_EQ(options.mode, c.mode);
+  EXPECT_EQ(options.format, c.format);
+  EXPECT_EQ(options.batchPath, c.batchPath);
+  for (std::size_t i = 0; i < c.entries.size(); ++i) {
+    EXPECT_EQ(options.entries[i], QString::fromUtf8(c.entries[i])) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, AcceptedOptions,
+    testing::Values(
+        AcceptedCase{{"100", "1000", "4"}, Mode::Calculate, Format::Text, {}, {"100", "1000", "4"}},
+        AcceptedCase{{"--format", "csv", "--levels", "20", "20000", "4"},
+                     Mode::Levels,
+                     Format::Csv,
+                     {},
+                     {"20", "20000", "4"}},
+        AcceptedCase{{"--solve", "100", "--format=json", "1000", "4"},
+                     Mode::Solve,
+                     Format::Json,
+                     {},
+                     {"100", "1000", "4"}},
+        // A negative number is an entry, to be refused as the window refuses it.
+        AcceptedCase{
+            {"-5", "1000", "-4e1"}, Mode::Calculate, Format::Text, {}, {"-5", "1000", "-4e1"}},
+        AcceptedCase{{"--", "-x", "--levels", "4"},
+                     Mode::Calculate,
+                     Format::Text,
+                     {},
+                     {"-x", "--levels", "4"}},
+        AcceptedCase{{"--batch", "-", "--format", "csv"}, Mode::Calculate, Format::Csv, "-", {}},
+        AcceptedCase{{"--solve", "--batch=rows.csv"}, Mode::Solve, Format::Text, "rows.csv", {}}));
+
+TEST(Options, NegativeEntriesFollowTheLocale) {
+  const auto polish = Parse({"-0,5", "1000", "4"}, "pl_PL");
+  ASSERT_TRUE(std::holds_alternative<Options>(polish));
+  EXPECT_EQ(std::get<Options>(polish).entries[0], QStringLiteral("-0,5"));
+  // In C a comma is no decimal separator, so "-0,5" is an unknown option there.
+  EXPECT_TRUE(std::holds_alternative<UsageError>(Parse({"-0,5", "1000", "4"}, "C")));
+}
+
+TEST(Options, HelpAndVersionNeedNoEntries) {
+  for (std::string_view flag : {"--help", "-h", "--version"}) {
+    const auto parsed = Parse({flag});
+    ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << flag;
+    const Options& options = std::get<Options>(parsed);
+    EXPECT_TRUE(options.showHelp || options.showVersion) << flag;
+  }
+  EXPECT_NE(HelpText().find("--batch"), std::string_view::npos);
+  EXPECT_EQ(VersionText(), "dravelin-calc 1.00\n");
+}
+
+class RefusedOptions : public testing::TestWithParam<std::vector<std::string_view>> {};
+
+TEST_P(RefusedOptions, AreUsageErrors) {
+  const auto parsed = Parse(GetParam());
+  ASSERT_TRUE(std::holds_alternative<UsageError>(parsed));
+  EXPECT_FALSE(std::get<UsageError>(parsed).message.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, RefusedOptions,
+    testing::Values(std::vector<std::string_view>{}, std::vector<std::string_view>{"100", "1000"},
+                    std::vector<std::string_view>{"100", "1000", "4", "5"},
+                    std::vector<std::string_view>{"--bogus", "100", "1000", "4"},
+                    std::vector<std::string_view>{"--format", "xml", "100", "1000", "4"},
+                    std::vector<std::string_view>{"100", "1000", "4", "--format"},
+                    std::vector<std::string_view>{"--levels=yes", "100", "1000", "4"},
+                    std::vector<std::string_view>{"--levels", "--solve", "100", "1000", "4"},
+                    std::vector<std::string_view>{"--batch", "rows.csv", "100", "1000", "4"},
+                    std::vector<std::string_view>{"-inf", "1000", "4"}));
+
+}  // namespace
+}  // namespace dravelin::cli

@@ -1,0 +1,283 @@
+// dravelin-calc as a user runs it: arguments, locale, standard streams and exit status.
+
+#include "calculation/cathode.h"
+#include "cli/solver.h"
+#include "window/captions.h"
+#include "window/compute_action.h"
+#include "window/messages.h"
+#include "window/number_text.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <charconv>
+#include <string>
+#include <vector>
+
+namespace dravelin {
+namespace {
+
+struct Outcome {
+  int status = -1;
+  QString out;
+  QString err;
+};
+
+// LC_ALL decides the user's locale, as it does for the window: Qt reads it even where the C
+// library has no such locale installed.
+Outcome RunCalc(const QStringList& args, const char* locale = "C", const QByteArray& input = {}) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(DRAVELIN_CALC_PATH), args);
+  process.write(input);
+  process.closeWriteChannel();
+  EXPECT_TRUE(process.waitForFinished(60000));
+  Outcome outcome;
+  outcome.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  outcome.out = QString::fromUtf8(process.readAllStandardOutput());
+  outcome.err = QString::fromUtf8(process.readAllStandardError());
+  return outcome;
+}
+
+QStringList Args(std::initializer_list<const char*> args) {
+  QStringList list;
+  for (const char* arg : args) {
+    list << QString::fromUtf8(arg);
+  }
+  return list;
+}
+
+QStringList Lines(const QString& text) {
+  return text.split(u'\n', Qt::SkipEmptyParts);
+}
+
+QString Line(MessageId id) {
+  return MessageText(id) + u'\n';
+}
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The seven rows in the window's order: caption, value, unit, with blanks between.
+void ExpectDesignText(const QString& out, const std::array<const char*, kResultCount>& values) {
+  const QStringList lines = Lines(out);
+  ASSERT_EQ(lines.size(), static_cast<qsizetype>(kResultRows.size())) << out.toStdString();
+  for (std::size_t i = 0; i < kResultRows.size(); ++i) {
+    const ResultRow& row = kResultRows[i];
+    const QString pattern = QStringLiteral("^%1 +%2 +%3$")
+                                .arg(QRegularExpression::escape(FromUtf8(row.caption)),
+                                     QRegularExpression::escape(QString::fromUtf8(
+                                         values[static_cast<std::size_t>(row.label)])),
+                                     QRegularExpression::escape(FromUtf8(row.unit)));
+    EXPECT_TRUE(QRegularExpression(pattern).match(lines[static_cast<qsizetype>(i)]).hasMatch())
+        << lines[static_cast<qsizetype>(i)].toStdString();
+  }
+}
+
+TEST(DravelinCalc, DesignAsTheWindowShowsItInTheUsersLocale) {
+  const Outcome c = RunCalc(Args({"100", "1000", "4"}), "C");
+  EXPECT_EQ(c.status, 0);
+  EXPECT_EQ(c.err, QString());
+  ExpectDesignText(c.out,
+                   {"3387", "2500", "6.410256", "0.2604388", "5.090924", "2.890639", "70.47991"});
+
+  // Entries typed the Polish way, results written the Polish way.
+  const Outcome polish = RunCalc(Args({"100", "1000", "4,0"}), "pl_PL.UTF-8");
+  EXPECT_EQ(polish.status, 0);
+  ExpectDesignText(polish.out,
+                   {"3387", "2500", "6,410256", "0,2604388", "5,090924", "2,890639", "70,47991"});
+}
+
+TEST(DravelinCalc, ShortfallWarnsAndStillWritesTheDesign) {
+  const Outcome outcome = RunCalc(Args({"20", "20000", "4"}));
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.err, Line(MessageId::Shortfall));
+  EXPECT_THAT(outcome.out.toStdString(), testing::HasSubstr("8744"));
+}
+
+struct RefusalCase {
+  std::vector<const char*> args;
+  int status;
+  std::variant<MessageId, const char*> says;  // the message, or a part of the complaint
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+  for (const char* arg : c.args) {
+    *out << arg << ' ';
+  }
+}
+
+class Refusals : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(Refusals, SayWhyOnTheErrorStreamAndWriteNothing) {
+  const RefusalCase& c = GetParam();
+  QStringList args;
+  for (const char* arg : c.args) {
+    args << QString::fromUtf8(arg);
+  }
+  const Outcome outcome = RunCalc(args);
+  EXPECT_EQ(outcome.status, c.status);
+  EXPECT_EQ(outcome.out, QString());
+  if (const auto* message = std::get_if<MessageId>(&c.says)) {
+    EXPECT_EQ(outcome.err, Line(*message));
+  } else {
+    EXPECT_THAT(outcome.err.toStdString(), testing::HasSubstr(std::get<const char*>(c.says)));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DravelinCalc, Refusals,
+    testing::Values(RefusalCase{{"abc", "1000", "4"}, 1, MessageId::NotANumber},
+                    // Numbers that look like options are entries, and are refused as entries.
+                    RefusalCase{{"-5", "1000", "4"}, 1, MessageId::InvalidValues},
+                    RefusalCase{{"--", "100", "-1e3", "4"}, 1, MessageId::InvalidValues},
+                    RefusalCase{{"1e20", "1", "1"}, 1, MessageId::OutOfRange},
+                    RefusalCase{{"--solve", "100", "1000", "1"}, 1, MessageId::Unsolvable},
+                    RefusalCase{{"100", "1000"}, 2, "--help"},
+                    RefusalCase{{"--bogus", "100", "1000", "4"}, 2, "--bogus"},
+                    RefusalCase{{"--batch", "/nonexistent/rows.csv"}, 2, "/nonexistent/rows.csv"}));
+
+TEST(DravelinCalc, HelpAndVersion) {
+  const Outcome help = RunCalc(Args({"--help"}));
+  EXPECT_EQ(help.status, 0);
+  EXPECT_THAT(help.out.toStdString(), testing::HasSubstr("Usage: dravelin-calc"));
+  const Outcome version = RunCalc(Args({"--version"}));
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, QStringLiteral("dravelin-calc 1.00\n"));
+}
+
+std::vector<std::string> CsvRow(const QString& line) {
+  std::vector<std::string> fields;
+  for (const QString& field : line.split(u',')) {
+    fields.push_back(field.toStdString());
+  }
+  return fields;
+}
+
+float Single(const std::string& text) {
+  float value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  EXPECT_TRUE(error == std::errc() && end == text.data() + text.size()) << text;
+  return value;
+}
+
+TEST(DravelinCalc, BatchKeepsEveryRowInOrderAndGoesOnPastBadOnes) {
+  const QByteArray rows =
+      "Ie,T,U\n"
+      "100,1000,4\n"
+      "\n"
+      "# a tube that does not exist\n"
+      "100,1000,-4\n"
+      "20,20000,4\n"
+      "100 1000 4\n"
+      "1e20,1,1\n";
+  const Outcome outcome = RunCalc(Args({"--batch", "-", "--format", "csv"}), "pl_PL.UTF-8", rows);
+  EXPECT_EQ(outcome.status, 1);  // some rows refused
+  EXPECT_EQ(outcome.err, QString());
+  const QStringList lines = Lines(outcome.out);
+  ASSERT_EQ(lines.size(), 6);
+  const std::vector<std::pair<std::string, std::optional<MessageId>>> expected{
+      {"2", std::nullopt},
+      {"5", MessageId::InvalidValues},
+      {"6", std::nullopt},
+      {"7", MessageId::MalformedRow},
+      {"8", MessageId::OutOfRange}};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const QString& line = lines[static_cast<qsizetype>(i + 1)];
+    EXPECT_TRUE(line.startsWith(QString::fromStdString(expected[i].first + ","))) << i;
+    if (expected[i].second) {
+      EXPECT_TRUE(line.endsWith(u'"' + MessageText(*expected[i].second) + u'"'))
+          << line.toStdString();
+    } else {
+      EXPECT_TRUE(line.endsWith(u',')) << line.toStdString();  // no error
+    }
+  }
+  // Machine form whatever the user's locale: dot decimals that read back exactly.
+  const std::vector<std::string> row = CsvRow(lines[1]);
+  EXPECT_EQ(Single(row[10]), CalculateCathode({100, 1000, 4}).Ier);
+}
+
+TEST(DravelinCalc, BatchFromAFileInTextNamesTheLinesOfWarnings) {
+  const QTemporaryDir directory;
+  ASSERT_TRUE(directory.isValid());
+  const QString path = directory.filePath(QStringLiteral("rows.csv"));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("20,20000,4\nx,1,2\n");
+  file.close();
+  const Outcome outcome = RunCalc(QStringList{QStringLiteral("--batch"), path});
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.err, QStringLiteral("wiersz 1: ") + Line(MessageId::Shortfall) +
+                             QStringLiteral("wiersz 2: ") + Line(MessageId::NotANumber));
+  EXPECT_TRUE(outcome.out.startsWith(QStringLiteral("wiersz 1:\n")));
+}
+
+TEST(DravelinCalc, LevelsShowEachLevelTried) {
+  const Outcome outcome = RunCalc(Args({"--levels", "--format", "csv", "20", "20000", "4"}));
+  EXPECT_EQ(outcome.status, 0);
+  const QStringList lines = Lines(outcome.out);
+  ASSERT_EQ(lines.size(), 5);
+  const std::vector<std::pair<std::string, std::string>> lifetimeAndKept{
+      {"31", "0"}, {"185", "0"}, {"1158", "0"}, {"8744", "1"}};
+  for (std::size_t i = 0; i < lifetimeAndKept.size(); ++i) {
+    const std::vector<std::string> row = CsvRow(lines[static_cast<qsizetype>(i + 1)]);
+    EXPECT_EQ(row[4], std::to_string(i + 1));
+    EXPECT_EQ(row[9], lifetimeAndKept[i].first);
+    EXPECT_EQ(row[10], lifetimeAndKept[i].second);
+  }
+  // In text, the same walk with the kept level marked, and the shortfall warned of.
+  const Outcome text = RunCalc(Args({"--levels", "20", "20000", "4"}));
+  EXPECT_EQ(text.err, Line(MessageId::Shortfall));
+  const QStringList rows = Lines(text.out);
+  ASSERT_EQ(rows.size(), 5);
+  EXPECT_TRUE(rows[4].startsWith(u'4'));
+  EXPECT_TRUE(rows[4].endsWith(QStringLiteral("przyjęty")));
+}
+
+TEST(DravelinCalc, SolveGivesTheAssumedEmissionToTypeIn) {
+  const Outcome csv = RunCalc(Args({"--solve", "--format", "csv", "100", "1000", "4"}));
+  EXPECT_EQ(csv.status, 0);
+  const QStringList lines = Lines(csv.out);
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_TRUE(lines[0].endsWith(QStringLiteral(",error,deviation")));
+  const std::vector<std::string> row = CsvRow(lines[1]);
+  const float assumed = Single(row[1]);
+  const CathodeResults design = CalculateCathode({assumed, 1000, 4});
+  EXPECT_EQ(Single(row[10]), design.Ier);
+  double deviation = 0;
+  std::from_chars(row[14].data(), row[14].data() + row[14].size(), deviation);
+  EXPECT_EQ(deviation, (static_cast<double>(design.Ier) - 100) / 100);
+
+  // The text is meant to be typed into the window: read back as the window reads it, it is
+  // the same single.
+  const Outcome text = RunCalc(Args({"--solve", "100", "1000", "4"}), "pl_PL.UTF-8");
+  EXPECT_EQ(text.status, 0);
+  const QString caption = FromUtf8(kEntryCaptions[0].caption);
+  const QString first = Lines(text.out).value(0);
+  ASSERT_TRUE(first.startsWith(caption)) << first.toStdString();
+  const QLocale polish(QStringLiteral("pl_PL"));
+  const auto typed = ReadEntries(
+      {QStringView(first).sliced(caption.size()), QStringView(u"1000"), QStringView(u"4")}, polish);
+  ASSERT_TRUE(std::holds_alternative<CathodeInputs>(typed)) << first.toStdString();
+  EXPECT_EQ(std::get<CathodeInputs>(typed).Ie, assumed);
+}
+
+TEST(DravelinCalc, SolveWritesOneRowPerSolution) {
+  const Outcome outcome = RunCalc(Args({"--solve", "--format", "json", "2900", "1000", "4"}));
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(Lines(outcome.out).size(),
+            static_cast<qsizetype>(cli::SolveForEmission({2900, 1000, 4}).size()));
+  EXPECT_GE(Lines(outcome.out).size(), 2);
+}
+
+}  // namespace
+}  // namespace dravelin

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks what a Linux desktop will find there.
+set -euo pipefail
+build_dir=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+
+expected=(
+  bin/dravelin
+  bin/dravelin-calc
+  share/applications/dravelin.desktop
+  share/metainfo/org.dravelin.Dravelin.metainfo.xml
+  share/icons/hicolor/16x16/apps/dravelin.png
+  share/icons/hicolor/32x32/apps/dravelin.png
+)
+actual=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
+wanted=$(printf '%s\n' "${expected[@]}" | sort)
+if [ "$actual" != "$wanted" ]; then
+  echo "installed files differ from the expected list:"
+  diff <(echo "$wanted") <(echo "$actual") || true
+  exit 1
+fi
+
+desktop-file-validate "$prefix/share/applications/dravelin.desktop"
+appstreamcli validate --no-net "$prefix/share/metainfo/org.dravelin.Dravelin.metainfo.xml"
+
+grep -qx 'Name=Dravelin' "$prefix/share/applications/dravelin.desktop"
+grep -qx 'Icon=dravelin' "$prefix/share/applications/dravelin.desktop"
+grep -qx 'Exec=dravelin' "$prefix/share/applications/dravelin.desktop"
+for size in 16 32; do
+  file "$prefix/share/icons/hicolor/${size}x${size}/apps/dravelin.png" |
+    grep -q "PNG image data, $size x $size"
+done
+echo "installed layout ok"
