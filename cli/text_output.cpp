@@ -16,13 +16,9 @@ namespace dravelin::cli {
 
 namespace {
 
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString AssumedEmissionCaption() {
   const auto entry = std::ranges::find(kEntryCaptions, EntryField::Ie, &EntryCaption::field);
-  return FromUtf8(entry->caption);
+  return QString::fromUtf8(entry->caption);
 }
 
 // Cells padded to the widest in their column, so that values and units line up.
@@ -113,8 +109,8 @@ class TextWriter final : public RowWriter {
   void addDesign(Table& table, const CathodeResults& results) const {
     const auto texts = FormatResults(results, locale_);
     for (const ResultRow& row : kResultRows) {
-      table.add(
-          {FromUtf8(row.caption), texts[static_cast<std::size_t>(row.label)], FromUtf8(row.unit)});
+      table.add({QString::fromUtf8(row.caption), texts[static_cast<std::size_t>(row.label)],
+                 QString::fromUtf8(row.unit)});
     }
   }
 

@@ -19,10 +19,6 @@ namespace {
 constexpr QSize kInnerSize{472, 355};
 constexpr QPoint kPosition{132, 104};
 
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The diagram is a BMP, which Qt reads itself. Saying so, and not letting the reader guess,
 // spares loading every image-format plugin at start only to ask each whether it knows the file.
 QPixmap ReadBitmap(const QString& path) {
@@ -85,7 +81,7 @@ QWidget* Form1::createControl(const ControlRow& row) {
   switch (row.kind) {
     case ControlKind::Label:
     case ControlKind::ResultLabel: {
-      auto* label = new QLabel(FromUtf8(row.content), this);
+      auto* label = new QLabel(QString::fromUtf8(row.content), this);
       label->setTextFormat(Qt::PlainText);
       label->setWordWrap(true);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -95,8 +91,8 @@ QWidget* Form1::createControl(const ControlRow& row) {
       if (const auto* result = std::get_if<ResultLabel>(&row.role)) {
         // The value is the label's accessible name; what it is comes as its description.
         const ResultRow& resultRow = ResultRowOf(*result);
-        label->setAccessibleDescription(FromUtf8(resultRow.caption) + u' ' +
-                                        FromUtf8(resultRow.unit));
+        label->setAccessibleDescription(QString::fromUtf8(resultRow.caption) + u' ' +
+                                        QString::fromUtf8(resultRow.unit));
         results_[IndexOf(*result)] = label;
       }
       control = label;
@@ -109,7 +105,7 @@ QWidget* Form1::createControl(const ControlRow& row) {
       break;
     }
     case ControlKind::Button: {
-      auto* button = new QPushButton(FromUtf8(row.content), this);
+      auto* button = new QPushButton(QString::fromUtf8(row.content), this);
       // Enter presses nothing: no button is the window's default.
       button->setAutoDefault(false);
       button->setDefault(false);
@@ -119,14 +115,14 @@ QWidget* Form1::createControl(const ControlRow& row) {
     }
     case ControlKind::PictureBox: {
       auto* picture = new QLabel(this);
-      picture->setPixmap(ReadBitmap(FromUtf8(row.content)));
+      picture->setPixmap(ReadBitmap(QString::fromUtf8(row.content)));
       picture->setScaledContents(false);
       picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       control = picture;
       break;
     }
   }
-  control->setObjectName(FromUtf8(row.name));
+  control->setObjectName(QString::fromUtf8(row.name));
   control->setGeometry(ToPixels(row.twips));
   const bool takesFocus = row.kind == ControlKind::TextField || row.kind == ControlKind::Button;
   control->setFocusPolicy(takesFocus ? Qt::StrongFocus : Qt::NoFocus);

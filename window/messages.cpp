@@ -44,10 +44,6 @@ constexpr bool TableFollowsIds() {
 }
 static_assert(TableFollowsIds());
 
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 const Message& MessageFor(MessageId id) {
@@ -55,11 +51,11 @@ const Message& MessageFor(MessageId id) {
 }
 
 QString MessageTitle(MessageId id) {
-  return FromUtf8(MessageFor(id).title);
+  return QString::fromUtf8(MessageFor(id).title);
 }
 
 QString MessageText(MessageId id) {
-  return FromUtf8(MessageFor(id).text);
+  return QString::fromUtf8(MessageFor(id).text);
 }
 
 }  // namespace dravelin

@@ -63,10 +63,6 @@ QString Line(MessageId id) {
   return MessageText(id) + u'\n';
 }
 
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The seven rows in the window's order: caption, value, unit, with blanks between.
 void ExpectDesignText(const QString& out, const std::array<const char*, kResultCount>& values) {
   const QStringList lines = Lines(out);
@@ -74,10 +70,10 @@ void ExpectDesignText(const QString& out, const std::array<const char*, kResultC
   for (std::size_t i = 0; i < kResultRows.size(); ++i) {
     const ResultRow& row = kResultRows[i];
     const QString pattern = QStringLiteral("^%1 +%2 +%3$")
-                                .arg(QRegularExpression::escape(FromUtf8(row.caption)),
+                                .arg(QRegularExpression::escape(QString::fromUtf8(row.caption)),
                                      QRegularExpression::escape(QString::fromUtf8(
                                          values[static_cast<std::size_t>(row.label)])),
-                                     QRegularExpression::escape(FromUtf8(row.unit)));
+                                     QRegularExpression::escape(QString::fromUtf8(row.unit)));
     EXPECT_TRUE(QRegularExpression(pattern).match(lines[static_cast<qsizetype>(i)]).hasMatch())
         << lines[static_cast<qsizetype>(i)].toStdString();
   }
@@ -261,7 +257,7 @@ TEST(DravelinCalc, SolveGivesTheAssumedEmissionToTypeIn) {
   // the same single.
   const Outcome text = RunCalc(Args({"--solve", "100", "1000", "4"}), "pl_PL.UTF-8");
   EXPECT_EQ(text.status, 0);
-  const QString caption = FromUtf8(kEntryCaptions[0].caption);
+  const QString caption = QString::fromUtf8(kEntryCaptions[0].caption);
   const QString first = Lines(text.out).value(0);
   ASSERT_TRUE(first.startsWith(caption)) << first.toStdString();
   const QLocale polish(QStringLiteral("pl_PL"));
