@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ns per CalculateCathode call, for designs that end at each of the four levels.
 //   build/bin/calculation_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Batch input: one row "Ie,T,U" per line, in the machine form (dot decimal, read in the C

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The successive approximation made visible: each temperature level as the calculation tries it,

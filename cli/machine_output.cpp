@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSV and JSON Lines. Both are rows of named fields in a fixed column order; only what goes
 // around and between the values differs. Numbers are written locale-free with the shortest
 // digits that read back to the same value (std::to_chars), so a program reading them gets the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dravelin-calc: the Dravelin calculation from the command line. See --help.
 
 #include "cli/options.h"

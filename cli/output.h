@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What dravelin-calc writes for each input row, in the chosen form: text for people, CSV or JSON

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Output gathered in memory and written in large blocks: a batch of millions of rows costs one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // dravelin-calc once its options are read: the entries or the batch rows in, the rows out.

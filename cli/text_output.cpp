@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text for people: the window's captions, units and number forms in the user's locale, and its
 // warnings on the error stream.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Batch input from bytes to CSV. Every line becomes a row or is skipped, in order and with its
 // line number; an accepted row holds usable entries; its design, written as CSV, reads back to
 // the same singles; and the fast single writer agrees with std::to_chars.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ParseNumber on any text in the C locale and in users' locales. Its shortcut for plain C-locale
 // numbers must give QLocale's answer to the bit; in every locale a number is never NaN, and a
 // single shown for typing in reads back as itself.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every fuzz target of a build for a bounded number of inputs, each on a fresh copy of the
 # seed corpus (libFuzzer adds what it finds to the corpus it is given).
 #   fuzz/run.sh BUILD_DIR [RUNS]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dravelin_assetgen: draws Dravelin's fixed pictures and writes them as files.
 //
 //   diagram.bmp               the filament diagram beside the result block

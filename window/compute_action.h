@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What "Oblicz" does: read the three entries, check them, run the calculation and show the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The layout of Form1 as data: its 31 controls, one row each, in the order the window reads on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Form1, the program's one window: three entry fields, seven result labels, the diagram and the

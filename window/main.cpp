@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dravelin: opens Form1 and hands over to the event loop; closing the window ends the program.
 
 #include "window/form1.h"

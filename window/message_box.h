@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The one message box of the program: modal over its window, one OK button, no icon. Both the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Every message the program shows, once: the window's boxes and dravelin-calc's warnings read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The window's font travels inside the program: Liberation Sans, metric-compatible with the

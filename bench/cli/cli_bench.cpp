@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rows per second through the whole batch path of dravelin-calc (read, parse, calculate, write),
 // and the time of one --solve.
 //   build/bin/cli_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bare_window: the smallest Qt Widgets program that opens a window of Form1's size. Its start-up
 // time and memory are the floor that dravelin is measured against.
 

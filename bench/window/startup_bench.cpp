@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // startup_bench RUNS PROGRAM...: how long each program takes from exec until its window is
 // mapped on the X server, and its peak resident memory, over RUNS starts each. The programs take
 // turns, so that a change in the machine's load falls on all of them alike. Each window is

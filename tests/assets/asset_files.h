@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading Dravelin's asset files in the tests: little-endian fields and 4 bpp bitmaps.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The committed filament diagram, checked pixel by pixel against its drawing: file format,
 // colours, visible area, lines, curve, drop lines, heating circuit and lettering.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The committed assets must be exactly what dravelin_assetgen draws today, so that a change to
 // the drawing cannot be forgotten in assets/ (or an asset be edited by hand).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The committed application icon: a classic two-image .ico with 16-colour images and
 // transparency masks, showing an outlined yellow lightning bolt.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dravelin.rc compiled with the MinGW resource compiler: the program file gets exactly the icon
 // group, its two images and the version record, nothing else.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dravelin-calc as a user runs it: arguments, locale, standard streams and exit status.
 
 #include "calculation/cathode.h"

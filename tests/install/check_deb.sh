@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the .deb that cpack made: its file list, that it installs with its dependencies, and
 # that both programs start from the installed paths. Needs root (it installs the package).
 set -euo pipefail

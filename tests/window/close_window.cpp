@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // close_window WINDOW-ID: asks an X11 window to close, as a window manager's close button does
 // (a WM_DELETE_WINDOW message), so that the program behind it ends the way it would for a user.
 // xdotool's windowclose destroys the window instead, which a program need not survive.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form1 at work: the keyboard, the two buttons and the boxes they show, driven as a user would
 // with keys and clicks.
 

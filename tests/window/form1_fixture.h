@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A freshly opened Form1, shown and active, reading and writing numbers in the C locale so that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form1 as it opens: its 31 controls against the layout drawn up for the window, the fit of the
 // captions in the bundled font, the diagram and the icon, and what screen readers are told.
 

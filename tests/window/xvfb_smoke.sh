@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the installed dravelin under a real X server, checks its window from outside and closes
 # it as a user would; the program must then end by itself, successfully.
 #   xvfb_smoke.sh CMAKE BUILD-DIR CLOSE-WINDOW-TOOL
