@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,7 +64,9 @@ std::string firstMismatch(const Box& box, bool wanted) {
   for (int y = box.top; y <= box.bottom; ++y) {
     for (int x = box.left; x <= box.right; ++x) {
       if (ink(x, y) != wanted) {
-        return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+        std::ostringstream where;
+        where << '(' << x << ", " << y << ')';
+        return where.str();
       }
     }
   }

@@ -156,7 +156,8 @@ TEST(JsonOutput, OneValidObjectPerRowWithTheCsvKeys) {
   // The numbers as written read back to the singles exactly.
   const std::string& row = lines[0];
   const auto number = [&](std::string_view key) {
-    const std::size_t start = row.find("\"" + std::string(key) + "\":") + key.size() + 3;
+    const std::string quotedKey = std::string(1, '"').append(key).append("\":");
+    const std::size_t start = row.find(quotedKey) + quotedKey.size();
     return ReadSingle(std::string_view(row).substr(start, row.find_first_of(",}", start) - start));
   };
   EXPECT_EQ(number("I"), r.I);
