@@ -41,20 +41,32 @@ LevelTrial TryLevel(const TemperatureLevel& level, const CathodeInputs& inputs) 
   return trial;
 }
 
-CathodeResults CalculateCathode(const CathodeInputs& inputs) noexcept {
-  CathodeResults results;
-  const TemperatureLevel* level = nullptr;
-  LevelTrial trial;
-  for (const TemperatureLevel& candidate : kTemperatureLevels) {
-    level = &candidate;
-    trial = TryLevel(candidate, inputs);
-    ++results.level;
-    if (trial.reachesLifetime) {
-      break;
+LevelWalk WalkLevels(const CathodeInputs& inputs) noexcept {
+  LevelWalk walk;
+  for (const TemperatureLevel& row : kTemperatureLevels) {
+    LevelStep& step = walk.steps[walk.count++];
+    step.level = static_cast<int>(walk.count);
+    step.row = &row;
+    step.trial = TryLevel(row, inputs);
+    if (step.trial.reachesLifetime) {
+      step.kept = true;
+      return walk;
     }
   }
   // The coolest level is used even when it falls short; the caller is told through the flag.
-  results.levelExhausted = !trial.reachesLifetime;
+  walk.levelExhausted = true;
+  walk.steps[walk.count - 1].kept = true;
+  return walk;
+}
+
+CathodeResults CalculateCathode(const CathodeInputs& inputs) noexcept {
+  const LevelWalk walk = WalkLevels(inputs);
+  const LevelStep& kept = walk.kept();
+  const TemperatureLevel* level = kept.row;
+  const LevelTrial& trial = kept.trial;
+  CathodeResults results;
+  results.level = kept.level;
+  results.levelExhausted = walk.levelExhausted;
   results.Temp = level->Temp;
   results.I = trial.I;
 
@@ -67,7 +79,7 @@ CathodeResults CalculateCathode(const CathodeInputs& inputs) noexcept {
   float Ier = Single(((level->J * kPi) * trial.d) * Ls);  // [A]
   Ier = 1000.0f * Ier;                                    // [mA]
 
-  results.d = 10.0f * trial.d;  // cm to mm
+  results.d = DiameterInMillimetres(trial.d);
   results.Lk = Lk;
   results.Ls = Ls;
   results.Ier = Ier;

@@ -8,7 +8,9 @@
 // nearest-even wherever they are stored; the lifetime product is formed in double.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace dravelin {
 
@@ -62,6 +64,32 @@ struct LevelTrial {
 };
 
 LevelTrial TryLevel(const TemperatureLevel& level, const CathodeInputs& inputs) noexcept;
+
+struct LevelStep {
+  int level = 0;  // 1 to 4
+  const TemperatureLevel* row = nullptr;
+  LevelTrial trial;
+  bool kept = false;  // the calculation goes on with this level's values
+};
+
+// The successive approximation: each level tried from the hottest down, up to the first that
+// lasts long enough, or all four when none does; the last step tried is the one kept.
+struct LevelWalk {
+  std::array<LevelStep, kTemperatureLevels.size()> steps{};
+  std::size_t count = 0;
+  bool levelExhausted = false;  // even the coolest level falls short; it is kept all the same
+
+  std::span<const LevelStep> tried() const { return {steps.data(), count}; }
+  const LevelStep& kept() const { return steps[count - 1]; }
+};
+
+LevelWalk WalkLevels(const CathodeInputs& inputs) noexcept;
+
+// The diameter is worked in centimetres and shown in millimetres; the conversion is a single
+// multiplication, rounded like every other.
+constexpr float DiameterInMillimetres(float centimetres) noexcept {
+  return 10.0f * centimetres;
+}
 
 // Pure: the same inputs give the same results, bit for bit. Ie, T and U must be greater than 0.
 CathodeResults CalculateCathode(const CathodeInputs& inputs) noexcept;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/solver.h"
+#include "calculation/solver.h"
 
 #include <algorithm>
 #include <bit>
@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace dravelin::cli {
+namespace dravelin {
 
 namespace {
 
@@ -182,4 +182,4 @@ std::vector<Solution> SolveForEmission(const CathodeInputs& required) {
   return EmissionSearch(required).solve();
 }
 
-}  // namespace dravelin::cli
+}  // namespace dravelin

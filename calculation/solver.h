@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace dravelin::cli {
+namespace dravelin {
 
 struct Solution {
   float assumedIe = 0;     // the emission current to type in [mA]
@@ -28,4 +28,4 @@ struct Solution {
 // than the filament at every level.
 std::vector<Solution> SolveForEmission(const CathodeInputs& required);
 
-}  // namespace dravelin::cli
+}  // namespace dravelin

@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/batch.h"
 
-#include "window/compute_action.h"
+#include "core/evaluation.h"
 
-#include <QLocale>
-#include <QString>
-#include <QStringView>
 #include <algorithm>
 #include <array>
 
@@ -45,52 +42,20 @@ bool IsHeader(std::string_view line) {
   return true;
 }
 
-// The three fields of a line as UTF-16, split at its two commas. A batch is mostly short ASCII
-// lines; those are widened on the stack, with no QString.
-class Fields {
- public:
-  explicit Fields(std::string_view line) {
-    bool ascii = true;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-      const char c = line[i];
-      ascii &= static_cast<unsigned char>(c) < 0x80;
-      ascii_[i] = static_cast<char16_t>(c);
+// The three fields of a line split at its two commas; nothing unless there are exactly three.
+std::optional<EntryTexts> ThreeFields(std::string_view line) {
+  EntryTexts fields;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const std::size_t comma = line.find(',');
+    const bool last = i + 1 == fields.size();
+    if ((comma == std::string_view::npos) != last) {
+      return std::nullopt;  // too few fields, or a fourth
     }
-    if (ascii) {
-      split(QStringView(ascii_.data(), static_cast<qsizetype>(line.size())));
-    } else {
-      other_ = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
-      split(other_);
-    }
+    fields[i] = line.substr(0, comma);
+    line.remove_prefix(last ? line.size() : comma + 1);
   }
-
-  // Nothing unless there are exactly three.
-  const std::optional<std::array<QStringView, 3>>& three() const { return fields_; }
-
- private:
-  void split(QStringView text) {
-    std::array<QStringView, 3> fields;
-    std::size_t count = 0;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-      if (i < text.size() && text[i] != u',') {
-        continue;
-      }
-      if (count == fields.size()) {
-        return;  // a fourth field
-      }
-      fields[count++] = text.sliced(start, i - start);
-      start = i + 1;
-    }
-    if (count == fields.size()) {
-      fields_ = fields;
-    }
-  }
-
-  std::array<char16_t, LineReader::kLongestLine> ascii_;
-  QString other_;
-  std::optional<std::array<QStringView, 3>> fields_;
-};
+  return fields;
+}
 
 }  // namespace
 
@@ -105,12 +70,11 @@ BatchLine ParseBatchLine(std::string_view line) {
   if (line.size() > LineReader::kLongestLine) {
     return MessageId::MalformedRow;
   }
-  const Fields fields(line);
-  if (!fields.three()) {
+  const auto fields = ThreeFields(line);
+  if (!fields) {
     return MessageId::MalformedRow;
   }
-  static const QLocale kMachineLocale = QLocale::c();
-  auto entries = ReadEntries(*fields.three(), kMachineLocale);
+  auto entries = ReadEntries(*fields, MachineSymbols());
   if (const auto* refusal = std::get_if<MessageId>(&entries)) {
     return *refusal;
   }

@@ -7,7 +7,7 @@
 
 #include "calculation/cathode.h"
 #include "cli/line_reader.h"
-#include "window/messages.h"
+#include "core/messages.h"
 
 #include <cstdio>
 #include <optional>

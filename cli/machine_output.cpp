@@ -201,12 +201,11 @@ class MachineWriter final : public RowWriter {
     }
   }
 
-  void design(LineNumber line, const CathodeInputs& inputs,
-              const CathodeResults& results) override {
+  void design(LineNumber line, const Design& design) override {
     RowOut row(layout_, recent_, out_);
     row.number(line);
-    row.inputs(inputs);
-    row.design(results);
+    row.inputs(design.inputs);
+    row.design(design.results);
     row.empty();  // error
   }
 
@@ -219,7 +218,7 @@ class MachineWriter final : public RowWriter {
       row.number(step.row->Temp);
       row.number(step.trial.P);
       row.number(step.trial.I);
-      row.number(10.0f * step.trial.d);  // cm to mm, as the calculation turns it
+      row.number(DiameterInMillimetres(step.trial.d));
       // Whole hours; bounded by the kept level's lifetime, which the caller has checked.
       row.number(static_cast<std::int64_t>(step.trial.lifetime));
       row.flag(step.kept);

@@ -3,6 +3,7 @@
 
 #include "cli/options.h"
 #include "cli/run.h"
+#include "core/qt_locale.h"
 
 #include <QLocale>
 #include <cstdio>
@@ -12,9 +13,10 @@
 int main(int argc, char** argv) {
   using namespace dravelin::cli;
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  const QLocale locale = QLocale::system();
+  // Entries and text results follow the user's locale, as the window's do.
+  const dravelin::NumberSymbols symbols = dravelin::SymbolsOf(QLocale::system());
 
-  const auto parsed = ParseOptions(args, locale);
+  const auto parsed = ParseOptions(args, symbols);
   if (const auto* error = std::get_if<UsageError>(&parsed)) {
     std::fprintf(stderr, "dravelin-calc: %s\nTry 'dravelin-calc --help' for more information.\n",
                  error->message.c_str());
@@ -26,5 +28,5 @@ int main(int argc, char** argv) {
     const bool written = std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
     return written ? kAllWritten : kUsageOrIoError;
   }
-  return Run(options, locale, stdin, stdout, stderr);
+  return Run(options, symbols, stdin, stdout, stderr);
 }

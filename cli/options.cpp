@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/options.h"
 
-#include "window/number_text.h"
 
 #include <vector>
 
@@ -9,12 +8,8 @@ namespace dravelin::cli {
 
 namespace {
 
-QString FromArgument(std::string_view arg) {
-  return QString::fromLocal8Bit(arg.data(), static_cast<qsizetype>(arg.size()));
-}
-
-bool IsEntry(std::string_view arg, const QLocale& locale) {
-  return !arg.starts_with('-') || arg == "-" || ParseNumber(FromArgument(arg), locale);
+bool IsEntry(std::string_view arg, const NumberSymbols& symbols) {
+  return !arg.starts_with('-') || arg == "-" || ParseNumber(arg, symbols);
 }
 
 std::optional<Format> FormatNamed(std::string_view name) {
@@ -33,13 +28,13 @@ std::optional<Format> FormatNamed(std::string_view name) {
 // Reads the arguments one by one; the first problem ends the reading.
 class ArgumentReader {
  public:
-  ArgumentReader(std::span<const std::string_view> args, const QLocale& locale)
-      : args_(args), locale_(locale) {}
+  ArgumentReader(std::span<const std::string_view> args, const NumberSymbols& symbols)
+      : args_(args), symbols_(symbols) {}
 
   std::variant<Options, UsageError> read() {
     for (next_ = 0; next_ < args_.size() && !error_;) {
       const std::string_view arg = args_[next_++];
-      if (optionsEnded_ || IsEntry(arg, locale_)) {
+      if (optionsEnded_ || IsEntry(arg, symbols_)) {
         entries_.push_back(arg);
       } else if (arg == "--") {
         optionsEnded_ = true;
@@ -60,7 +55,7 @@ class ArgumentReader {
       return UsageError{"expected three entries IE T U, got " + std::to_string(entries_.size())};
     }
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-      options_.entries[i] = FromArgument(entries_[i]);
+      options_.entries[i] = std::string(entries_[i]);
     }
     return options_;
   }
@@ -126,7 +121,7 @@ class ArgumentReader {
   void fail(std::string message) { error_ = UsageError{std::move(message)}; }
 
   std::span<const std::string_view> args_;
-  const QLocale& locale_;
+  const NumberSymbols& symbols_;
   std::size_t next_ = 0;
   bool optionsEnded_ = false;
   std::vector<std::string_view> entries_;
@@ -137,8 +132,8 @@ class ArgumentReader {
 }  // namespace
 
 std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view> args,
-                                               const QLocale& locale) {
-  return ArgumentReader(args, locale).read();
+                                               const NumberSymbols& symbols) {
+  return ArgumentReader(args, symbols).read();
 }
 
 std::string_view HelpText() {

@@ -3,8 +3,8 @@
 
 // The command line of dravelin-calc: what to compute, from which entries, in which form.
 
-#include <QLocale>
-#include <QString>
+#include "core/number_text.h"
+
 #include <array>
 #include <optional>
 #include <span>
@@ -27,7 +27,7 @@ struct Options {
   Format format = Format::Text;
   // Rows "Ie,T,U" come from this file ("-": standard input) instead of the three entries.
   std::optional<std::string> batchPath;
-  std::array<QString, 3> entries;  // Ie, T, U as typed, read later in the user's locale
+  std::array<std::string, 3> entries;  // Ie, T, U as typed, read later in the user's locale
   bool showHelp = false;
   bool showVersion = false;
 };
@@ -36,10 +36,10 @@ struct UsageError {
   std::string message;
 };
 
-// `args` without the program name. An argument that reads as a number in `locale` is an entry
+// `args` without the program name. An argument that reads as a number in the locale is an entry
 // even when it starts with '-' (a negative entry is refused later, as the window refuses it).
 std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view> args,
-                                               const QLocale& locale);
+                                               const NumberSymbols& symbols);
 
 std::string_view HelpText();
 std::string VersionText();

@@ -4,9 +4,9 @@
 namespace dravelin::cli {
 
 std::unique_ptr<RowWriter> MakeRowWriter(Format format, Mode mode, bool batch, OutputBuffer& out,
-                                         OutputBuffer& err, const QLocale& locale) {
+                                         OutputBuffer& err, const NumberSymbols& symbols) {
   if (format == Format::Text) {
-    return MakeTextWriter(batch, out, err, locale);
+    return MakeTextWriter(batch, out, err, symbols);
   }
   return MakeMachineWriter(format, mode, out);
 }

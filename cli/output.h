@@ -5,14 +5,13 @@
 // Lines for programs.
 
 #include "calculation/cathode.h"
-#include "cli/level_walk.h"
+#include "calculation/cathode.h"
 #include "cli/line_reader.h"
 #include "cli/options.h"
 #include "cli/output_buffer.h"
-#include "cli/solver.h"
-#include "window/messages.h"
+#include "calculation/solver.h"
+#include "core/evaluation.h"
 
-#include <QLocale>
 #include <memory>
 #include <span>
 
@@ -22,8 +21,7 @@ namespace dravelin::cli {
 class RowWriter {
  public:
   virtual ~RowWriter() = default;
-  virtual void design(LineNumber line, const CathodeInputs& inputs,
-                      const CathodeResults& results) = 0;
+  virtual void design(LineNumber line, const Design& design) = 0;
   virtual void levels(LineNumber line, const CathodeInputs& inputs, const LevelWalk& walk) = 0;
   virtual void solutions(LineNumber line, const CathodeInputs& required,
                          std::span<const Solution> solutions) = 0;
@@ -34,10 +32,10 @@ class RowWriter {
 // warnings and refusals included, in their rows on `out`. `batch` tells text to head each row's
 // results with its line number.
 std::unique_ptr<RowWriter> MakeRowWriter(Format format, Mode mode, bool batch, OutputBuffer& out,
-                                         OutputBuffer& err, const QLocale& locale);
+                                         OutputBuffer& err, const NumberSymbols& symbols);
 
 std::unique_ptr<RowWriter> MakeTextWriter(bool batch, OutputBuffer& out, OutputBuffer& err,
-                                          const QLocale& locale);
+                                          const NumberSymbols& symbols);
 std::unique_ptr<RowWriter> MakeMachineWriter(Format format, Mode mode, OutputBuffer& out);
 
 }  // namespace dravelin::cli

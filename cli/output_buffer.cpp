@@ -17,11 +17,6 @@ OutputBuffer::~OutputBuffer() {
   flush();
 }
 
-void OutputBuffer::append(const QString& text) {
-  const QByteArray utf8 = text.toUtf8();
-  append(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
-}
-
 void OutputBuffer::spill(std::size_t size) {
   if (file_ != nullptr) {
     flush();

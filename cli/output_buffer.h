@@ -4,7 +4,6 @@
 // Output gathered in memory and written in large blocks: a batch of millions of rows costs one
 // write per block, not one per row.
 
-#include <QString>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -30,7 +29,6 @@ class OutputBuffer {
     makeRoom(1);
     block_[used_++] = c;
   }
-  void append(const QString& text);
 
   // Locale-free; a single with the shortest digits that read back to the same value.
   template <typename Number>

@@ -2,9 +2,9 @@
 #include "cli/run.h"
 
 #include "cli/batch.h"
-#include "cli/level_walk.h"
-#include "cli/solver.h"
-#include "window/compute_action.h"
+#include "calculation/cathode.h"
+#include "calculation/solver.h"
+#include "core/evaluation.h"
 
 #include <cerrno>
 #include <cstring>
@@ -63,20 +63,20 @@ bool WriteRow(Mode mode, LineNumber line, const CathodeInputs& inputs, RowWriter
     writer.solutions(line, inputs, solutions);
     return true;
   }
-  const CathodeResults results = CalculateCathode(inputs);
-  if (results.outOfRange) {
-    writer.refusal(line, MessageId::OutOfRange);
+  const auto evaluation = Evaluate(inputs);
+  if (const auto* refusal = std::get_if<MessageId>(&evaluation)) {
+    writer.refusal(line, *refusal);
     return false;
   }
   if (mode == Mode::Levels) {
     writer.levels(line, inputs, WalkLevels(inputs));
   } else {
-    writer.design(line, inputs, results);
+    writer.design(line, std::get<Design>(evaluation));
   }
   return true;
 }
 
-int Run(const Options& options, const QLocale& locale, std::FILE* in, std::FILE* out,
+int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std::FILE* out,
         std::FILE* err) {
   OutputBuffer errors(err);
   OwnedFile opened;
@@ -92,7 +92,7 @@ int Run(const Options& options, const QLocale& locale, std::FILE* in, std::FILE*
 
   OutputBuffer results(out);
   const auto writer = MakeRowWriter(options.format, options.mode, options.batchPath.has_value(),
-                                    results, errors, locale);
+                                    results, errors, symbols);
   bool allAccepted = true;
   if (options.batchPath) {
     BatchReader reader(batchFile);
@@ -104,7 +104,7 @@ int Run(const Options& options, const QLocale& locale, std::FILE* in, std::FILE*
     }
   } else {
     const auto& e = options.entries;
-    const auto entries = ReadEntries({e[0], e[1], e[2]}, locale);
+    const auto entries = ReadEntries({e[0], e[1], e[2]}, symbols);
     if (const auto* inputs = std::get_if<CathodeInputs>(&entries)) {
       allAccepted = WriteRow(options.mode, 1, *inputs, *writer);
     } else {

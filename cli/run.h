@@ -7,7 +7,6 @@
 #include "cli/options.h"
 #include "cli/output.h"
 
-#include <QLocale>
 #include <cstdio>
 
 namespace dravelin::cli {
@@ -21,9 +20,9 @@ inline constexpr int kUsageOrIoError = 2;
 // or no solution).
 bool WriteRow(Mode mode, LineNumber line, const CathodeInputs& inputs, RowWriter& writer);
 
-// The entries are read in `locale`, like the window's; batch rows always in the C locale. `in`
-// serves a batch path of "-".
-int Run(const Options& options, const QLocale& locale, std::FILE* in, std::FILE* out,
+// The entries are read in the user's locale (`symbols`), like the window's; batch rows in the
+// machine form. `in` serves a batch path of "-".
+int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std::FILE* out,
         std::FILE* err);
 
 }  // namespace dravelin::cli

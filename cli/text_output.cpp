@@ -4,67 +4,70 @@
 
 #include "cli/output.h"
 
-#include "window/captions.h"
-#include "window/compute_action.h"
-#include "window/number_text.h"
+#include "core/captions.h"
+#include "core/number_text.h"
 
-#include <QString>
-#include <QStringList>
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace dravelin::cli {
 
 namespace {
 
-QString AssumedEmissionCaption() {
+std::string AssumedEmissionCaption() {
   const auto entry = std::ranges::find(kEntryCaptions, EntryField::Ie, &EntryCaption::field);
-  return QString::fromUtf8(entry->caption);
+  return std::string(entry->caption);
+}
+
+// The width of UTF-8 text on a terminal: one column a code point, as for the Polish letters.
+std::size_t Columns(std::string_view utf8) {
+  return static_cast<std::size_t>(std::ranges::count_if(
+      utf8, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // Cells padded to the widest in their column, so that values and units line up.
 class Table {
  public:
-  void add(QStringList row) { rows_.push_back(std::move(row)); }
+  using Row = std::vector<std::string>;
+  void add(Row row) { rows_.push_back(std::move(row)); }
 
   void writeTo(OutputBuffer& out) const {
-    std::vector<qsizetype> widths;
-    for (const QStringList& row : rows_) {
-      widths.resize(std::max<std::size_t>(widths.size(), static_cast<std::size_t>(row.size())));
-      for (qsizetype i = 0; i < row.size(); ++i) {
-        auto& width = widths[static_cast<std::size_t>(i)];
-        width = std::max(width, row[i].size());
+    std::vector<std::size_t> widths;
+    for (const Row& row : rows_) {
+      widths.resize(std::max(widths.size(), row.size()));
+      for (std::size_t i = 0; i < row.size(); ++i) {
+        widths[i] = std::max(widths[i], Columns(row[i]));
       }
     }
-    for (const QStringList& row : rows_) {
-      QString line;
-      for (qsizetype i = 0; i < row.size(); ++i) {
-        line += row[i].leftJustified(widths[static_cast<std::size_t>(i)] + 1);
+    for (const Row& row : rows_) {
+      std::string line;
+      for (std::size_t i = 0; i < row.size(); ++i) {
+        line += row[i];
+        line.append(widths[i] + 1 - Columns(row[i]), ' ');
       }
-      while (line.endsWith(u' ')) {
-        line.chop(1);
-      }
+      line.erase(line.find_last_not_of(' ') + 1);
       out.append(line);
       out.append('\n');
     }
   }
 
  private:
-  std::vector<QStringList> rows_;
+  std::vector<Row> rows_;
 };
 
 class TextWriter final : public RowWriter {
  public:
-  TextWriter(bool batch, OutputBuffer& out, OutputBuffer& err, const QLocale& locale)
-      : batch_(batch), out_(out), err_(err), locale_(locale) {}
+  TextWriter(bool batch, OutputBuffer& out, OutputBuffer& err, const NumberSymbols& symbols)
+      : batch_(batch), out_(out), err_(err), symbols_(symbols) {}
 
-  void design(LineNumber line, const CathodeInputs&, const CathodeResults& results) override {
-    if (results.levelExhausted) {
-      warn(line, MessageId::Shortfall);  // first, as the window shows its box first
+  void design(LineNumber line, const Design& design) override {
+    if (const auto warning = design.warning()) {
+      warn(line, *warning);  // first, as the window shows its box first
     }
     beginRow(line);
     Table table;
-    addDesign(table, results);
+    addDesign(table, design.results);
     table.writeTo(out_);
   }
 
@@ -74,14 +77,13 @@ class TextWriter final : public RowWriter {
     }
     beginRow(line);
     Table table;
-    table.add({QStringLiteral("poziom"), QStringLiteral("Temp [K]"), QStringLiteral("P [W]"),
-               QStringLiteral("I [A]"), QStringLiteral("d [mm]"), QStringLiteral("Tteor [h]")});
+    table.add({"poziom", "Temp [K]", "P [W]", "I [A]", "d [mm]", "Tteor [h]"});
     for (const LevelStep& step : walk.tried()) {
-      table.add({FormatInteger(step.level, locale_), FormatInteger(step.row->Temp, locale_),
-                 FormatSingle(step.trial.P, locale_), FormatSingle(step.trial.I, locale_),
-                 FormatSingle(10.0f * step.trial.d, locale_),
-                 FormatInteger(static_cast<std::int32_t>(step.trial.lifetime), locale_),
-                 step.kept ? QStringLiteral("przyjęty") : QString()});
+      table.add({FormatInteger(step.level, symbols_), FormatInteger(step.row->Temp, symbols_),
+                 FormatSingle(step.trial.P, symbols_), FormatSingle(step.trial.I, symbols_),
+                 FormatSingle(DiameterInMillimetres(step.trial.d), symbols_),
+                 FormatInteger(static_cast<std::int32_t>(step.trial.lifetime), symbols_),
+                 step.kept ? "przyjęty" : ""});
     }
     table.writeTo(out_);
   }
@@ -96,10 +98,10 @@ class TextWriter final : public RowWriter {
       const Solution& solution = solutions[i];
       Table table;
       // The figure to type into the window: as many digits as it takes to read back exactly.
-      table.add({AssumedEmissionCaption(), FormatSingleExactly(solution.assumedIe, locale_)});
+      table.add({AssumedEmissionCaption(), FormatSingleExactly(solution.assumedIe, symbols_)});
       addDesign(table, solution.results);
-      table.add({QStringLiteral("odchyłka względna:"),
-                 FormatSingle(static_cast<float>(solution.deviation), locale_)});
+      table.add({"odchyłka względna:",
+                 FormatSingle(static_cast<float>(solution.deviation), symbols_)});
       table.writeTo(out_);
     }
   }
@@ -108,10 +110,10 @@ class TextWriter final : public RowWriter {
 
  private:
   void addDesign(Table& table, const CathodeResults& results) const {
-    const auto texts = FormatResults(results, locale_);
+    const auto texts = FormatResults(results, symbols_);
     for (const ResultRow& row : kResultRows) {
-      table.add({QString::fromUtf8(row.caption), texts[static_cast<std::size_t>(row.label)],
-                 QString::fromUtf8(row.unit)});
+      table.add({std::string(row.caption), texts[static_cast<std::size_t>(row.label)],
+                 std::string(row.unit)});
     }
   }
 
@@ -123,15 +125,15 @@ class TextWriter final : public RowWriter {
     if (rowsWritten_++ > 0) {
       out_.append('\n');
     }
-    out_.append(QStringLiteral("wiersz %1:\n").arg(line));
+    out_.append("wiersz " + std::to_string(line) + ":\n");
   }
 
   void warn(LineNumber line, MessageId id) {
     out_.flush();  // what came before stays before
     if (batch_) {
-      err_.append(QStringLiteral("wiersz %1: ").arg(line));
+      err_.append("wiersz " + std::to_string(line) + ": ");
     }
-    err_.append(MessageText(id));
+    err_.append(MessageFor(id).text);
     err_.append('\n');
     err_.flush();
   }
@@ -139,15 +141,15 @@ class TextWriter final : public RowWriter {
   bool batch_;
   OutputBuffer& out_;
   OutputBuffer& err_;
-  const QLocale& locale_;
+  const NumberSymbols& symbols_;
   int rowsWritten_ = 0;
 };
 
 }  // namespace
 
 std::unique_ptr<RowWriter> MakeTextWriter(bool batch, OutputBuffer& out, OutputBuffer& err,
-                                          const QLocale& locale) {
-  return std::make_unique<TextWriter>(batch, out, err, locale);
+                                          const NumberSymbols& symbols) {
+  return std::make_unique<TextWriter>(batch, out, err, symbols);
 }
 
 }  // namespace dravelin::cli

@@ -4,7 +4,7 @@
 // The captions of the entry fields and of the result rows, shared by the window and
 // dravelin-calc so that both name every quantity alike. UTF-8.
 
-#include "window/compute_action.h"
+#include "core/quantities.h"
 
 #include <array>
 #include <string_view>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/messages.h"
+#include "core/messages.h"
 
 #include <array>
 
@@ -49,14 +49,6 @@ static_assert(TableFollowsIds());
 
 const Message& MessageFor(MessageId id) {
   return kMessages.at(static_cast<std::size_t>(id));
-}
-
-QString MessageTitle(MessageId id) {
-  return QString::fromUtf8(MessageFor(id).title);
-}
-
-QString MessageText(MessageId id) {
-  return QString::fromUtf8(MessageFor(id).text);
 }
 
 }  // namespace dravelin

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Every message the program shows, once: the window's boxes and dravelin-calc's warnings read
-// the same table.
+// Every message Dravelin shows, once: the window's boxes, dravelin-calc's warnings and the web
+// page's dialogs read the same table.
 
-#include <QString>
 #include <string_view>
 
 namespace dravelin {
@@ -26,7 +25,5 @@ struct Message {
 };
 
 const Message& MessageFor(MessageId id);
-QString MessageTitle(MessageId id);
-QString MessageText(MessageId id);
 
 }  // namespace dravelin

@@ -1,137 +1,277 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/number_text.h"
+#include "core/number_text.h"
 
+#include <algorithm>
+#include <array>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
+#include <limits>
 #include <system_error>
 
 namespace dravelin {
 
 namespace {
 
-QLocale WithoutGroupSeparators(QLocale locale) {
-  locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator |
-                          QLocale::RejectGroupSeparator);
-  return locale;
-}
+// One code point of UTF-8 text and its length in bytes; a malformed byte reads as U+FFFD.
+struct CodePoint {
+  char32_t value = 0;
+  std::size_t length = 0;
+};
 
-// QLocale reads "inf" and "nan" as numbers and reports a double overflow as a failure with an
-// infinite value; this sorts the three cases out.
-std::optional<double> ReadInLocale(const QString& text, const QLocale& locale) {
-  bool ok = false;
-  const double value = locale.toDouble(text, &ok);
-  if (ok) {
-    return std::isfinite(value) ? std::optional(value) : std::nullopt;
+CodePoint DecodeAt(std::string_view text, std::size_t at) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) {
+    return {lead, 1};
   }
-  if (std::isinf(value)) {
-    return value;  // well-formed, but beyond the double range
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  if (length == 0 || at + length > text.size()) {
+    return {U'\uFFFD', 1};
   }
-  return std::nullopt;
-}
-
-bool IsDigit(char16_t c) {
-  return c >= u'0' && c <= u'9';
-}
-
-// The C locale reads the plain form [+-]digits[.digits][(e|E)[+-]digits] as the correctly rounded
-// double, as std::from_chars does; reading it here spares the QString and QLocale work that
-// dominates a batch of a few million rows. Nothing comes back where the text is not of that form
-// or the value is not an ordinary double (overflow, underflow to zero): QLocale decides those,
-// so the two paths can never disagree.
-std::optional<double> ReadPlainCNumber(QStringView trimmed) {
-  constexpr qsizetype kLongestPlain = 64;
-  const qsizetype end = trimmed.size();
-  if (end == 0 || end > kLongestPlain) {
-    return std::nullopt;
-  }
-  char ascii[kLongestPlain];
-  qsizetype at = 0;
-  const auto next = [&]() { return at < end ? trimmed[at].unicode() : u'\0'; };
-  const auto take = [&]() {
-    ascii[at] = static_cast<char>(trimmed[at].unicode());
-    ++at;
-  };
-  const auto takeSign = [&]() {
-    if (next() == u'-' || next() == u'+') {
-      take();
+  char32_t value = lead & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) {
+      return {U'\uFFFD', 1};
     }
-  };
-  int digits = 0;
-  bool nonZeroDigit = false;
-  const auto takeDigits = [&]() {
-    for (; IsDigit(next()); ++digits) {
-      nonZeroDigit |= next() != u'0';
-      take();
-    }
-  };
+    value = (value << 6) | (byte(i) & 0x3F);
+  }
+  return {value, length};
+}
 
-  takeSign();
-  takeDigits();
-  if (next() == u'.') {
-    take();
-    takeDigits();
+// Blanks as Unicode counts them: ASCII white space, the no-break spaces and the other spaces.
+bool IsBlank(char32_t c) {
+  return (c >= U'\t' && c <= U'\r') || c == U' ' || c == U'\u0085' || c == U'\u00A0' ||
+         c == U'\u1680' || (c >= U'\u2000' && c <= U'\u200A') || c == U'\u2028' ||
+         c == U'\u2029' || c == U'\u202F' || c == U'\u205F' || c == U'\u3000';
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  std::size_t first = 0;
+  while (first < text.size()) {
+    const CodePoint c = DecodeAt(text, first);
+    if (!IsBlank(c.value)) {
+      break;
+    }
+    first += c.length;
   }
-  if (digits == 0) {
-    return std::nullopt;
+  text.remove_prefix(first);
+  // Blanks at the end: step back over continuation bytes to each code point's start.
+  std::size_t end = text.size();
+  while (end > 0) {
+    std::size_t start = end - 1;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) {
+      --start;
+    }
+    const CodePoint c = DecodeAt(text, start);
+    if (start + c.length != end || !IsBlank(c.value)) {
+      break;
+    }
+    end = start;
   }
-  if (next() == u'e' || next() == u'E') {
-    take();
-    takeSign();
-    if (!IsDigit(next())) {
+  return text.substr(0, end);
+}
+
+// Reads a number left to right, copying it into the plain form that std::from_chars reads.
+class NumberScanner {
+ public:
+  NumberScanner(std::string_view text, const NumberSymbols& symbols)
+      : text_(text), symbols_(symbols) {}
+
+  std::optional<double> read() {
+    const bool negative = readSign();
+    if (negative) {
+      plain_.push_back('-');
+    }
+    const std::size_t wholeDigits = readDigits();
+    if (readDecimalSeparator()) {
+      plain_.push_back('.');
+    }
+    const std::size_t mantissaDigits = wholeDigits + readDigits();
+    if (mantissaDigits == 0) {
       return std::nullopt;
     }
-    while (IsDigit(next())) {
-      take();
+    if (readExponentMark()) {
+      plain_.push_back('e');
+      if (readSign()) {
+        plain_.push_back('-');
+      }
+      if (readDigits() == 0) {
+        return std::nullopt;
+      }
     }
-  }
-  if (at != end) {
-    return std::nullopt;
+    if (at_ != text_.size()) {
+      return std::nullopt;
+    }
+
+    double value = 0;
+    const char* first = plain_.data();
+    const char* last = first + plain_.size();
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (end != last) {
+      return std::nullopt;
+    }
+    if (error == std::errc::result_out_of_range) {
+      // Beyond the double range either way: an infinity when large, a zero when small.
+      const double magnitude = OutOfRangeIsLarge() ? std::numeric_limits<double>::infinity() : 0.0;
+      return negative ? -magnitude : magnitude;
+    }
+    return error == std::errc() ? std::optional(value) : std::nullopt;
   }
 
-  // std::from_chars takes a minus sign but no plus sign.
-  const char* first = ascii[0] == '+' ? ascii + 1 : ascii;
-  double value = 0;
-  const auto [last, error] = std::from_chars(first, ascii + end, value);
-  const bool underflow = value == 0 && nonZeroDigit;
-  if (error != std::errc() || last != ascii + end || !std::isfinite(value) || underflow) {
-    return std::nullopt;
+ private:
+  bool startsWith(std::string_view token) const {
+    return !token.empty() && text_.substr(at_).starts_with(token);
   }
-  return value;
+
+  bool take(std::string_view token) {
+    if (!startsWith(token)) {
+      return false;
+    }
+    at_ += token.size();
+    return true;
+  }
+
+  // True for a minus, false for a plus or no sign.
+  bool readSign() {
+    if (take(symbols_.minusSign) || take("-") || take("\u2212")) {
+      return true;
+    }
+    if (!take(symbols_.plusSign)) {
+      take("+");
+    }
+    return false;
+  }
+
+  std::size_t readDigits() {
+    std::size_t count = 0;
+    while (at_ < text_.size()) {
+      const CodePoint c = DecodeAt(text_, at_);
+      char32_t digit = 10;
+      if (c.value >= U'0' && c.value <= U'9') {
+        digit = c.value - U'0';
+      } else if (c.value >= symbols_.zeroDigit && c.value <= symbols_.zeroDigit + 9) {
+        digit = c.value - symbols_.zeroDigit;
+      }
+      if (digit > 9) {
+        break;
+      }
+      plain_.push_back(static_cast<char>('0' + digit));
+      at_ += c.length;
+      ++count;
+    }
+    return count;
+  }
+
+  bool readDecimalSeparator() {
+    if (take(symbols_.decimalPoint)) {
+      return true;
+    }
+    const bool dotIsFree = symbols_.decimalPoint != "." &&
+                           text_.find(symbols_.decimalPoint) == std::string_view::npos;
+    return dotIsFree && take(".");
+  }
+
+  bool readExponentMark() {
+    return take("e") || take("E") || take(symbols_.exponential);
+  }
+
+  // Whether a number from_chars found out of range is too large (rather than too small): its
+  // decimal exponent, counted from the first significant digit, is positive.
+  bool OutOfRangeIsLarge() const {
+    std::string_view plain(plain_);
+    if (plain.starts_with('-')) {
+      plain.remove_prefix(1);
+    }
+    const std::size_t mark = plain.find('e');
+    const std::string_view mantissa = plain.substr(0, mark);
+    long long exponent = 0;
+    if (mark != std::string_view::npos) {
+      std::string_view digits = plain.substr(mark + 1);
+      const bool negative = digits.starts_with('-');
+      digits.remove_prefix(negative ? 1 : 0);
+      constexpr long long kSaturated = 1'000'000'000;
+      for (const char c : digits) {
+        exponent = std::min(kSaturated, exponent * 10 + (c - '0'));
+      }
+      exponent = negative ? -exponent : exponent;
+    }
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t firstSignificant = mantissa.find_first_not_of("0.");
+    if (firstSignificant == std::string_view::npos) {
+      return false;  // all zeros: never out of range, but never large either
+    }
+    const long long wholeDigits = static_cast<long long>(point) -
+                                  static_cast<long long>(std::min(firstSignificant, point));
+    const long long leadingFractionZeros =
+        firstSignificant > point ? static_cast<long long>(firstSignificant - point - 1) : 0;
+    return (wholeDigits > 0 ? wholeDigits : -leadingFractionZeros) + exponent > 0;
+  }
+
+  std::string_view text_;
+  const NumberSymbols& symbols_;
+  std::size_t at_ = 0;
+  std::string plain_;
+};
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out.push_back(static_cast<char>(c));
+  } else if (c < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else if (c < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+  }
 }
 
-bool HasPlainCSyntax(const QLocale& locale) {
-  constexpr QLocale::NumberOptions kStricterReading =
-      QLocale::RejectLeadingZeroInExponent | QLocale::RejectTrailingZeroesAfterDot;
-  return locale.language() == QLocale::C && !(locale.numberOptions() & kStricterReading);
+// The plain C form of a number ("-1.5e-07") in the locale's symbols.
+std::string InLocale(std::string_view plain, const NumberSymbols& symbols) {
+  std::string text;
+  text.reserve(plain.size() + 8);
+  for (const char c : plain) {
+    if (c >= '0' && c <= '9') {
+      AppendUtf8(text, symbols.zeroDigit + static_cast<char32_t>(c - '0'));
+    } else if (c == '-') {
+      text += symbols.minusSign;
+    } else if (c == '+') {
+      text += symbols.plusSign;
+    } else if (c == '.') {
+      text += symbols.decimalPoint;
+    } else if (c == 'e') {
+      text += symbols.exponential;
+    } else {
+      text.push_back(c);
+    }
+  }
+  return text;
+}
+
+// %g with `digits` significant digits: trailing zeros dropped, an exponent of at least two
+// digits where the number is very large or small.
+std::string GeneralForm(double value, int digits, const NumberSymbols& symbols) {
+  std::array<char, 64> plain{};
+  const auto result = std::to_chars(plain.data(), plain.data() + plain.size(), value,
+                                    std::chars_format::general, digits);
+  return InLocale(std::string_view(plain.data(), result.ptr), symbols);
 }
 
 }  // namespace
 
-std::optional<double> ParseNumber(QStringView text, const QLocale& locale) {
-  if (HasPlainCSyntax(locale)) {
-    if (auto value = ReadPlainCNumber(text.trimmed())) {
-      return value;
-    }
-  }
-  return ParseNumberByQLocale(text, locale);
+const NumberSymbols& MachineSymbols() {
+  static const NumberSymbols kMachine;
+  return kMachine;
 }
 
-std::optional<double> ParseNumberByQLocale(QStringView text, const QLocale& locale) {
-  const QString trimmed = text.trimmed().toString();
-  if (trimmed.isEmpty()) {
-    return std::nullopt;
-  }
-  const QLocale strict = WithoutGroupSeparators(locale);
-  if (auto value = ReadInLocale(trimmed, strict)) {
-    return value;
-  }
-  const QString comma = QStringLiteral(",");
-  if (strict.decimalPoint() == comma && trimmed.contains(u'.') && !trimmed.contains(comma)) {
-    return ReadInLocale(QString(trimmed).replace(u'.', comma), strict);
-  }
-  return std::nullopt;
+std::optional<double> ParseNumber(std::string_view text, const NumberSymbols& symbols) {
+  return NumberScanner(TrimBlanks(text), symbols).read();
 }
 
 std::optional<float> NarrowToSingle(double value) {
@@ -146,17 +286,18 @@ std::optional<float> NarrowToSingle(double value) {
   return static_cast<float>(value);
 }
 
-QString FormatInteger(std::int32_t value, const QLocale& locale) {
-  return WithoutGroupSeparators(locale).toString(value);
+std::string FormatInteger(std::int32_t value, const NumberSymbols& symbols) {
+  std::array<char, 16> plain{};
+  const auto result = std::to_chars(plain.data(), plain.data() + plain.size(), value);
+  return InLocale(std::string_view(plain.data(), result.ptr), symbols);
 }
 
-QString FormatSingle(float value, const QLocale& locale) {
+std::string FormatSingle(float value, const NumberSymbols& symbols) {
   constexpr int kSignificantDigits = 7;
-  return WithoutGroupSeparators(locale).toString(static_cast<double>(value), 'g',
-                                                 kSignificantDigits);
+  return GeneralForm(static_cast<double>(value), kSignificantDigits, symbols);
 }
 
-QString FormatSingleExactly(float value, const QLocale& locale) {
+std::string FormatSingleExactly(float value, const NumberSymbols& symbols) {
   // Nine significant digits tell every single apart, even read through a double first. Where
   // the whole part fits in them, fewer digits than it has would turn "100" into "1e+02".
   constexpr int kDigitsForEverySingle = 9;
@@ -164,11 +305,10 @@ QString FormatSingleExactly(float value, const QLocale& locale) {
       value == 0 ? 1 : static_cast<int>(std::floor(std::log10(std::fabs(value)))) + 1;
   const int fewestDigits =
       wholeDigits >= 1 && wholeDigits <= kDigitsForEverySingle ? wholeDigits : 1;
-  const QLocale plain = WithoutGroupSeparators(locale);
-  QString text;
+  std::string text;
   for (int digits = fewestDigits; digits <= kDigitsForEverySingle; ++digits) {
-    text = plain.toString(static_cast<double>(value), 'g', digits);
-    const std::optional<double> back = ParseNumber(text, locale);
+    text = GeneralForm(static_cast<double>(value), digits, symbols);
+    const std::optional<double> back = ParseNumber(text, symbols);
     if (back && NarrowToSingle(*back) == value) {
       break;
     }

@@ -2,38 +2,51 @@
 #pragma once
 
 // Numbers as the user reads and writes them: in the user's locale, never with group separators.
-// The one parser and the one formatter of the program; the window and dravelin-calc share them.
+// The one parser and the one formatter of every front end. Plain C++ on UTF-8 text; the front end
+// supplies the locale's symbols (from QLocale on the desktop, from the browser on the web).
 
-#include <QLocale>
-#include <QString>
-#include <QStringView>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace dravelin {
 
-// The numeric test and the conversion in one step: a value when the text is a number, nothing
-// when it is not. Blanks around the number are ignored; a sign and an exponent are allowed;
-// group separators are not (a dot is a decimal point to most engineers, whatever the locale).
-// Where the locale's decimal separator is a comma, a dot is taken as one too when the text does
-// not read in the locale. "inf", "nan", hexadecimal and empty texts are not numbers. A number
-// too large for a double reads as an infinity of its sign, so that the range check refuses it.
-std::optional<double> ParseNumber(QStringView text, const QLocale& locale);
+// What a locale writes into a number. Texts are UTF-8; a sign may carry bidirectional marks.
+struct NumberSymbols {
+  std::string decimalPoint = ".";
+  std::string minusSign = "-";
+  std::string plusSign = "+";
+  std::string exponential = "e";  // written between mantissa and exponent
+  char32_t zeroDigit = U'0';      // the locale's digits run from here to zeroDigit + 9
+};
 
-// ParseNumber without its shortcut for the plain numbers of the C locale: the same answer, always
-// through QLocale. The fuzz target and the tests hold the shortcut to it.
-std::optional<double> ParseNumberByQLocale(QStringView text, const QLocale& locale);
+// The C locale: what files and machines read and write.
+const NumberSymbols& MachineSymbols();
+
+// The numeric test and the conversion in one step: a value when the text is a number, nothing
+// when it is not.
+// - Blanks around the number are ignored.
+// - A sign (ASCII, U+2212 or the locale's own) and an exponent (e or E, with an optional sign)
+//   are allowed; digits are ASCII or the locale's own.
+// - The decimal separator is the locale's. Where it is not a dot, a dot is taken as one too when
+//   the text holds no locale separator: a dot is a decimal point to most engineers.
+// - Group separators are not allowed, so "1.000" is one, never a thousand.
+// - "inf", "nan", hexadecimal and empty texts are not numbers.
+// A number beyond the double range reads as an infinity of its sign, one too small for a double
+// as a zero of its sign, so that the range check refuses both.
+std::optional<double> ParseNumber(std::string_view text, const NumberSymbols& symbols);
 
 // Rounds to the nearest single. Nothing when the double is beyond the single range, that is
 // when the rounding would give an infinity.
 std::optional<float> NarrowToSingle(double value);
 
 // The two integers plain, the singles in general form with at most 7 significant digits.
-QString FormatInteger(std::int32_t value, const QLocale& locale);
-QString FormatSingle(float value, const QLocale& locale);
+std::string FormatInteger(std::int32_t value, const NumberSymbols& symbols);
+std::string FormatSingle(float value, const NumberSymbols& symbols);
 
 // The shortest general form (at most 9 significant digits) that ParseNumber reads back in the
 // same locale as exactly this single: for a figure the user is to type in.
-QString FormatSingleExactly(float value, const QLocale& locale);
+std::string FormatSingleExactly(float value, const NumberSymbols& symbols);
 
 }  // namespace dravelin

@@ -57,7 +57,7 @@ void CheckCsvRow(const CathodeInputs& inputs) {
     return;
   }
   OutputBuffer out(nullptr);
-  MakeMachineWriter(Format::Csv, Mode::Calculate, out)->design(1, inputs, results);
+  MakeMachineWriter(Format::Csv, Mode::Calculate, out)->design(1, {inputs, results});
   std::string_view text = out.text();
   text.remove_prefix(text.find('\n') + 1);  // the header
   std::vector<std::string_view> fields;

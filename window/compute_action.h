@@ -5,22 +5,12 @@
 // seven results. Written against ComputeView so that it runs the same on the real window and
 // on a test's fake.
 
-#include "calculation/cathode.h"
-#include "window/messages.h"
+#include "core/number_text.h"
+#include "core/quantities.h"
 
-#include <QLocale>
 #include <QString>
-#include <QStringView>
-#include <array>
-#include <variant>
 
 namespace dravelin {
-
-enum class EntryField { Ie, T, U };
-
-// In the order in which the action writes them.
-enum class ResultLabel { Tteor, Temp, I, d, Lk, Ls, Ier };
-inline constexpr std::size_t kResultCount = 7;
 
 class ComputeView {
  public:
@@ -35,15 +25,6 @@ class ComputeView {
   ~ComputeView() = default;
 };
 
-// The entry checks, in order: all three texts must be numbers, then all three singles greater
-// than zero. Gives the inputs, or the message that refuses them.
-std::variant<CathodeInputs, MessageId> ReadEntries(const std::array<QStringView, 3>& texts,
-                                                   const QLocale& locale);
-
-// The seven result texts, in ResultLabel order.
-std::array<QString, kResultCount> FormatResults(const CathodeResults& results,
-                                                const QLocale& locale);
-
-void RunComputeAction(ComputeView& view, const QLocale& locale);
+void RunComputeAction(ComputeView& view, const NumberSymbols& symbols);
 
 }  // namespace dravelin

@@ -5,8 +5,8 @@
 // screen. Form1 builds every control from this table in one loop; nothing about a control's
 // place, text or focus is decided anywhere else.
 
-#include "window/captions.h"
-#include "window/compute_action.h"
+#include "core/captions.h"
+#include "core/quantities.h"
 
 #include <QRect>
 #include <algorithm>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/form1.h"
 
+#include "core/qt_locale.h"
+
 #include "window/help_action.h"
 #include "window/message_box.h"
 #include "window/window_font.h"
@@ -54,7 +56,7 @@ class Form1::View final : public ComputeView {
   Form1& form_;
 };
 
-Form1::Form1(const QLocale& locale) : locale_(locale) {
+Form1::Form1(const QLocale& locale) : symbols_(SymbolsOf(locale)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Obliczanie Dravelin"));
   setWindowIcon(QIcon(QStringLiteral(":/dravelin/dravelin.ico")));
@@ -135,7 +137,7 @@ void Form1::connectButton(QPushButton* button, ButtonAction action) {
     case ButtonAction::Compute:
       connect(button, &QPushButton::clicked, this, [this] {
         View view(*this);
-        RunComputeAction(view, locale_);
+        RunComputeAction(view, symbols_);
       });
       break;
     case ButtonAction::Help:

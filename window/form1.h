@@ -31,7 +31,7 @@ class Form1 final : public QWidget {
   QWidget* createControl(const ControlRow& row);
   void connectButton(QPushButton* button, ButtonAction action);
 
-  QLocale locale_;
+  NumberSymbols symbols_;  // the locale's, read once
   std::array<QLineEdit*, 3> fields_{};           // by EntryField
   std::array<QLabel*, 3> fieldCaptions_{};       // by EntryField
   std::array<QLabel*, kResultCount> results_{};  // by ResultLabel

@@ -2,7 +2,7 @@
 #include "window/help_action.h"
 
 #include "window/message_box.h"
-#include "window/messages.h"
+#include "core/qt_locale.h"
 
 namespace dravelin {
 

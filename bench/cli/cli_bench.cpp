@@ -6,11 +6,10 @@
 
 #include "cli/options.h"
 #include "cli/run.h"
-#include "cli/solver.h"
+#include "calculation/solver.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QLocale>
 #include <array>
 #include <cstdio>
 #include <random>
@@ -43,11 +42,10 @@ void BatchRows(benchmark::State& state, Format format) {
   dravelin::cli::Options options;
   options.format = format;
   options.batchPath = "-";
-  const QLocale locale = QLocale::c();
   std::FILE* sink = std::fopen("/dev/null", "w");
   for (auto _ : state) {
     std::FILE* rows = fmemopen(table.data(), table.size(), "r");
-    benchmark::DoNotOptimize(dravelin::cli::Run(options, locale, rows, sink, sink));
+    benchmark::DoNotOptimize(dravelin::cli::Run(options, dravelin::MachineSymbols(), rows, sink, sink));
     std::fclose(rows);
   }
   std::fclose(sink);
@@ -61,7 +59,7 @@ BENCHMARK_CAPTURE(BatchRows, json, Format::Json)->Unit(benchmark::kMillisecond);
 void SolveForEmission(benchmark::State& state) {
   const dravelin::CathodeInputs required{static_cast<float>(state.range(0)), 1000, 4};
   for (auto _ : state) {
-    benchmark::DoNotOptimize(dravelin::cli::SolveForEmission(required));
+    benchmark::DoNotOptimize(dravelin::SolveForEmission(required));
   }
 }
 BENCHMARK(SolveForEmission)

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/level_walk.h"
+#include "calculation/cathode.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace dravelin::cli {
+namespace dravelin {
 namespace {
 
 std::vector<double> Lifetimes(const LevelWalk& walk) {
@@ -46,7 +46,7 @@ TEST(WalkLevels, KeptStepIsTheCalculationsLevel) {
         const LevelStep& kept = walk.tried().back();
         EXPECT_TRUE(kept.kept);
         EXPECT_EQ(kept.trial.I, results.I);
-        EXPECT_EQ(10.0f * kept.trial.d, results.d);
+        EXPECT_EQ(DiameterInMillimetres(kept.trial.d), results.d);
         EXPECT_EQ(kept.row->Temp, results.Temp);
         EXPECT_EQ(walk.levelExhausted, results.levelExhausted);
         for (const LevelStep& step : walk.tried().first(walk.count - 1)) {
@@ -59,4 +59,4 @@ TEST(WalkLevels, KeptStepIsTheCalculationsLevel) {
 }
 
 }  // namespace
-}  // namespace dravelin::cli
+}  // namespace dravelin

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/solver.h"
+#include "calculation/solver.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace dravelin::cli {
+namespace dravelin {
 namespace {
 
 float Next(float x, int steps) {
@@ -136,4 +136,4 @@ TEST(SolveForEmission, FindsEveryRiseSeenOnACoarseWalk) {
 }
 
 }  // namespace
-}  // namespace dravelin::cli
+}  // namespace dravelin

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/output.h"
 
+#include "core/qt_locale.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -60,7 +62,7 @@ const std::vector<CathodeInputs> kInputs{{100, 1000, 4},
 std::string Write(Format format, Mode mode, const auto& writeRows) {
   OutputBuffer out(nullptr);
   OutputBuffer err(nullptr);
-  const auto writer = MakeRowWriter(format, mode, true, out, err, QLocale::c());
+  const auto writer = MakeRowWriter(format, mode, true, out, err, MachineSymbols());
   writeRows(*writer);
   EXPECT_TRUE(err.text().empty());
   return std::string(out.text());
@@ -69,7 +71,7 @@ std::string Write(Format format, Mode mode, const auto& writeRows) {
 TEST(CsvOutput, RowsReadBackToTheCalculationsSingles) {
   const std::string text = Write(Format::Csv, Mode::Calculate, [](RowWriter& writer) {
     for (std::size_t i = 0; i < kInputs.size(); ++i) {
-      writer.design(static_cast<int>(i + 1), kInputs[i], CalculateCathode(kInputs[i]));
+      writer.design(static_cast<int>(i + 1), {kInputs[i], CalculateCathode(kInputs[i])});
     }
   });
   const std::vector<std::string> lines = Lines(text);
@@ -114,7 +116,7 @@ TEST(CsvOutput, RefusedRowKeepsItsLineAndQuotesTheReason) {
 
 TEST(JsonOutput, OneValidObjectPerRowWithTheCsvKeys) {
   const std::string text = Write(Format::Json, Mode::Calculate, [](RowWriter& writer) {
-    writer.design(1, kInputs[1], CalculateCathode(kInputs[1]));
+    writer.design(1, {kInputs[1], CalculateCathode(kInputs[1])});
     writer.refusal(2, MessageId::NotANumber);
   });
   const std::vector<std::string> lines = Lines(text);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/options.h"
 
+#include "core/qt_locale.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +13,7 @@ namespace {
 
 std::variant<Options, UsageError> Parse(std::vector<std::string_view> args,
                                         const char* locale = "C") {
-  return ParseOptions(args, QLocale(QString::fromLatin1(locale)));
+  return ParseOptions(args, SymbolsOf(QLocale(QString::fromLatin1(locale))));
 }
 
 struct AcceptedCase {
@@ -39,7 +41,7 @@ TEST_P(AcceptedOptions, GiveTheModeFormatAndEntries) {
   EXPECT_EQ(options.format, c.format);
   EXPECT_EQ(options.batchPath, c.batchPath);
   for (std::size_t i = 0; i < c.entries.size(); ++i) {
-    EXPECT_EQ(options.entries[i], QString::fromUtf8(c.entries[i])) << i;
+    EXPECT_EQ(options.entries[i], c.entries[i]) << i;
   }
 }
 
@@ -71,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Options, NegativeEntriesFollowTheLocale) {
   const auto polish = Parse({"-0,5", "1000", "4"}, "pl_PL");
   ASSERT_TRUE(std::holds_alternative<Options>(polish));
-  EXPECT_EQ(std::get<Options>(polish).entries[0], QStringLiteral("-0,5"));
+  EXPECT_EQ(std::get<Options>(polish).entries[0], "-0,5");
   // In C a comma is no decimal separator, so "-0,5" is an unknown option there.
   EXPECT_TRUE(std::holds_alternative<UsageError>(Parse({"-0,5", "1000", "4"}, "C")));
 }

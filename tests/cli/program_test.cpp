@@ -2,11 +2,12 @@
 // dravelin-calc as a user runs it: arguments, locale, standard streams and exit status.
 
 #include "calculation/cathode.h"
-#include "cli/solver.h"
-#include "window/captions.h"
-#include "window/compute_action.h"
-#include "window/messages.h"
-#include "window/number_text.h"
+#include "calculation/solver.h"
+#include "core/captions.h"
+#include "core/messages.h"
+#include "core/evaluation.h"
+#include "core/number_text.h"
+#include "core/qt_locale.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -261,9 +262,9 @@ TEST(DravelinCalc, SolveGivesTheAssumedEmissionToTypeIn) {
   const QString caption = QString::fromUtf8(kEntryCaptions[0].caption);
   const QString first = Lines(text.out).value(0);
   ASSERT_TRUE(first.startsWith(caption)) << first.toStdString();
-  const QLocale polish(QStringLiteral("pl_PL"));
-  const auto typed = ReadEntries(
-      {QStringView(first).sliced(caption.size()), QStringView(u"1000"), QStringView(u"4")}, polish);
+  const NumberSymbols polish = SymbolsOf(QLocale(QStringLiteral("pl_PL")));
+  const std::string typedIe = QStringView(first).sliced(caption.size()).toUtf8().toStdString();
+  const auto typed = ReadEntries({typedIe, "1000", "4"}, polish);
   ASSERT_TRUE(std::holds_alternative<CathodeInputs>(typed)) << first.toStdString();
   EXPECT_EQ(std::get<CathodeInputs>(typed).Ie, assumed);
 }
@@ -272,7 +273,7 @@ TEST(DravelinCalc, SolveWritesOneRowPerSolution) {
   const Outcome outcome = RunCalc(Args({"--solve", "--format", "json", "2900", "1000", "4"}));
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(Lines(outcome.out).size(),
-            static_cast<qsizetype>(cli::SolveForEmission({2900, 1000, 4}).size()));
+            static_cast<qsizetype>(SolveForEmission({2900, 1000, 4}).size()));
   EXPECT_GE(Lines(outcome.out).size(), 2);
 }
 

@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "window/number_text.h"
+#include "core/number_text.h"
+
+#include "number_symbols.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <cstdio>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace dravelin {
 namespace {
@@ -16,20 +21,26 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // The digits of the mantissa from the first that is not zero.
-int SignificantDigits(const QString& text) {
+int SignificantDigits(std::string_view text) {
   int digits = 0;
-  for (const QChar c : text) {
-    if (c == u'e' || c == u'E') {
+  for (const char c : text) {
+    if (c == 'e' || c == 'E') {
       break;
     }
-    digits += c.isDigit() && (digits > 0 || c != u'0') ? 1 : 0;
+    digits += c >= '0' && c <= '9' && (digits > 0 || c != '0') ? 1 : 0;
   }
   return digits;
 }
 
-QLocale WithoutGroupSeparatorsForTest(QLocale locale) {
-  locale.setNumberOptions(QLocale::OmitGroupSeparator);
-  return locale;
+// %g with the given significant digits, written with the locale's decimal separator.
+std::string GeneralForm(float value, int digits, const NumberSymbols& symbols) {
+  std::array<char, 64> plain{};
+  std::snprintf(plain.data(), plain.size(), "%.*g", digits, static_cast<double>(value));
+  std::string text(plain.data());
+  if (const std::size_t point = text.find('.'); point != std::string::npos) {
+    text.replace(point, 1, symbols.decimalPoint);
+  }
+  return text;
 }
 
 struct ParseCase {
@@ -46,8 +57,7 @@ class ParseNumberTest : public testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseNumberTest, ReadsWhatTheLocaleWrites) {
   const ParseCase& c = GetParam();
-  const std::optional<double> value =
-      ParseNumber(QString::fromUtf8(c.text), QLocale(QString::fromLatin1(c.locale)));
+  const std::optional<double> value = ParseNumber(c.text, SymbolsFor(c.locale));
   EXPECT_EQ(value, c.expected);
 }
 
@@ -87,59 +97,34 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"pl_PL", "1\u00a0000", std::nullopt},
                     ParseCase{"C", "--1", std::nullopt}));
 
-// In the C locale plain numbers are read without QLocale; the answer must be QLocale's to the bit,
-// sign of zero included, for every kind of text: exact in a double or not, huge, tiny, malformed.
-TEST(ParseNumber, CLocaleShortcutGivesQLocalesAnswer) {
-  constexpr const char* kTexts[] = {
-      // Plain, and exact in a double or not.
-      "0", "-0", "+0", "00012.500", "1.", ".5", "-.5", "+.5e1", "0.1", "123.456e-3", " 7 ",
-      "\t-6.3\r", "1E5", "1e+5", "1e22", "1e23", "-1e-22", "1e-23", "9007199254740992",
-      "9007199254740993", "123456789012345678901234567890", "0.000000000000000000000000000001",
-      // At and beyond the ends of the double range.
-      "1e-310", "4.9e-324", "2e-324", "1e-400", "0e99999", "1e400", "-1e400", "1e0000000005",
-      "3.4028235e38", "2.2250738585072011e-308",
-      // Not numbers, or not plain ones.
-      "1.5e", "e5", ".", "-", "+-1", "1e5.5", "1..2", "0x1p3", "1 000", "١٢", "12\u00a0"};
-  const QLocale c = QLocale::c();
-  for (const char* text : kTexts) {
-    const QString typed = QString::fromUtf8(text);
-    const std::optional<double> shortcut = ParseNumber(typed, c);
-    const std::optional<double> reference = ParseNumberByQLocale(typed, c);
-    ASSERT_EQ(shortcut.has_value(), reference.has_value()) << text;
-    if (shortcut) {
-      EXPECT_EQ(std::bit_cast<std::uint64_t>(*shortcut), std::bit_cast<std::uint64_t>(*reference))
-          << text;
-    }
-  }
-}
-
 TEST(FormatSingleExactly, ShortestTextThatReadsBackToTheSameSingle) {
   for (const char* name : {"C", "pl_PL", "de_DE", "en_US"}) {
-    const QLocale locale{QString::fromLatin1(name)};
+    const NumberSymbols& locale = SymbolsFor(name);
     for (const float value :
          {0.1f, 141.88937f, 3387.0f, 100.0f, 1.0e-7f, 16777217.0f, 2.5f, 7.849798f, 3e10f}) {
-      const QString text = FormatSingleExactly(value, locale);
+      const std::string text = FormatSingleExactly(value, locale);
       const std::optional<double> back = ParseNumber(text, locale);
-      ASSERT_TRUE(back.has_value()) << name << " " << text.toStdString();
-      EXPECT_EQ(NarrowToSingle(*back), value) << name << " " << text.toStdString();
+      ASSERT_TRUE(back.has_value()) << name << " " << text;
+      EXPECT_EQ(NarrowToSingle(*back), value) << name << " " << text;
       // With one digit fewer it no longer reads back, unless only an exponent could drop it
       // ("100" stays "100"): the text is as short as it can be.
       const int digits = SignificantDigits(text);
       if (digits > 1) {
-        const QString shorter = WithoutGroupSeparatorsForTest(locale).toString(
-            static_cast<double>(value), 'g', digits - 1);
+        const std::string shorter = GeneralForm(value, digits - 1, locale);
         const std::optional<double> shorterBack = ParseNumber(shorter, locale);
-        const bool needsExponent = shorter.contains(u'e', Qt::CaseInsensitive) &&
-                                   !text.contains(u'e', Qt::CaseInsensitive);
+        const auto hasExponent = [](std::string_view t) {
+          return t.find_first_of("eE") != std::string_view::npos;
+        };
+        const bool needsExponent = hasExponent(shorter) && !hasExponent(text);
         EXPECT_TRUE(needsExponent || !(shorterBack && NarrowToSingle(*shorterBack) == value))
-            << shorter.toStdString();
+            << shorter;
       }
     }
   }
-  const QLocale polish(QStringLiteral("pl_PL"));
-  EXPECT_EQ(FormatSingleExactly(0.1f, polish), QStringLiteral("0,1"));
-  EXPECT_EQ(FormatSingleExactly(100.0f, polish), QStringLiteral("100"));  // not 1e+02
-  EXPECT_EQ(FormatSingleExactly(16777216.0f, polish), QStringLiteral("16777216"));
+  const NumberSymbols& polish = SymbolsFor("pl_PL");
+  EXPECT_EQ(FormatSingleExactly(0.1f, polish), "0,1");
+  EXPECT_EQ(FormatSingleExactly(100.0f, polish), "100");  // not 1e+02
+  EXPECT_EQ(FormatSingleExactly(16777216.0f, polish), "16777216");
 }
 
 TEST(NarrowToSingle, RoundsToNearestUntilTheRoundingWouldOverflow) {
@@ -170,8 +155,7 @@ class FormatSingleTest : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatSingleTest, SevenSignificantDigitsNoGroups) {
   const FormatCase& c = GetParam();
-  EXPECT_EQ(FormatSingle(c.value, QLocale(QString::fromLatin1(c.locale))),
-            QString::fromUtf8(c.expected));
+  EXPECT_EQ(FormatSingle(c.value, SymbolsFor(c.locale)), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Singles, FormatSingleTest,
@@ -189,18 +173,18 @@ INSTANTIATE_TEST_SUITE_P(Singles, FormatSingleTest,
 
 TEST(FormatInteger, PlainInEveryLocale) {
   for (const char* name : {"C", "en_US", "pl_PL", "de_DE", "fr_FR"}) {
-    const QLocale locale{QString::fromLatin1(name)};
-    EXPECT_EQ(FormatInteger(40578, locale), QStringLiteral("40578")) << name;
-    EXPECT_EQ(FormatInteger(2147483647, locale), QStringLiteral("2147483647")) << name;
-    EXPECT_EQ(FormatInteger(2400, locale), QStringLiteral("2400")) << name;
+    const NumberSymbols& locale = SymbolsFor(name);
+    EXPECT_EQ(FormatInteger(40578, locale), "40578") << name;
+    EXPECT_EQ(FormatInteger(2147483647, locale), "2147483647") << name;
+    EXPECT_EQ(FormatInteger(2400, locale), "2400") << name;
   }
 }
 
 // What the program writes, it reads back: a user may copy a result into a field.
 TEST(RoundTrip, FormattedSinglesReadBackInTheirLocale) {
   for (const char* name : {"C", "en_US", "pl_PL", "de_DE", "fr_FR", "sv_SE"}) {
-    const QLocale locale{QString::fromLatin1(name)};
-    for (float value : {1.923077f, -0.6701605f, 40578.0f, 3913.801f, 2.5f}) {
+    const NumberSymbols& locale = SymbolsFor(name);
+    for (float value : {1.923077f, -0.6701605f, 40578.0f, 3913.801f, 2.5e-9f}) {
       const std::optional<double> back = ParseNumber(FormatSingle(value, locale), locale);
       ASSERT_TRUE(back.has_value()) << name << " " << value;
       EXPECT_EQ(static_cast<float>(*back), value) << name;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/compute_action.h"
 
+#include "core/qt_locale.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -50,7 +52,7 @@ std::vector<std::string> Labels(std::vector<std::string> texts) {
   return events;
 }
 
-const QLocale kC{QLocale::C};
+const NumberSymbols kC = SymbolsOf(QLocale::c());
 
 TEST(ComputeAction, WritesTheSevenResultsInOrder) {
   FakeView view;
@@ -63,7 +65,7 @@ TEST(ComputeAction, WritesTheSevenResultsInOrder) {
 TEST(ComputeAction, WritesInTheUsersLocale) {
   FakeView view;
   view.type(" 100 ", "1000", "4.0");  // a dot typed in a comma locale still reads
-  RunComputeAction(view, QLocale(QStringLiteral("pl_PL")));
+  RunComputeAction(view, SymbolsOf(QLocale(QStringLiteral("pl_PL"))));
   EXPECT_EQ(view.events,
             Labels({"3387", "2500", "6,410256", "0,2604388", "5,090924", "2,890639", "70,47991"}));
 }

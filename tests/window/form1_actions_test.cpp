@@ -4,7 +4,7 @@
 
 #include "form1_fixture.h"
 #include "modal_boxes.h"
-#include "window/messages.h"
+#include "core/qt_locale.h"
 
 #include <array>
 #include <map>

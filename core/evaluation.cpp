@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/evaluation.h"
+
+#include <algorithm>
+
+namespace dravelin {
+
+std::variant<CathodeInputs, MessageId> ReadEntries(const EntryTexts& texts,
+                                                   const NumberSymbols& symbols) {
+  // All three are tested before any is refused: a text that is not a number outranks a number
+  // that is out of range, wherever each stands.
+  std::array<std::optional<double>, kEntryCount> numbers;
+  std::ranges::transform(texts, numbers.begin(),
+                         [&](std::string_view text) { return ParseNumber(text, symbols); });
+  if (!std::ranges::all_of(numbers, [](const auto& number) { return number.has_value(); })) {
+    return MessageId::NotANumber;
+  }
+  std::array<float, kEntryCount> singles{};
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    const std::optional<float> single = NarrowToSingle(*numbers[i]);
+    if (!single || !(*single > 0.0f)) {
+      return MessageId::InvalidValues;  // not positive, or beyond the single range either way
+    }
+    singles[i] = *single;
+  }
+  return CathodeInputs{singles[0], singles[1], singles[2]};
+}
+
+std::variant<Design, MessageId> Evaluate(const CathodeInputs& inputs) {
+  const CathodeResults results = CalculateCathode(inputs);
+  if (results.outOfRange) {
+    return MessageId::OutOfRange;
+  }
+  return Design{inputs, results};
+}
+
+std::variant<Design, MessageId> Evaluate(const EntryTexts& texts, const NumberSymbols& symbols) {
+  const auto entries = ReadEntries(texts, symbols);
+  if (const auto* refusal = std::get_if<MessageId>(&entries)) {
+    return *refusal;
+  }
+  return Evaluate(std::get<CathodeInputs>(entries));
+}
+
+std::array<std::string, kResultCount> FormatResults(const CathodeResults& results,
+                                                    const NumberSymbols& symbols) {
+  return {FormatInteger(results.Tteor, symbols), FormatInteger(results.Temp, symbols),
+          FormatSingle(results.I, symbols),      FormatSingle(results.d, symbols),
+          FormatSingle(results.Lk, symbols),     FormatSingle(results.Ls, symbols),
+          FormatSingle(results.Ier, symbols)};
+}
+
+}  // namespace dravelin

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// From three entry texts to a design or the message that refuses them: the rules every front end
+// follows when the user asks for a calculation.
+
+#include "calculation/cathode.h"
+#include "core/messages.h"
+#include "core/number_text.h"
+#include "core/quantities.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace dravelin {
+
+using EntryTexts = std::array<std::string_view, kEntryCount>;  // Ie, T, U as typed, UTF-8
+
+// The entry checks, in order: all three texts must be numbers, then all three singles greater
+// than zero. Gives the inputs, or the message that refuses them.
+std::variant<CathodeInputs, MessageId> ReadEntries(const EntryTexts& texts,
+                                                   const NumberSymbols& symbols);
+
+struct Design {
+  CathodeInputs inputs;
+  CathodeResults results;
+
+  // What to tell the user before the results are shown: a shortfall of the lifetime.
+  std::optional<MessageId> warning() const {
+    return results.levelExhausted ? std::optional(MessageId::Shortfall) : std::nullopt;
+  }
+};
+
+// The calculation, refused when its results cannot be held or shown.
+std::variant<Design, MessageId> Evaluate(const CathodeInputs& inputs);
+std::variant<Design, MessageId> Evaluate(const EntryTexts& texts, const NumberSymbols& symbols);
+
+// The seven result texts, in ResultLabel order.
+std::array<std::string, kResultCount> FormatResults(const CathodeResults& results,
+                                                    const NumberSymbols& symbols);
+
+}  // namespace dravelin
