@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/options.h"
 
+#include "dravelin/version.h"
 #include "window/number_text.h"
 
 #include <vector>
@@ -182,7 +183,7 @@ Exit status: 0 results written (a lifetime shortfall is a warning only),
 }
 
 std::string VersionText() {
-  return "dravelin-calc " DRAVELIN_VERSION "\n";
+  return "dravelin-calc " + std::string(kVersion) + "\n";
 }
 
 }  // namespace dravelin::cli

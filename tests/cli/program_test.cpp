@@ -3,6 +3,7 @@
 
 #include "calculation/cathode.h"
 #include "cli/solver.h"
+#include "dravelin/version.h"
 #include "window/captions.h"
 #include "window/compute_action.h"
 #include "window/messages.h"
@@ -149,7 +150,7 @@ TEST(DravelinCalc, HelpAndVersion) {
   EXPECT_THAT(help.out.toStdString(), testing::HasSubstr("Usage: dravelin-calc"));
   const Outcome version = RunCalc(Args({"--version"}));
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, QStringLiteral("dravelin-calc 1.00\n"));
+  EXPECT_EQ(version.out, QStringLiteral("dravelin-calc ") + QString::fromUtf8(kVersion) + u'\n');
 }
 
 std::vector<std::string> CsvRow(const QString& line) {
