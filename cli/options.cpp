@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/options.h"
 
+#include "dravelin/version.h"
 
 #include <vector>
 
@@ -177,7 +178,7 @@ Exit status: 0 results written (a lifetime shortfall is a warning only),
 }
 
 std::string VersionText() {
-  return "dravelin-calc " DRAVELIN_VERSION "\n";
+  return "dravelin-calc " + std::string(kVersion) + "\n";
 }
 
 }  // namespace dravelin::cli

@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// dravelin.rc compiled with the MinGW resource compiler: the program file gets exactly the icon
-// group, its two images and the version record, nothing else.
+// dravelin.rc, as configured into the build tree, compiled with the MinGW resource compiler: the
+// program file gets exactly the icon group, its two images and the version record, nothing else.
 
+#include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "asset_files.h"
+#include "dravelin/version.h"
 
 namespace dravelin_test {
 namespace {
@@ -109,6 +113,22 @@ VersionNode readVersionNode(const Bytes& bytes, std::size_t offset) {
   return node;
 }
 
+// The four 16-bit numbers of a version record for a version such as "1.00" or "2.1.3": each
+// dotted component read as a decimal number ("00" is 0), the missing ones 0.
+std::vector<std::uint32_t> VersionNumbers(std::string_view version) {
+  std::vector<std::uint32_t> numbers;
+  while (!version.empty()) {
+    std::uint32_t number = 0;
+    const auto [end, error] =
+        std::from_chars(version.data(), version.data() + version.size(), number);
+    EXPECT_TRUE(error == std::errc()) << version;
+    numbers.push_back(number);
+    version.remove_prefix(std::min<std::size_t>(version.size(), end - version.data() + 1));
+  }
+  numbers.resize(4, 0);
+  return numbers;
+}
+
 class CompiledResources : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -122,8 +142,7 @@ class CompiledResources : public ::testing::Test {
     if (!std::string(DRAVELIN_RC_PREPROCESSOR).empty()) {
       command += std::string(" \"--preprocessor=") + DRAVELIN_RC_PREPROCESSOR + "\"";
     }
-    command +=
-        " -O res -o \"" + res.string() + "\" \"" + (kAssetsDir / "dravelin.rc").string() + "\"";
+    command += " -O res -o \"" + res.string() + "\" \"" + DRAVELIN_WINDOWS_RESOURCES + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     resources_ = readResFile(readFile(res));
     std::filesystem::remove(res);
@@ -190,18 +209,17 @@ TEST_F(CompiledResources, VersionRecordHoldsExactlyTheProductIdentity) {
   ASSERT_EQ(root.value.size(), 52u);
   const Bytes& fixed = root.value;
   EXPECT_EQ(le32(fixed, 0), 0xFEEF04BDu);
+  // Both versions are the project's, as major << 16 | minor and patch << 16 | tweak: 1.00 is
+  // 0x00010000 and 0.
+  const std::vector<std::uint32_t> version = VersionNumbers(dravelin::kVersion);
+  const std::uint32_t high = version[0] << 16 | version[1];
+  const std::uint32_t low = version[2] << 16 | version[3];
   const std::vector<std::pair<const char*, std::uint32_t>> fixedFields = {
-      {"file version, high", 0x00010000},
-      {"file version, low", 0},
-      {"product version, high", 0x00010000},
-      {"product version, low", 0},
-      {"file flags mask", 0x3F},
-      {"file flags", 0},
-      {"file OS: VOS__WINDOWS32", 4},
-      {"file type: VFT_APP", 1},
-      {"file subtype", 0},
-      {"file date, high", 0},
-      {"file date, low", 0}};
+      {"file version, high", high},   {"file version, low", low}, {"product version, high", high},
+      {"product version, low", low},  {"file flags mask", 0x3F},  {"file flags", 0},
+      {"file OS: VOS__WINDOWS32", 4}, {"file type: VFT_APP", 1},  {"file subtype", 0},
+      {"file date, high", 0},         {"file date, low", 0},
+  };
   for (std::size_t i = 0; i < fixedFields.size(); ++i) {
     EXPECT_EQ(le32(fixed, 8 + 4 * i), fixedFields[i].second) << fixedFields[i].first;
   }
@@ -215,11 +233,12 @@ TEST_F(CompiledResources, VersionRecordHoldsExactlyTheProductIdentity) {
   for (const VersionNode& entry : stringInfo.children[0].children) {
     strings[entry.key] = narrow(entry.value);
   }
-  const std::map<std::string, std::string> expected = {{"ProductName", "Dravelin"},
-                                                       {"FileVersion", "1.00"},
-                                                       {"ProductVersion", "1.00"},
-                                                       {"InternalName", "Dravelin"},
-                                                       {"OriginalFilename", "Dravelin.exe"}};
+  const std::map<std::string, std::string> expected = {
+      {"ProductName", "Dravelin"},
+      {"FileVersion", std::string(dravelin::kVersion)},
+      {"ProductVersion", std::string(dravelin::kVersion)},
+      {"InternalName", "Dravelin"},
+      {"OriginalFilename", "Dravelin.exe"}};
   EXPECT_EQ(strings, expected);
   EXPECT_EQ(stringInfo.children[0].children.size(), expected.size()) << "a string repeats";
 

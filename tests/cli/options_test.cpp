@@ -2,7 +2,9 @@
 #include "cli/options.h"
 
 #include "core/qt_locale.h"
+#include "dravelin/version.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -86,7 +88,9 @@ TEST(Options, HelpAndVersionNeedNoEntries) {
     EXPECT_TRUE(options.showHelp || options.showVersion) << flag;
   }
   EXPECT_NE(HelpText().find("--batch"), std::string_view::npos);
-  EXPECT_EQ(VersionText(), "dravelin-calc 1.00\n");
+  // The version comes from project(VERSION); an empty or unsubstituted one shows here.
+  EXPECT_THAT(std::string(kVersion), testing::MatchesRegex("[0-9]+\\.[0-9]+(\\.[0-9]+)*"));
+  EXPECT_EQ(VersionText(), "dravelin-calc " + std::string(kVersion) + "\n");
 }
 
 class RefusedOptions : public testing::TestWithParam<std::vector<std::string_view>> {};

@@ -4,10 +4,11 @@
 #include "calculation/cathode.h"
 #include "calculation/solver.h"
 #include "core/captions.h"
-#include "core/messages.h"
 #include "core/evaluation.h"
+#include "core/messages.h"
 #include "core/number_text.h"
 #include "core/qt_locale.h"
+#include "dravelin/version.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -150,7 +151,7 @@ TEST(DravelinCalc, HelpAndVersion) {
   EXPECT_THAT(help.out.toStdString(), testing::HasSubstr("Usage: dravelin-calc"));
   const Outcome version = RunCalc(Args({"--version"}));
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, QStringLiteral("dravelin-calc 1.00\n"));
+  EXPECT_EQ(version.out, QStringLiteral("dravelin-calc ") + QString::fromUtf8(kVersion) + u'\n');
 }
 
 std::vector<std::string> CsvRow(const QString& line) {

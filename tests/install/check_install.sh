@@ -15,6 +15,11 @@ expected=(
   share/metainfo/org.dravelin.Dravelin.metainfo.xml
   share/icons/hicolor/16x16/apps/dravelin.png
   share/icons/hicolor/32x32/apps/dravelin.png
+  share/man/man1/dravelin.1.gz
+  share/man/man1/dravelin-calc.1.gz
+  share/bash-completion/completions/dravelin-calc
+  share/doc/dravelin/copyright
+  share/doc/dravelin/changelog.gz
 )
 actual=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
 wanted=$(printf '%s\n' "${expected[@]}" | sort)
@@ -30,6 +35,10 @@ appstreamcli validate --no-net "$prefix/share/metainfo/org.dravelin.Dravelin.met
 grep -qx 'Name=Dravelin' "$prefix/share/applications/dravelin.desktop"
 grep -qx 'Icon=dravelin' "$prefix/share/applications/dravelin.desktop"
 grep -qx 'Exec=dravelin' "$prefix/share/applications/dravelin.desktop"
+# One version throughout: the program's, the AppStream release's and the changelog's.
+version=$("$prefix/bin/dravelin-calc" --version | awk '{print $2}')
+grep -q "<release version=\"$version\"" "$prefix/share/metainfo/org.dravelin.Dravelin.metainfo.xml"
+zcat "$prefix/share/doc/dravelin/changelog.gz" | sed -n 1p | grep -q "^dravelin ($version) "
 for size in 16 32; do
   file "$prefix/share/icons/hicolor/${size}x${size}/apps/dravelin.png" |
     grep -q "PNG image data, $size x $size"

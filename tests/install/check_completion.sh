@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The bash completion of dravelin-calc, sourced into this shell and asked as bash asks it: the
+# options, the formats after --format, file names after --batch, and nothing for the numbers.
+# Its options must be the ones `dravelin-calc --help` lists.
+# Usage: check_completion.sh COMPLETION_FILE DRAVELIN_CALC
+set -uo pipefail
+completion=$(realpath "$1")
+calc=$(realpath "$2")
+# shellcheck source=/dev/null
+source "$completion"
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cd "$scratch" || exit 1
+touch rows.csv 'my tubes.csv' notes.txt
+mkdir results
+
+failures=0
+
+# The answers for the command line made of the given words, the last being the one completed;
+# sorted, one a line.
+answers() {
+  COMP_WORDS=("$@")
+  COMP_CWORD=$(($# - 1))
+  COMPREPLY=()
+  _dravelin_calc
+  if ((${#COMPREPLY[@]} > 0)); then
+    printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C sort
+  fi
+}
+
+# expect "ANSWER|ANSWER|..." WORD...: "|" separates the answers, as file names hold blanks.
+expect() {
+  local wanted=$1
+  shift
+  local got
+  got=$(answers "$@" | paste -sd '|')
+  wanted=$(tr '|' '\n' <<<"$wanted" | LC_ALL=C sort | paste -sd '|')
+  if [[ $got != "$wanted" ]]; then
+    echo "FAIL: dravelin-calc ${*:2}<TAB>: wanted '$wanted', got '$got'"
+    failures=$((failures + 1))
+  fi
+}
+
+# Bash hands over "--format=c" as "--format" "=" "c" while "=" is in COMP_WORDBREAKS, as it is by
+# default, and as one word "--format=c" where it is not: both are asked.
+expect '--|--batch|--format|--help|--levels|--solve|--version' dravelin-calc --
+expect '--format' dravelin-calc --fo
+expect '-h|--batch|--format|--help|--levels|--solve|--version|--' dravelin-calc -
+expect '--levels' dravelin-calc 100 1000 4 --le
+expect 'text|csv|json' dravelin-calc --format ''
+expect 'csv' dravelin-calc --format c
+expect 'json' dravelin-calc --solve --format j
+expect 'text|csv|json' dravelin-calc --format =
+expect 'csv' dravelin-calc --format = c
+expect '--format=csv' dravelin-calc --format=c
+expect '' dravelin-calc --format x
+expect 'rows.csv|my tubes.csv|notes.txt|results' dravelin-calc --batch ''
+expect 'rows.csv|results' dravelin-calc --levels --batch r
+expect 'my tubes.csv' dravelin-calc --batch my
+expect 'rows.csv' dravelin-calc --batch = ro
+expect '--batch=rows.csv' dravelin-calc --batch=ro
+# The entries are numbers, and after "--" every word is one.
+expect '' dravelin-calc ''
+expect '' dravelin-calc 100 ''
+expect '' dravelin-calc -- --f
+expect '' dravelin-calc -- 100 ''
+
+# Every option the program documents is offered, and nothing else.
+documented=$("$calc" --help | grep -oE '(^|[[:space:],])--?[a-z][a-z-]*' |
+  sed 's/^[[:space:],]*//' | LC_ALL=C sort -u)
+if [[ -z $documented ]]; then
+  echo "FAIL: no options found in dravelin-calc --help"
+  failures=$((failures + 1))
+fi
+offered=$(answers dravelin-calc - | grep -vx -- '--')
+if [[ $offered != "$documented" ]]; then
+  echo "FAIL: the completion's options differ from those of dravelin-calc --help:"
+  diff <(echo "$documented") <(echo "$offered")
+  failures=$((failures + 1))
+fi
+
+if ((failures > 0)); then
+  exit 1
+fi
+echo "completion ok"
