@@ -144,7 +144,9 @@ std::string_view HelpText() {
 Designs a directly heated tungsten filament cathode as the Dravelin window does,
 from the required emission current IE [mA], the required lifetime T [h] and the
 heating voltage U [V]. IE, T and U are read like the window's entry fields, in
-the user's locale (LC_ALL, LC_NUMERIC, LANG); a dot is always a decimal point.
+the user's locale (LC_ALL, LC_NUMERIC, LANG): its decimal separator, and where
+that is not a dot, a dot too when the number holds no locale separator. Group
+separators are not allowed ("1.000" is one in every locale).
 
 Options:
   --levels         show each temperature level tried, up to the one kept:

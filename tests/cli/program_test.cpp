@@ -96,6 +96,19 @@ TEST(DravelinCalc, DesignAsTheWindowShowsItInTheUsersLocale) {
                    {"3387", "2500", "6,410256", "0,2604388", "5,090924", "2,890639", "70,47991"});
 }
 
+// Wherever the locale's decimal separator is not a dot, a dot still reads as one: the design is
+// the one a dot gives in the C locale.
+TEST(DravelinCalc, DotReadsAsDecimalSeparatorInEveryLocale) {
+  const QStringList args = Args({"--format", "csv", "100", "1000", "4.5"});
+  const Outcome reference = RunCalc(args, "C");
+  ASSERT_EQ(reference.status, 0);
+  for (const char* locale : {"pl_PL.UTF-8", "de_DE.UTF-8", "ar_EG.UTF-8", "fa_IR.UTF-8"}) {
+    const Outcome outcome = RunCalc(args, locale);
+    EXPECT_EQ(outcome.status, 0) << locale << ": " << outcome.err.toStdString();
+    EXPECT_EQ(outcome.out, reference.out) << locale;
+  }
+}
+
 TEST(DravelinCalc, ShortfallWarnsAndStillWritesTheDesign) {
   const Outcome outcome = RunCalc(Args({"20", "20000", "4"}));
   EXPECT_EQ(outcome.status, 0);
@@ -140,6 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{{"-5", "1000", "4"}, 1, MessageId::InvalidValues},
                     RefusalCase{{"--", "100", "-1e3", "4"}, 1, MessageId::InvalidValues},
                     RefusalCase{{"1e20", "1", "1"}, 1, MessageId::OutOfRange},
+                    // Too small for a single, whatever the exponent: not greater than zero.
+                    RefusalCase{{"100", "1e-400", "4"}, 1, MessageId::InvalidValues},
                     RefusalCase{{"--solve", "100", "1000", "1"}, 1, MessageId::Unsolvable},
                     RefusalCase{{"100", "1000"}, 2, "--help"},
                     RefusalCase{{"--bogus", "100", "1000", "4"}, 2, "--bogus"},

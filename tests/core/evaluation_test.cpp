@@ -56,6 +56,14 @@ INSTANTIATE_TEST_SUITE_P(
         EvaluationCase{"pl_PL", {" 100 ", "1000", "4.0"}, kNone, kNone,
                        {"3387", "2500", "6,410256", "0,2604388", "5,090924", "2,890639",
                         "70,47991"}},
+        // A dot reads where the locale's separator is neither a dot nor a comma.
+        EvaluationCase{"ar_EG", {"100", "1000", "4.0"}, kNone, kNone,
+                       {"\u0663\u0663\u0668\u0667", "\u0662\u0665\u0660\u0660",
+                        "\u0666\u066b\u0664\u0661\u0660\u0662\u0665\u0666",
+                        "\u0660\u066b\u0662\u0666\u0660\u0664\u0663\u0668\u0668",
+                        "\u0665\u066b\u0660\u0669\u0660\u0669\u0662\u0664",
+                        "\u0662\u066b\u0668\u0669\u0660\u0666\u0663\u0669",
+                        "\u0667\u0660\u066b\u0664\u0667\u0669\u0669\u0661"}},
         // Even 2400 K falls short: the warning, then the coolest level's design.
         EvaluationCase{"C", {"20", "20000", "4"}, kNone, MessageId::Shortfall,
                        {"8744", "2400", "2.5", "0.1457283", "4.262528", "2.511313",
@@ -70,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         EvaluationCase{"C", {"0", "1000", "4"}, MessageId::InvalidValues, kNone, {}},
         EvaluationCase{"C", {"100", "1e39", "4"}, MessageId::InvalidValues, kNone, {}},
         EvaluationCase{"C", {"100", "1000", "1e-50"}, MessageId::InvalidValues, kNone, {}},
+        // Below the double range the exponent no longer matters: still too small.
+        EvaluationCase{"C", {"100", "1000", "1e-400"}, MessageId::InvalidValues, kNone, {}},
         EvaluationCase{"C", {"1e38", "1", "0.001"}, MessageId::OutOfRange, kNone, {}},
         EvaluationCase{"C", {"1e20", "1", "1"}, MessageId::OutOfRange, kNone, {}}));
 

@@ -34,7 +34,7 @@ int SignificantDigits(std::string_view text) {
 
 // %g with the given significant digits, written with the locale's decimal separator.
 std::string GeneralForm(float value, int digits, const NumberSymbols& symbols) {
-  std::array<char, 64> plain{};
+  std::array<char, 512> plain{};  // room for any double in %g
   std::snprintf(plain.data(), plain.size(), "%.*g", digits, static_cast<double>(value));
   std::string text(plain.data());
   if (const std::size_t point = text.find('.'); point != std::string::npos) {
@@ -71,7 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"pl_PL", " -0,25 ", -0.25}, ParseCase{"de_DE", "1,25e2", 125.0},
                     // A number beyond the double range is still a number: the range check
                     // refuses it later.
-                    ParseCase{"C", "1e400", kInf}, ParseCase{"pl_PL", "-1e400", -kInf}));
+                    ParseCase{"C", "1e400", kInf}, ParseCase{"pl_PL", "-1e400", -kInf},
+                    // Too small for a double: a zero, which the range check refuses.
+                    ParseCase{"C", "1e-400", 0.0}, ParseCase{"pl_PL", "-1e-400", -0.0}));
 
 // Where the decimal separator is a comma, a dot is one too, never a group separator.
 INSTANTIATE_TEST_SUITE_P(
@@ -81,6 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"de_DE", "1.000", 1.0}, ParseCase{"de_DE", "-7.5", -7.5},
                     ParseCase{"pl_PL", "1,5.3", std::nullopt},
                     ParseCase{"de_DE", "1.000,5", std::nullopt},
+                    // Every locale whose separator is not a dot takes a dot too.
+                    ParseCase{"ar_EG", "4.5", 4.5}, ParseCase{"sv_SE", "-2.5", -2.5},
+                    ParseCase{"ar_EG", "\u0664\u066b\u0665", 4.5},
+                    ParseCase{"sv_SE", "\u22122,5", -2.5},
                     // Not in a dot locale: there a comma is never a decimal separator.
                     ParseCase{"en_US", "1,5", std::nullopt}));
 

@@ -151,6 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"1e39", "1000", "4", MessageId::InvalidValues},
                     RefusalCase{"100", "1e400", "4", MessageId::InvalidValues},
                     RefusalCase{"100", "1000", "1e-50", MessageId::InvalidValues},
+                    RefusalCase{"100", "1000", "1e-320", MessageId::InvalidValues},
+                    RefusalCase{"100", "1e-400", "4", MessageId::InvalidValues},
                     // Figures that the types cannot hold.
                     RefusalCase{"1e38", "1", "0.001", MessageId::OutOfRange},
                     RefusalCase{"1e20", "1", "1", MessageId::OutOfRange}));
