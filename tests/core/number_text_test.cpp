@@ -35,7 +35,9 @@ int SignificantDigits(std::string_view text) {
 // %g with the given significant digits, written with the locale's decimal separator.
 std::string GeneralForm(float value, int digits, const NumberSymbols& symbols) {
   std::array<char, 64> plain{};
-  std::snprintf(plain.data(), plain.size(), "%.*g", digits, static_cast<double>(value));
+  const int length =
+      std::snprintf(plain.data(), plain.size(), "%.*g", digits, static_cast<double>(value));
+  EXPECT_LT(length, static_cast<int>(plain.size()));  // a single needs far fewer
   std::string text(plain.data());
   if (const std::size_t point = text.find('.'); point != std::string::npos) {
     text.replace(point, 1, symbols.decimalPoint);
