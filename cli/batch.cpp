@@ -24,14 +24,16 @@ bool IsComment(std::string_view line) {
   return Trimmed(line).starts_with('#');
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 char Lower(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool IsHeader(std::string_view line) {
+bool IsHeader(std::string_view line, char separator) {
   constexpr std::array<std::string_view, 3> kNames{"ie", "t", "u"};
   for (std::size_t i = 0; i < kNames.size(); ++i) {
-    const std::size_t comma = line.find(',');
+    const std::size_t comma = line.find(separator);
     const bool lastName = i + 1 == kNames.size();
     if ((comma == std::string_view::npos) != lastName ||
         !std::ranges::equal(Trimmed(line.substr(0, comma)), kNames[i], {}, Lower)) {
@@ -42,11 +44,12 @@ bool IsHeader(std::string_view line) {
   return true;
 }
 
-// The three fields of a line split at its two commas; nothing unless there are exactly three.
-std::optional<EntryTexts> ThreeFields(std::string_view line) {
+// The three fields of a line split at its two separators; nothing unless there are exactly
+// three.
+std::optional<EntryTexts> ThreeFields(std::string_view line, char separator) {
   EntryTexts fields;
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    const std::size_t comma = line.find(',');
+    const std::size_t comma = line.find(separator);
     const bool last = i + 1 == fields.size();
     if ((comma == std::string_view::npos) != last) {
       return std::nullopt;  // too few fields, or a fourth
@@ -57,24 +60,41 @@ std::optional<EntryTexts> ThreeFields(std::string_view line) {
   return fields;
 }
 
+// Where the semicolon separates the fields, the comma is the decimal separator; a dot is taken
+// as one too, as in the user's entries in such a locale.
+const NumberSymbols& DecimalCommaSymbols() {
+  static const NumberSymbols symbols{.decimalPoint = ","};
+  return symbols;
+}
+
 }  // namespace
 
-BatchLine ParseBatchLine(std::string_view line) {
+FieldSeparator SeparatorOf(std::string_view line) {
+  return line.find(';') == std::string_view::npos ? FieldSeparator::Comma
+                                                  : FieldSeparator::Semicolon;
+}
+
+BatchLine ParseBatchLine(std::string_view line, FieldSeparator separator) {
   const std::size_t first = line.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos || line[first] == '#') {
+  if (first != std::string_view::npos && line[first] == '#') {
     return SkippedLine{};
   }
-  if (Lower(line[first]) == 'i' && IsHeader(Trimmed(line))) {
+  if (line.size() > LineReader::kLongestLine) {
+    return MessageId::RowTooLong;
+  }
+  if (first == std::string_view::npos) {
+    return SkippedLine{};
+  }
+  const char split = static_cast<char>(separator);
+  if (Lower(line[first]) == 'i' && IsHeader(Trimmed(line), split)) {
     return HeaderLine{};
   }
-  if (line.size() > LineReader::kLongestLine) {
-    return MessageId::MalformedRow;
-  }
-  const auto fields = ThreeFields(line);
+  const auto fields = ThreeFields(line, split);
   if (!fields) {
     return MessageId::MalformedRow;
   }
-  auto entries = ReadEntries(*fields, MachineSymbols());
+  auto entries = ReadEntries(
+      *fields, separator == FieldSeparator::Semicolon ? DecimalCommaSymbols() : MachineSymbols());
   if (const auto* refusal = std::get_if<MessageId>(&entries)) {
     return *refusal;
   }
@@ -84,15 +104,20 @@ BatchLine ParseBatchLine(std::string_view line) {
 std::optional<BatchRow> BatchReader::next() {
   while (const auto line = lines_.next()) {
     ++lineNumber_;
-    BatchLine parsed = ParseBatchLine(line->text);
-    if (line->tooLong && !IsComment(line->text)) {
-      parsed = MessageId::MalformedRow;  // what was cut off could have been anything
+    std::string_view text = line->text;
+    if (lineNumber_ == 1 && text.starts_with(kByteOrderMark)) {
+      text.remove_prefix(kByteOrderMark.size());
+    }
+    const FieldSeparator separator = separator_.value_or(SeparatorOf(text));
+    BatchLine parsed = ParseBatchLine(text, separator);
+    if (line->tooLong && !IsComment(text)) {
+      parsed = MessageId::RowTooLong;  // only its start was kept
     }
     if (std::holds_alternative<SkippedLine>(parsed)) {
       continue;
     }
-    const bool firstRow = !rowSeen_;
-    rowSeen_ = true;
+    const bool firstRow = !separator_;
+    separator_ = separator;
     if (std::holds_alternative<HeaderLine>(parsed)) {
       if (firstRow) {
         continue;

@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace dravelin::cli {
 
@@ -18,12 +17,13 @@ using LineNumber = std::int64_t;
 
 class LineReader {
  public:
-  // Longer lines are cut here; no batch row needs more.
-  static constexpr std::size_t kLongestLine = 1024;
+  // The longest line kept whole, without its end of line. Far beyond any row of three numbers,
+  // yet what a line may cost in memory.
+  static constexpr std::size_t kLongestLine = 64 * 1024;
 
   struct Line {
-    std::string_view text;  // without the end of line; valid until the next call
-    // The line went on beyond kLongestLine, and more than blanks was cut off there.
+    std::string_view text;  // without "\n" or "\r\n"; valid until the next call
+    // The line went on beyond kLongestLine; text holds only its start (kLongestLine + 1 bytes).
     bool tooLong = false;
   };
 
@@ -34,17 +34,8 @@ class LineReader {
   bool failed() const { return failed_; }
 
  private:
-  bool refill();
-  // Keeps up to kLongestLine bytes of a line that does not fit in what was read so far, and
-  // notes whether anything but blanks is lost beyond them.
-  void keep(std::string_view piece);
-
   std::FILE* file_;
-  std::vector<char> block_;
-  std::size_t begin_ = 0;
-  std::size_t end_ = 0;
-  std::string partial_;
-  bool cut_ = false;
+  std::string line_;
   bool failed_ = false;
 };
 

@@ -28,5 +28,10 @@ int main(int argc, char** argv) {
     const bool written = std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
     return written ? kAllWritten : kUsageOrIoError;
   }
+  // Set before anything is read or written; a terminal, too, gets its results in blocks.
+  static char input[kStreamBufferSize];
+  static char output[kStreamBufferSize];
+  std::setvbuf(stdin, input, _IOFBF, sizeof input);
+  std::setvbuf(stdout, output, _IOFBF, sizeof output);
   return Run(options, symbols, stdin, stdout, stderr);
 }

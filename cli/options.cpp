@@ -156,9 +156,11 @@ Options:
                    design per solution, the hottest level first, each with its
                    relative deviation (Ier - IE) / IE
   --batch FILE     read rows "Ie,T,U" from FILE ("-": standard input), one per
-                   line, dot decimal; blank lines, lines starting with # and a
-                   first row "Ie,T,U" are skipped; a refused row is reported
-                   with its line number and the run goes on
+                   line, dot decimal, or "Ie;T;U" with a decimal comma (or dot)
+                   when the first row holds a semicolon; blank lines, lines
+                   starting with # and a first row "Ie,T,U" are skipped; a line
+                   may hold up to 65536 bytes; a refused row is reported with
+                   its line number and the run goes on
   --format FORMAT  text (default): captions and numbers in the user's locale
                    csv: a header row, then one row per result (RFC 4180)
                    json: JSON Lines, one object per result, keys as in csv

@@ -3,8 +3,8 @@
 
 namespace dravelin::cli {
 
-std::unique_ptr<RowWriter> MakeRowWriter(Format format, Mode mode, bool batch, OutputBuffer& out,
-                                         OutputBuffer& err, const NumberSymbols& symbols) {
+std::unique_ptr<RowWriter> MakeRowWriter(Format format, Mode mode, bool batch, std::FILE* out,
+                                         std::FILE* err, const NumberSymbols& symbols) {
   if (format == Format::Text) {
     return MakeTextWriter(batch, out, err, symbols);
   }

@@ -5,13 +5,12 @@
 // Lines for programs.
 
 #include "calculation/cathode.h"
-#include "calculation/cathode.h"
+#include "calculation/solver.h"
 #include "cli/line_reader.h"
 #include "cli/options.h"
-#include "cli/output_buffer.h"
-#include "calculation/solver.h"
 #include "core/evaluation.h"
 
+#include <cstdio>
 #include <memory>
 #include <span>
 
@@ -31,11 +30,12 @@ class RowWriter {
 // Text goes to `out` with its warnings on `err`, in `locale`; CSV and JSON carry everything,
 // warnings and refusals included, in their rows on `out`. `batch` tells text to head each row's
 // results with its line number.
-std::unique_ptr<RowWriter> MakeRowWriter(Format format, Mode mode, bool batch, OutputBuffer& out,
-                                         OutputBuffer& err, const NumberSymbols& symbols);
+// Write errors are left in the streams' error indicators (std::ferror) for the caller to check.
+std::unique_ptr<RowWriter> MakeRowWriter(Format format, Mode mode, bool batch, std::FILE* out,
+                                         std::FILE* err, const NumberSymbols& symbols);
 
-std::unique_ptr<RowWriter> MakeTextWriter(bool batch, OutputBuffer& out, OutputBuffer& err,
+std::unique_ptr<RowWriter> MakeTextWriter(bool batch, std::FILE* out, std::FILE* err,
                                           const NumberSymbols& symbols);
-std::unique_ptr<RowWriter> MakeMachineWriter(Format format, Mode mode, OutputBuffer& out);
+std::unique_ptr<RowWriter> MakeMachineWriter(Format format, Mode mode, std::FILE* out);
 
 }  // namespace dravelin::cli

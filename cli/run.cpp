@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/run.h"
 
-#include "cli/batch.h"
 #include "calculation/cathode.h"
 #include "calculation/solver.h"
+#include "cli/batch.h"
 #include "core/evaluation.h"
 
 #include <cerrno>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace dravelin::cli {
 
@@ -25,18 +26,17 @@ struct FileCloser {
 };
 using OwnedFile = std::unique_ptr<std::FILE, FileCloser>;
 
-void WriteProblem(OutputBuffer& err, const std::string& problem) {
-  err.append(std::string_view("dravelin-calc: "));
-  err.append(problem);
-  err.append('\n');
-  err.flush();
+void WriteProblem(std::FILE* err, const std::string& problem) {
+  const std::string line = "dravelin-calc: " + problem + '\n';
+  std::fwrite(line.data(), 1, line.size(), err);
+  std::fflush(err);
 }
 
 // Every row of the batch, in order; false when any was refused. Stops early once the results
 // can no longer be written.
-bool WriteBatch(Mode mode, BatchReader& reader, RowWriter& writer, const OutputBuffer& results) {
+bool WriteBatch(Mode mode, BatchReader& reader, RowWriter& writer, std::FILE* results) {
   bool allAccepted = true;
-  while (!results.failed()) {
+  while (!std::ferror(results)) {
     const auto row = reader.next();
     if (!row) {
       break;
@@ -78,28 +78,31 @@ bool WriteRow(Mode mode, LineNumber line, const CathodeInputs& inputs, RowWriter
 
 int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std::FILE* out,
         std::FILE* err) {
-  OutputBuffer errors(err);
+  // A batch file is read in large blocks, as main() reads standard input; the buffer outlives
+  // the file.
+  std::vector<char> batchBuffer;
   OwnedFile opened;
   std::FILE* batchFile = in;
   if (options.batchPath && *options.batchPath != "-") {
     opened.reset(std::fopen(options.batchPath->c_str(), "rb"));
     if (!opened) {
-      WriteProblem(errors, "cannot open " + *options.batchPath + ": " + std::strerror(errno));
+      WriteProblem(err, "cannot open " + *options.batchPath + ": " + std::strerror(errno));
       return kUsageOrIoError;
     }
+    batchBuffer.resize(kStreamBufferSize);
+    std::setvbuf(opened.get(), batchBuffer.data(), _IOFBF, batchBuffer.size());
     batchFile = opened.get();
   }
 
-  OutputBuffer results(out);
-  const auto writer = MakeRowWriter(options.format, options.mode, options.batchPath.has_value(),
-                                    results, errors, symbols);
+  const auto writer =
+      MakeRowWriter(options.format, options.mode, options.batchPath.has_value(), out, err, symbols);
   bool allAccepted = true;
   if (options.batchPath) {
     BatchReader reader(batchFile);
-    allAccepted = WriteBatch(options.mode, reader, *writer, results);
+    allAccepted = WriteBatch(options.mode, reader, *writer, out);
     if (reader.failed()) {
-      results.flush();
-      WriteProblem(errors, "cannot read " + *options.batchPath);
+      std::fflush(out);
+      WriteProblem(err, "cannot read " + *options.batchPath);
       return kUsageOrIoError;
     }
   } else {
@@ -113,9 +116,8 @@ int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std
     }
   }
 
-  results.flush();
-  if (results.failed()) {
-    WriteProblem(errors, "cannot write the results");
+  if (std::fflush(out) != 0 || std::ferror(out)) {
+    WriteProblem(err, "cannot write the results");
     return kUsageOrIoError;
   }
   return allAccepted ? kAllWritten : kSomeRefused;

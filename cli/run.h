@@ -16,12 +16,17 @@ inline constexpr int kAllWritten = 0;  // a lifetime shortfall is a warning, not
 inline constexpr int kSomeRefused = 1;
 inline constexpr int kUsageOrIoError = 2;
 
+// The stdio buffer of the batch file, the standard input and the results: a batch of millions
+// of rows costs one read or write per block, not one per row.
+inline constexpr std::size_t kStreamBufferSize = 64 * 1024;
+
 // Writes what `mode` gives for one row; false when the row is refused (results out of range,
 // or no solution).
 bool WriteRow(Mode mode, LineNumber line, const CathodeInputs& inputs, RowWriter& writer);
 
 // The entries are read in the user's locale (`symbols`), like the window's; batch rows in the
-// machine form. `in` serves a batch path of "-".
+// machine form. `in` serves a batch path of "-". `out` should be fully buffered
+// (kStreamBufferSize), as main() makes the standard output.
 int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std::FILE* out,
         std::FILE* err);
 

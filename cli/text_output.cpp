@@ -8,6 +8,7 @@
 #include "core/number_text.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ class Table {
   using Row = std::vector<std::string>;
   void add(Row row) { rows_.push_back(std::move(row)); }
 
-  void writeTo(OutputBuffer& out) const {
+  void writeTo(std::FILE* out) const {
     std::vector<std::size_t> widths;
     for (const Row& row : rows_) {
       widths.resize(std::max(widths.size(), row.size()));
@@ -47,8 +48,8 @@ class Table {
         line.append(widths[i] + 1 - Columns(row[i]), ' ');
       }
       line.erase(line.find_last_not_of(' ') + 1);
-      out.append(line);
-      out.append('\n');
+      line += '\n';
+      std::fwrite(line.data(), 1, line.size(), out);
     }
   }
 
@@ -58,7 +59,7 @@ class Table {
 
 class TextWriter final : public RowWriter {
  public:
-  TextWriter(bool batch, OutputBuffer& out, OutputBuffer& err, const NumberSymbols& symbols)
+  TextWriter(bool batch, std::FILE* out, std::FILE* err, const NumberSymbols& symbols)
       : batch_(batch), out_(out), err_(err), symbols_(symbols) {}
 
   void design(LineNumber line, const Design& design) override {
@@ -93,15 +94,15 @@ class TextWriter final : public RowWriter {
     beginRow(line);
     for (std::size_t i = 0; i < solutions.size(); ++i) {
       if (i > 0) {
-        out_.append('\n');
+        std::putc('\n', out_);
       }
       const Solution& solution = solutions[i];
       Table table;
       // The figure to type into the window: as many digits as it takes to read back exactly.
       table.add({AssumedEmissionCaption(), FormatSingleExactly(solution.assumedIe, symbols_)});
       addDesign(table, solution.results);
-      table.add({"odchyłka względna:",
-                 FormatSingle(static_cast<float>(solution.deviation), symbols_)});
+      table.add(
+          {"odchyłka względna:", FormatSingle(static_cast<float>(solution.deviation), symbols_)});
       table.writeTo(out_);
     }
   }
@@ -122,32 +123,30 @@ class TextWriter final : public RowWriter {
     if (!batch_) {
       return;
     }
-    if (rowsWritten_++ > 0) {
-      out_.append('\n');
-    }
-    out_.append("wiersz " + std::to_string(line) + ":\n");
+    const std::string heading =
+        (rowsWritten_++ > 0 ? "\nwiersz " : "wiersz ") + std::to_string(line) + ":\n";
+    std::fputs(heading.c_str(), out_);
   }
 
+  // In one write, after what came before on the results.
   void warn(LineNumber line, MessageId id) {
-    out_.flush();  // what came before stays before
-    if (batch_) {
-      err_.append("wiersz " + std::to_string(line) + ": ");
-    }
-    err_.append(MessageFor(id).text);
-    err_.append('\n');
-    err_.flush();
+    std::fflush(out_);
+    std::string warning = batch_ ? "wiersz " + std::to_string(line) + ": " : std::string();
+    warning.append(MessageFor(id).text).append(1, '\n');
+    std::fwrite(warning.data(), 1, warning.size(), err_);
+    std::fflush(err_);
   }
 
   bool batch_;
-  OutputBuffer& out_;
-  OutputBuffer& err_;
+  std::FILE* out_;
+  std::FILE* err_;
   const NumberSymbols& symbols_;
   int rowsWritten_ = 0;
 };
 
 }  // namespace
 
-std::unique_ptr<RowWriter> MakeTextWriter(bool batch, OutputBuffer& out, OutputBuffer& err,
+std::unique_ptr<RowWriter> MakeTextWriter(bool batch, std::FILE* out, std::FILE* err,
                                           const NumberSymbols& symbols) {
   return std::make_unique<TextWriter>(batch, out, err, symbols);
 }

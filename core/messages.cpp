@@ -31,7 +31,9 @@ constexpr std::array kMessages{
     Message{MessageId::Unsolvable, kWarningTitle,
             "Żądanej emisji rzeczywistej nie da się uzyskać przy tych założeniach!"},
     Message{MessageId::MalformedRow, kWarningTitle,
-            "Wiersz musi zawierać trzy wartości oddzielone przecinkami: Ie,T,U!"},
+            "Wiersz musi zawierać trzy wartości oddzielone przecinkami lub średnikami: Ie,T,U "
+            "albo Ie;T;U!"},
+    Message{MessageId::RowTooLong, kWarningTitle, "Wiersz jest zbyt długi: najwyżej 65536 bajtów!"},
 };
 
 // The table is indexed by id; this keeps the two in step.

@@ -15,7 +15,8 @@ enum class MessageId {
   OutOfRange,     // the results cannot be held or shown
   Help,           // the help box
   Unsolvable,     // no assumed emission gives the required real emission
-  MalformedRow,   // a batch line that is not three comma-separated values
+  MalformedRow,   // a batch line that is not three separated values
+  RowTooLong,     // a batch line beyond the longest the batch reads
 };
 
 struct Message {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Batch input from bytes to CSV. Every line becomes a row or is skipped, in order and with its
-// line number; an accepted row holds usable entries; its design, written as CSV, reads back to
-// the same singles; and the fast single writer agrees with std::to_chars.
+// line number, read with the separator its first header or data row gives; an accepted row holds
+// usable entries; its design, written as CSV, reads back to the same singles.
 
 #include "cli/batch.h"
 #include "cli/output.h"
@@ -56,9 +56,15 @@ void CheckCsvRow(const CathodeInputs& inputs) {
   if (results.outOfRange) {
     return;
   }
-  OutputBuffer out(nullptr);
+  char* written = nullptr;
+  std::size_t size = 0;
+  std::FILE* out = open_memstream(&written, &size);
+  Check(out != nullptr);
   MakeMachineWriter(Format::Csv, Mode::Calculate, out)->design(1, {inputs, results});
-  std::string_view text = out.text();
+  Check(std::fclose(out) == 0);
+  const std::string csv(written, size);
+  std::free(written);
+  std::string_view text = csv;
   text.remove_prefix(text.find('\n') + 1);  // the header
   std::vector<std::string_view> fields;
   for (std::size_t comma; (comma = text.find_first_of(",\n")) != std::string_view::npos;) {
@@ -80,12 +86,24 @@ void CheckCsvRow(const CathodeInputs& inputs) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
 
-  // The lines as the reader must see them, split here independently.
+  // The lines as the reader must see them, split here independently, without the byte order
+  // mark that may open the file.
   std::vector<std::string_view> lines;
   for (std::string_view rest = text; !rest.empty();) {
     const std::size_t end = rest.find('\n');
     lines.push_back(rest.substr(0, end));
     rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+  }
+  if (!lines.empty() && lines[0].starts_with("\xEF\xBB\xBF")) {
+    lines[0].remove_prefix(3);
+  }
+  // The separator of the file: the first line that is not blank or a comment decides.
+  FieldSeparator separator = FieldSeparator::Comma;
+  for (std::string_view line : lines) {
+    if (!std::holds_alternative<SkippedLine>(ParseBatchLine(line, FieldSeparator::Comma))) {
+      separator = SeparatorOf(line);
+      break;
+    }
   }
   if (text.empty()) {
     return 0;  // fmemopen takes no empty buffer
@@ -99,7 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Lines that give no row are blank, comments, or the header before the first row.
   const auto checkNoRows = [&](LineNumber from, LineNumber to) {
     for (LineNumber number = from; number < to; ++number) {
-      const BatchLine parsed = ParseBatchLine(lines[static_cast<std::size_t>(number - 1)]);
+      const BatchLine parsed =
+          ParseBatchLine(lines[static_cast<std::size_t>(number - 1)], separator);
       Check(std::holds_alternative<SkippedLine>(parsed) ||
             (std::holds_alternative<HeaderLine>(parsed) && accepted == 0 && previousLine == 0));
     }
@@ -110,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     previousLine = row->line;
     const std::string_view line = lines[static_cast<std::size_t>(row->line - 1)];
     if (line.size() <= LineReader::kLongestLine) {
-      const BatchLine parsed = ParseBatchLine(line);
+      const BatchLine parsed = ParseBatchLine(line, separator);
       const auto* refusal = std::get_if<MessageId>(&row->entries);
       Check(std::holds_alternative<HeaderLine>(parsed)
                 ? refusal != nullptr && *refusal == MessageId::NotANumber

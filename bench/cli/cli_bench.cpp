@@ -4,9 +4,9 @@
 //   build/bin/cli_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only
 // items_per_second of BatchRows is rows per second on one core.
 
+#include "calculation/solver.h"
 #include "cli/options.h"
 #include "cli/run.h"
-#include "calculation/solver.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -42,10 +43,14 @@ void BatchRows(benchmark::State& state, Format format) {
   dravelin::cli::Options options;
   options.format = format;
   options.batchPath = "-";
+  // Buffered as main() buffers the standard output.
   std::FILE* sink = std::fopen("/dev/null", "w");
+  std::vector<char> sinkBuffer(dravelin::cli::kStreamBufferSize);
+  std::setvbuf(sink, sinkBuffer.data(), _IOFBF, sinkBuffer.size());
   for (auto _ : state) {
     std::FILE* rows = fmemopen(table.data(), table.size(), "r");
-    benchmark::DoNotOptimize(dravelin::cli::Run(options, dravelin::MachineSymbols(), rows, sink, sink));
+    benchmark::DoNotOptimize(
+        dravelin::cli::Run(options, dravelin::MachineSymbols(), rows, sink, sink));
     std::fclose(rows);
   }
   std::fclose(sink);

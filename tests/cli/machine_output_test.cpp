@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -59,13 +61,36 @@ const std::vector<CathodeInputs> kInputs{{100, 1000, 4},
                                          {0.3f, 1, 1.4f},
                                          {1234.567f, 5000, 12.6f}};
 
+// What is written to a stream, caught in memory.
+class CapturedStream {
+ public:
+  CapturedStream() : file_(open_memstream(&data_, &size_)) {}
+  ~CapturedStream() {
+    std::fclose(file_);
+    std::free(data_);
+  }
+  CapturedStream(const CapturedStream&) = delete;
+  CapturedStream& operator=(const CapturedStream&) = delete;
+
+  std::FILE* get() const { return file_; }
+  std::string text() {
+    EXPECT_EQ(std::fflush(file_), 0);
+    return std::string(data_, size_);
+  }
+
+ private:
+  char* data_ = nullptr;
+  std::size_t size_ = 0;
+  std::FILE* file_;
+};
+
 std::string Write(Format format, Mode mode, const auto& writeRows) {
-  OutputBuffer out(nullptr);
-  OutputBuffer err(nullptr);
-  const auto writer = MakeRowWriter(format, mode, true, out, err, MachineSymbols());
+  CapturedStream out;
+  CapturedStream err;
+  const auto writer = MakeRowWriter(format, mode, true, out.get(), err.get(), MachineSymbols());
   writeRows(*writer);
   EXPECT_TRUE(err.text().empty());
-  return std::string(out.text());
+  return out.text();
 }
 
 TEST(CsvOutput, RowsReadBackToTheCalculationsSingles) {

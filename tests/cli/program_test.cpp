@@ -235,6 +235,114 @@ TEST(DravelinCalc, BatchFromAFileInTextNamesTheLinesOfWarnings) {
   EXPECT_TRUE(outcome.out.startsWith(QStringLiteral("wiersz 1:\n")));
 }
 
+QString WriteFile(const QTemporaryDir& directory, const QString& name, const QByteArray& text) {
+  const QString path = directory.filePath(name);
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+  EXPECT_EQ(file.write(text), text.size());
+  return path;
+}
+
+// A sheet saved by a Polish spreadsheet: byte order mark, semicolons, decimal commas, CRLF. Read
+// in any locale, it gives what the same rows give in the machine form.
+TEST(DravelinCalc, PolishSpreadsheetGivesWhatTheMachineFormGives) {
+  const QTemporaryDir directory;
+  ASSERT_TRUE(directory.isValid());
+  const QString sheet = WriteFile(directory, QStringLiteral("lampy.csv"),
+                                  "\xEF\xBB\xBFIe;T;U\r\n"
+                                  "100;1000;4\r\n"
+                                  "7,5;300;6,3\r\n"
+                                  "\r\n"
+                                  "# 2,5 V;\r\n"
+                                  "0,3;1;1,4\r\n"
+                                  "1234,567;5000;12,6\r\n"
+                                  "20;20000;4\r\n"
+                                  "2.5;1000;2.5\r\n"
+                                  "abc;1000;4\r\n"
+                                  "100;1000\r\n"
+                                  "1e20;1;1\r\n");
+  const QString machine = WriteFile(directory, QStringLiteral("tubes.csv"),
+                                    "Ie,T,U\n"
+                                    "100,1000,4\n"
+                                    "7.5,300,6.3\n"
+                                    "\n"
+                                    "# 2.5 V\n"
+                                    "0.3,1,1.4\n"
+                                    "1234.567,5000,12.6\n"
+                                    "20,20000,4\n"
+                                    "2.5,1000,2.5\n"
+                                    "abc,1000,4\n"
+                                    "100,1000\n"
+                                    "1e20,1,1\n");
+  const Outcome expected =
+      RunCalc(QStringList{QStringLiteral("--format=csv"), QStringLiteral("--batch"), machine});
+  EXPECT_EQ(expected.status, 1);
+  EXPECT_EQ(Lines(expected.out).size(), 10);  // the header and nine rows
+  for (const char* locale : {"C", "pl_PL.UTF-8", "en_US.UTF-8"}) {
+    const Outcome outcome = RunCalc(
+        QStringList{QStringLiteral("--format=csv"), QStringLiteral("--batch"), sheet}, locale);
+    EXPECT_EQ(outcome.status, expected.status) << locale;
+    EXPECT_EQ(outcome.err, expected.err) << locale;
+    EXPECT_EQ(outcome.out, expected.out) << locale;
+  }
+}
+
+struct BatchInputCase {
+  const char* name;
+  QByteArray input;
+  int status;
+  QString err;
+  int designs;  // how many designs the text holds
+};
+
+void PrintTo(const BatchInputCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class BatchInputs : public testing::TestWithParam<BatchInputCase> {};
+
+TEST_P(BatchInputs, FromStandardInput) {
+  const BatchInputCase& c = GetParam();
+  const Outcome outcome = RunCalc(Args({"--batch", "-"}), "C", c.input);
+  EXPECT_EQ(outcome.status, c.status);
+  EXPECT_EQ(outcome.err, c.err);
+  EXPECT_EQ(outcome.out.count(QStringLiteral("wiersz ")), c.designs);
+  EXPECT_EQ(outcome.out.count(QStringLiteral("prąd emisji obliczony")), c.designs);
+}
+
+QByteArray PaddedRow(qsizetype length) {
+  QByteArray row = "100,1000,4.";
+  return row.leftJustified(length, '0');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DravelinCalc, BatchInputs,
+    testing::Values(
+        BatchInputCase{
+            "ByteOrderMarkBeforeTheHeader", "\xEF\xBB\xBFIe,T,U\n100,1000,4\n", 0, {}, 1},
+        BatchInputCase{"RowOfMoreThanAKilobyte", PaddedRow(1025) + '\n', 0, {}, 1},
+        BatchInputCase{"RowOfTheLongestLength", PaddedRow(65536) + "\r\n", 0, {}, 1},
+        // Refused on its own, and the rows after it are read.
+        BatchInputCase{"RowLongerThanTheLongest", PaddedRow(70 * 1024) + "\n100,1000,4\n", 1,
+                       QStringLiteral("wiersz 1: ") + Line(MessageId::RowTooLong), 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DravelinCalc, ResultsThatCannotBeWrittenAreAnError) {
+  QProcess process;
+  process.setStandardOutputFile(QStringLiteral("/dev/full"));
+  process.start(QStringLiteral(DRAVELIN_CALC_PATH), Args({"--batch", "-", "--format", "csv"}));
+  QByteArray rows;
+  for (int i = 0; i < 1000; ++i) {
+    rows += "100,1000,4\n";
+  }
+  process.write(rows);
+  process.closeWriteChannel();
+  ASSERT_TRUE(process.waitForFinished(60000));
+  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(process.exitCode(), 2);
+  EXPECT_EQ(process.readAllStandardError(), "dravelin-calc: cannot write the results\n");
+}
+
 TEST(DravelinCalc, LevelsShowEachLevelTried) {
   const Outcome outcome = RunCalc(Args({"--levels", "--format", "csv", "20", "20000", "4"}));
   EXPECT_EQ(outcome.status, 0);
