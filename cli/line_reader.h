@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dravelin::cli {
 
@@ -34,8 +35,13 @@ class LineReader {
   bool failed() const { return failed_; }
 
  private:
+  // Reads on after what is held; false at the end of the file or on an error.
+  bool refill();
+
   std::FILE* file_;
-  std::string line_;
+  std::vector<char> block_;  // fixed size: the longest line kept, its "\r\n", and more
+  std::size_t begin_ = 0;    // the next line starts here
+  std::size_t end_ = 0;      // what has been read ends here
   bool failed_ = false;
 };
 

@@ -93,16 +93,21 @@ class RecentSingles {
   std::array<Slot, std::size_t{1} << kSlotBits> slots_{};
 };
 
-// Gathers one row's fields in column order and writes the row when it ends, in one write.
+// Rows are gathered in memory and written a block at a time: one fwrite per row cost a batch
+// a fifth of its speed (cli_bench BatchRows).
+constexpr std::size_t kRowsBlock = 64 * 1024;
+
+// Appends one row's fields in column order to the rows not yet written.
 class RowOut {
  public:
   RowOut(const Layout& layout, RecentSingles& recent, std::string& row, std::FILE* out)
-      : layout_(layout), recent_(recent), row_(row), out_(out) {
-    row_.clear();
-  }
+      : layout_(layout), recent_(recent), row_(row), out_(out) {}
   ~RowOut() {
     row_ += layout_.rowEnd;
-    std::fwrite(row_.data(), 1, row_.size(), out_);
+    if (row_.size() >= kRowsBlock) {
+      std::fwrite(row_.data(), 1, row_.size(), out_);
+      row_.clear();
+    }
   }
   RowOut(const RowOut&) = delete;
   RowOut& operator=(const RowOut&) = delete;
@@ -215,7 +220,11 @@ class MachineWriter final : public RowWriter {
       header += layout_.rowEnd;
       std::fwrite(header.data(), 1, header.size(), out_);
     }
+    row_.reserve(kRowsBlock + 1024);
   }
+  ~MachineWriter() override { std::fwrite(row_.data(), 1, row_.size(), out_); }
+  MachineWriter(const MachineWriter&) = delete;
+  MachineWriter& operator=(const MachineWriter&) = delete;
 
   void design(LineNumber line, const Design& design) override {
     RowOut row(layout_, recent_, row_, out_);
@@ -270,7 +279,7 @@ class MachineWriter final : public RowWriter {
  private:
   Layout layout_;
   RecentSingles recent_;
-  std::string row_;  // reused from row to row
+  std::string row_;  // the rows not yet written
   std::FILE* out_;
 };
 

@@ -94,13 +94,14 @@ int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std
     batchFile = opened.get();
   }
 
-  const auto writer =
+  auto writer =
       MakeRowWriter(options.format, options.mode, options.batchPath.has_value(), out, err, symbols);
   bool allAccepted = true;
   if (options.batchPath) {
     BatchReader reader(batchFile);
     allAccepted = WriteBatch(options.mode, reader, *writer, out);
     if (reader.failed()) {
+      writer.reset();  // the rows read before the failure are written first
       std::fflush(out);
       WriteProblem(err, "cannot read " + *options.batchPath);
       return kUsageOrIoError;
@@ -116,6 +117,7 @@ int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std
     }
   }
 
+  writer.reset();  // writes what it still holds
   if (std::fflush(out) != 0 || std::ferror(out)) {
     WriteProblem(err, "cannot write the results");
     return kUsageOrIoError;

@@ -87,8 +87,9 @@ class CapturedStream {
 std::string Write(Format format, Mode mode, const auto& writeRows) {
   CapturedStream out;
   CapturedStream err;
-  const auto writer = MakeRowWriter(format, mode, true, out.get(), err.get(), MachineSymbols());
+  auto writer = MakeRowWriter(format, mode, true, out.get(), err.get(), MachineSymbols());
   writeRows(*writer);
+  writer.reset();  // writes what it still holds
   EXPECT_TRUE(err.text().empty());
   return out.text();
 }
