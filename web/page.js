@@ -38,7 +38,6 @@
   const boxOk = document.getElementById('MessageBoxOk');
 
   let calc = null; // the module's functions, once it has started
-  let busy = false; // a box is open, or the action is under way
 
   // One modal box; resolves when it is closed.
   function showMessage(id) {
@@ -75,14 +74,10 @@
     help: () => showMessage(calc.helpMessage),
   };
 
-  async function run(action) {
-    if (!calc || busy) return;
-    busy = true;
-    try {
-      await actions[action]();
-    } finally {
-      busy = false;
-    }
+  // While a box is open the window takes no input; the browser keeps the mouse from it, and
+  // this the keys that press its buttons.
+  function run(action) {
+    if (calc && !box.open) actions[action]();
   }
 
   const buttons = [...form.querySelectorAll('button[data-action]')];
