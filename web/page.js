@@ -37,7 +37,23 @@
   const boxText = document.getElementById('MessageBoxText');
   const boxOk = document.getElementById('MessageBoxOk');
 
-  let calc = null; // the module's functions, once it has started
+  // Compiled as it loads (it is small): the module is ready when the factory returns.
+  const module = createDravelinModule();
+  const evaluate = module.cwrap('dravelin_evaluate', 'number',
+    ['string', 'string', 'string', 'string', 'string', 'string', 'string', 'number']);
+  const text = (name) => {
+    const f = module.cwrap(name, 'number', ['number']);
+    return (value) => module.UTF8ToString(f(value));
+  };
+  const calc = {
+    evaluate: (texts, s) => evaluate(texts[0], texts[1], texts[2], s.decimalPoint,
+      s.minusSign, s.plusSign, s.exponential, s.zeroDigit),
+    warning: module._dravelin_warning,
+    resultText: text('dravelin_result_text'),
+    title: text('dravelin_message_title'),
+    text: text('dravelin_message_text'),
+    helpMessage: module._dravelin_help_message(),
+  };
 
   // One modal box; resolves when it is closed.
   function showMessage(id) {
@@ -77,7 +93,7 @@
   // While a box is open the window takes no input; the browser keeps the mouse from it, and
   // this the keys that press its buttons.
   function run(action) {
-    if (calc && !box.open) actions[action]();
+    if (!box.open) actions[action]();
   }
 
   const buttons = [...form.querySelectorAll('button[data-action]')];
@@ -115,25 +131,8 @@
 
   entries[0].focus();
 
-  createDravelinModule().then((module) => {
-    const evaluate = module.cwrap('dravelin_evaluate', 'number',
-      ['string', 'string', 'string', 'string', 'string', 'string', 'string', 'number']);
-    const text = (name) => {
-      const f = module.cwrap(name, 'number', ['number']);
-      return (value) => module.UTF8ToString(f(value));
-    };
-    calc = {
-      evaluate: (texts, s) => evaluate(texts[0], texts[1], texts[2], s.decimalPoint,
-        s.minusSign, s.plusSign, s.exponential, s.zeroDigit),
-      warning: module._dravelin_warning,
-      resultText: text('dravelin_result_text'),
-      title: text('dravelin_message_title'),
-      text: text('dravelin_message_text'),
-      helpMessage: module._dravelin_help_message(),
-    };
-    // The module itself, for scripts that want the figures as numbers.
-    window.dravelin = module;
-    document.documentElement.dataset.ready = 'true';
-    performance.mark('dravelin-ready');
-  });
+  // The page is ready once the fields are wired and the module is in.
+  window.dravelin = module; // for scripts that want the figures as numbers
+  document.documentElement.dataset.ready = 'true';
+  performance.mark('dravelin-ready');
 })();
