@@ -6,21 +6,23 @@
 
 (() => {
   // The browser language's number symbols, in the form core/ reads them; Intl draws on the
-  // same locale data (CLDR) that the desktop's QLocale does.
+  // same locale data (CLDR) that the desktop's QLocale does. One formatter gives them all:
+  // setting one up is the dearest part of starting the page.
   function numberSymbolsOf(language) {
-    const part = (options, value, type, fallback) => {
-      const found = new Intl.NumberFormat(language, options)
-        .formatToParts(value)
-        .find((p) => p.type === type);
+    const format = new Intl.NumberFormat(language, {
+      notation: 'scientific', signDisplay: 'always', minimumFractionDigits: 1,
+    });
+    const parts = [...format.formatToParts(-1.5), ...format.formatToParts(1.5)];
+    const part = (type, fallback) => {
+      const found = parts.find((p) => p.type === type);
       return found ? found.value : fallback;
     };
-    const zero = part({ useGrouping: false }, 0, 'integer', '0');
     return {
-      decimalPoint: part({ minimumFractionDigits: 1, useGrouping: false }, 1.5, 'decimal', '.'),
-      minusSign: part({}, -1, 'minusSign', '-'),
-      plusSign: part({ signDisplay: 'always' }, 1, 'plusSign', '+'),
-      exponential: part({ notation: 'scientific' }, 1.5e10, 'exponentSeparator', 'e'),
-      zeroDigit: zero.codePointAt(0),
+      decimalPoint: part('decimal', '.'),
+      minusSign: part('minusSign', '-'),
+      plusSign: part('plusSign', '+'),
+      exponential: part('exponentSeparator', 'e'),
+      zeroDigit: part('exponentInteger', '0').codePointAt(0), // 1.5 is 1.5E0
     };
   }
 
