@@ -20,6 +20,7 @@ import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 import threading
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
@@ -128,6 +129,13 @@ def ready_times(driver, url, loads):
     return times[1:]  # the first load fills the browser's caches
 
 
+# The same navigation to a page that does nothing but say it is ready: what the browser itself
+# takes, for comparison with the page's figure.
+EMPTY_PAGE = ("<!DOCTYPE html><html><head><meta charset=utf-8><title>-</title></head><body>"
+              "<script>document.documentElement.dataset.ready = 'true';"
+              "performance.mark('dravelin-ready');</script></body></html>")
+
+
 def describe(times):
     ordered = sorted(times)
     p95 = ordered[min(len(ordered) - 1, int(len(ordered) * 0.95))]
@@ -153,6 +161,10 @@ def main():
           f"({packed / 1024:.1f} KiB)   goal < 300 KB")
 
     server = Server(args.web_dir)
+    empty_dir = tempfile.mkdtemp(prefix="dravelin-empty-")
+    with open(os.path.join(empty_dir, "index.html"), "w") as empty:
+        empty.write(EMPTY_PAGE)
+    empty_server = Server(empty_dir)
     try:
         with browser.Browser(args.language) as chromium:
             d = chromium.driver
@@ -161,6 +173,11 @@ def main():
                                 f"http://127.0.0.1:{server.port}/index.html")):
                 print(f"Navigation to ready ({where}): "
                       f"{describe(ready_times(d, url, args.loads))}   goal < 150 ms")
+            empty_url = f"http://127.0.0.1:{empty_server.port}/index.html"
+            print(f"  an empty page, for comparison (http://): "
+                  f"{describe(ready_times(d, empty_url, args.loads))}")
+            d.get(browser.page_url(args.web_dir))
+            browser.wait_until_ready(d)
             clicks = d.execute_script(CLICKS, args.clicks)
             if clicks is None:
                 sys.exit("a click did not write the results")
@@ -171,6 +188,8 @@ def main():
                   f"timer resolution as the browser gives it")
     finally:
         server.shutdown()
+        empty_server.shutdown()
+        shutil.rmtree(empty_dir, ignore_errors=True)
 
 
 if __name__ == "__main__":
