@@ -7,22 +7,22 @@
 (() => {
   // The browser language's number symbols, in the form core/ reads them; Intl draws on the
   // same locale data (CLDR) that the desktop's QLocale does. One formatter gives them all:
-  // setting one up is the dearest part of starting the page.
+  // setting one up is the dearest step in starting the page.
   function numberSymbolsOf(language) {
     const format = new Intl.NumberFormat(language, {
       notation: 'scientific', signDisplay: 'always', minimumFractionDigits: 1,
     });
     const parts = [...format.formatToParts(-1.5), ...format.formatToParts(1.5)];
-    const part = (type, fallback) => {
+    const symbol = (type, fallback) => {
       const found = parts.find((p) => p.type === type);
       return found ? found.value : fallback;
     };
     return {
-      decimalPoint: part('decimal', '.'),
-      minusSign: part('minusSign', '-'),
-      plusSign: part('plusSign', '+'),
-      exponential: part('exponentSeparator', 'e'),
-      zeroDigit: part('exponentInteger', '0').codePointAt(0), // 1.5 is 1.5E0
+      decimalPoint: symbol('decimal', '.'),
+      minusSign: symbol('minusSign', '-'),
+      plusSign: symbol('plusSign', '+'),
+      exponential: symbol('exponentSeparator', 'e'),
+      zeroDigit: symbol('exponentInteger', '0').codePointAt(0), // 1.5 is 1.5E0
     };
   }
 
