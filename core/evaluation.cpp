@@ -10,9 +10,11 @@ std::variant<CathodeInputs, MessageId> ReadEntries(const EntryTexts& texts,
   // All three are tested before any is refused: a text that is not a number outranks a number
   // that is out of range, wherever each stands.
   std::array<std::optional<double>, kEntryCount> numbers;
-  std::ranges::transform(texts, numbers.begin(),
-                         [&](std::string_view text) { return ParseNumber(text, symbols); });
-  if (!std::ranges::all_of(numbers, [](const auto& number) { return number.has_value(); })) {
+  // Iterator algorithms, not their ranges forms: the web edition's standard library lacks those.
+  std::transform(texts.begin(), texts.end(), numbers.begin(),
+                 [&](std::string_view text) { return ParseNumber(text, symbols); });
+  if (!std::all_of(numbers.begin(), numbers.end(),
+                   [](const auto& number) { return number.has_value(); })) {
     return MessageId::NotANumber;
   }
   std::array<float, kEntryCount> singles{};

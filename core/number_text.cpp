@@ -3,15 +3,56 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <system_error>
 
 namespace dravelin {
 
 namespace {
+
+// The plain C form of a number to a double, and a double to the plain C form with `digits`
+// significant digits. std::from_chars and std::to_chars do both exactly; a standard library
+// without their floating-point forms (the one the web edition is compiled with) gets the same
+// results from strtod and "%.*g", which are exact as well in the C locale that library is
+// always in.
+#if defined(__cpp_lib_to_chars)
+std::from_chars_result ReadPlain(const char* first, const char* last, double& value) {
+  return std::from_chars(first, last, value);
+}
+std::to_chars_result WritePlainGeneral(char* first, char* last, double value, int digits) {
+  return std::to_chars(first, last, value, std::chars_format::general, digits);
+}
+#else
+// `first` to `last` holds only digits, at most one point, signs and an 'e': nothing strtod
+// would read differently. Out of range is what from_chars calls it: a result too large for a
+// double or too small to be told from zero.
+std::from_chars_result ReadPlain(const char* first, const char* last, double& value) {
+  const std::string text(first, last);
+  char* end = nullptr;
+  errno = 0;
+  const double read = std::strtod(text.c_str(), &end);
+  const char* ptr = first + (end - text.c_str());
+  if (errno == ERANGE && (read == 0 || std::isinf(read))) {
+    return {ptr, std::errc::result_out_of_range};
+  }
+  value = read;
+  return {ptr, std::errc()};
+}
+std::to_chars_result WritePlainGeneral(char* first, char* last, double value, int digits) {
+  const int length =
+      std::snprintf(first, static_cast<std::size_t>(last - first), "%.*g", digits, value);
+  if (length < 0 || length >= last - first) {
+    return {last, std::errc::value_too_large};
+  }
+  return {first + length, std::errc()};
+}
+#endif
 
 // One code point of UTF-8 text and its length in bytes; a malformed byte reads as U+FFFD.
 struct CodePoint {
@@ -42,8 +83,8 @@ CodePoint DecodeAt(std::string_view text, std::size_t at) {
 // Blanks as Unicode counts them: ASCII white space, the no-break spaces and the other spaces.
 bool IsBlank(char32_t c) {
   return (c >= U'\t' && c <= U'\r') || c == U' ' || c == U'\u0085' || c == U'\u00A0' ||
-         c == U'\u1680' || (c >= U'\u2000' && c <= U'\u200A') || c == U'\u2028' ||
-         c == U'\u2029' || c == U'\u202F' || c == U'\u205F' || c == U'\u3000';
+         c == U'\u1680' || (c >= U'\u2000' && c <= U'\u200A') || c == U'\u2028' || c == U'\u2029' ||
+         c == U'\u202F' || c == U'\u205F' || c == U'\u3000';
 }
 
 std::string_view TrimBlanks(std::string_view text) {
@@ -107,7 +148,7 @@ class NumberScanner {
     double value = 0;
     const char* first = plain_.data();
     const char* last = first + plain_.size();
-    const auto [end, error] = std::from_chars(first, last, value);
+    const auto [end, error] = ReadPlain(first, last, value);
     if (end != last) {
       return std::nullopt;
     }
@@ -167,14 +208,12 @@ class NumberScanner {
     if (take(symbols_.decimalPoint)) {
       return true;
     }
-    const bool dotIsFree = symbols_.decimalPoint != "." &&
-                           text_.find(symbols_.decimalPoint) == std::string_view::npos;
+    const bool dotIsFree =
+        symbols_.decimalPoint != "." && text_.find(symbols_.decimalPoint) == std::string_view::npos;
     return dotIsFree && take(".");
   }
 
-  bool readExponentMark() {
-    return take("e") || take("E") || take(symbols_.exponential);
-  }
+  bool readExponentMark() { return take("e") || take("E") || take(symbols_.exponential); }
 
   // Whether a number from_chars found out of range is too large (rather than too small): its
   // decimal exponent, counted from the first significant digit, is positive.
@@ -201,8 +240,8 @@ class NumberScanner {
     if (firstSignificant == std::string_view::npos) {
       return false;  // all zeros: never out of range, but never large either
     }
-    const long long wholeDigits = static_cast<long long>(point) -
-                                  static_cast<long long>(std::min(firstSignificant, point));
+    const long long wholeDigits =
+        static_cast<long long>(point) - static_cast<long long>(std::min(firstSignificant, point));
     const long long leadingFractionZeros =
         firstSignificant > point ? static_cast<long long>(firstSignificant - point - 1) : 0;
     return (wholeDigits > 0 ? wholeDigits : -leadingFractionZeros) + exponent > 0;
@@ -258,9 +297,9 @@ std::string InLocale(std::string_view plain, const NumberSymbols& symbols) {
 // digits where the number is very large or small.
 std::string GeneralForm(double value, int digits, const NumberSymbols& symbols) {
   std::array<char, 64> plain{};
-  const auto result = std::to_chars(plain.data(), plain.data() + plain.size(), value,
-                                    std::chars_format::general, digits);
-  return InLocale(std::string_view(plain.data(), result.ptr), symbols);
+  const auto result = WritePlainGeneral(plain.data(), plain.data() + plain.size(), value, digits);
+  const auto length = static_cast<std::size_t>(result.ptr - plain.data());
+  return InLocale(std::string_view(plain.data(), length), symbols);
 }
 
 }  // namespace
@@ -289,7 +328,8 @@ std::optional<float> NarrowToSingle(double value) {
 std::string FormatInteger(std::int32_t value, const NumberSymbols& symbols) {
   std::array<char, 16> plain{};
   const auto result = std::to_chars(plain.data(), plain.data() + plain.size(), value);
-  return InLocale(std::string_view(plain.data(), result.ptr), symbols);
+  const auto length = static_cast<std::size_t>(result.ptr - plain.data());
+  return InLocale(std::string_view(plain.data(), length), symbols);
 }
 
 std::string FormatSingle(float value, const NumberSymbols& symbols) {

@@ -1,0 +1,196 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""How heavy and how quick the web edition is, in headless Chromium:
+
+- the transfer size of build/web/ (as stored, and gzip-compressed as a server may send it);
+- the time from navigation to the page being ready to compute (the "dravelin-ready" mark,
+  set once the WebAssembly has started), loaded from file:// and from a local HTTP server;
+- the time from a click on Oblicz to the seven results being written.
+
+    bench/web/web_bench.py [--web-dir build/web] [--loads 30] [--clicks 500]
+
+Goals: under 300 KB in all, ready within 150 ms, a click answered within 5 ms.
+"""
+import argparse
+import functools
+import gzip
+import http.server
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                                "tests", "web"))
+import browser  # noqa: E402
+
+READY = ("const mark = performance.getEntriesByName('dravelin-ready')[0];"
+         "return mark ? mark.startTime : null")
+
+# Presses Oblicz `count` times on designs without a box, timing each click until it returns:
+# with no box to wait for, the results are written before it does. Checks that they were.
+CLICKS = r"""
+const count = arguments[0];
+const fields = ['TIe', 'TT', 'TU'].map((id) => document.getElementById(id));
+const button = document.getElementById('Command1');
+const last = document.getElementById('LabelIer');
+const times = [];
+for (let i = 0; i < count; ++i) {
+  fields[0].value = String(50 + (i % 200));
+  fields[1].value = '1000';
+  fields[2].value = String(2 + (i % 7));
+  last.value = '';
+  const start = performance.now();
+  button.click();
+  const end = performance.now();
+  if (last.value === '' || document.getElementById('MessageBox').open) return null;
+  times.push(end - start);
+}
+const start = performance.now();
+for (let i = 0; i < count; ++i) button.click();
+return [times, (performance.now() - start) / count];
+"""
+
+
+def sizes(web_dir):
+    raw = packed = 0
+    rows = []
+    for name in sorted(os.listdir(web_dir)):
+        path = os.path.join(web_dir, name)
+        if os.path.isfile(path):
+            data = open(path, "rb").read()
+            size, gz = len(data), len(gzip.compress(data, 9))
+            rows.append((name, size, gz))
+            raw += size
+            packed += gz
+    return rows, raw, packed
+
+
+# A static server in Node.js when there is one (Debian's emscripten brings it): Python's own
+# answers each request in a few milliseconds, which would be timed as the page's.
+NODE_SERVER = r"""
+const http = require('http'), fs = require('fs'), path = require('path');
+const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
+  '.png': 'image/png', '.ico': 'image/x-icon', '.woff': 'font/woff'};
+const root = process.argv[1];
+const server = http.createServer((request, response) => {
+  const name = path.join(root, path.normalize(decodeURIComponent(request.url.split('?')[0])));
+  fs.readFile(name, (error, data) => {
+    if (error) { response.writeHead(404); response.end(); return; }
+    response.writeHead(200, {'Content-Type': types[path.extname(name)] || 'application/octet-stream'});
+    response.end(data);
+  });
+});
+server.listen(0, '127.0.0.1', () => console.log(server.address().port));
+"""
+
+
+class Server:
+    """A static server for `web_dir` on a free local port."""
+
+    def __init__(self, web_dir):
+        node = shutil.which("node") or shutil.which("nodejs")
+        self.process = self.server = None
+        if node:
+            self.kind = "Node.js"
+            self.process = subprocess.Popen([node, "-e", NODE_SERVER, os.path.abspath(web_dir)],
+                                            stdout=subprocess.PIPE, text=True)
+            self.port = int(self.process.stdout.readline())
+        else:
+            self.kind = "Python"
+            handler = functools.partial(QuietHandler, directory=web_dir)
+            self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+            threading.Thread(target=self.server.serve_forever, daemon=True).start()
+            self.port = self.server.server_port
+
+    def shutdown(self):
+        if self.process:
+            self.process.terminate()
+            self.process.wait()
+        if self.server:
+            self.server.shutdown()
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+def ready_times(driver, url, loads):
+    times = []
+    for _ in range(loads + 1):
+        driver.get("about:blank")
+        driver.get(url)
+        browser.wait_until_ready(driver)
+        times.append(driver.execute_script(READY))
+    return times[1:]  # the first load fills the browser's caches
+
+
+# The same navigation to a page that does nothing but say it is ready: what the browser itself
+# takes, for comparison with the page's figure.
+EMPTY_PAGE = ("<!DOCTYPE html><html><head><meta charset=utf-8><title>-</title></head><body>"
+              "<script>document.documentElement.dataset.ready = 'true';"
+              "performance.mark('dravelin-ready');</script></body></html>")
+
+
+def describe(times):
+    ordered = sorted(times)
+    p95 = ordered[min(len(ordered) - 1, int(len(ordered) * 0.95))]
+    return (f"median {statistics.median(ordered):7.2f} ms  min {ordered[0]:7.2f}  "
+            f"p95 {p95:7.2f}  max {ordered[-1]:7.2f}  (n={len(ordered)})")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--web-dir", default="build/web")
+    parser.add_argument("--loads", type=int, default=30)
+    parser.add_argument("--clicks", type=int, default=500)
+    parser.add_argument("--language", default="pl")
+    args = parser.parse_args()
+    if not os.path.exists(os.path.join(args.web_dir, "index.html")):
+        sys.exit(f"{args.web_dir}/index.html not found: build the web target first")
+
+    rows, raw, packed = sizes(args.web_dir)
+    print(f"Transfer size of {args.web_dir}:")
+    for name, size, gz in rows:
+        print(f"  {name:30} {size:8d} B  gzip {gz:8d} B")
+    print(f"  {'total':30} {raw:8d} B ({raw / 1024:.1f} KiB)  gzip {packed:8d} B "
+          f"({packed / 1024:.1f} KiB)   goal < 300 KB")
+
+    server = Server(args.web_dir)
+    empty_dir = tempfile.mkdtemp(prefix="dravelin-empty-")
+    with open(os.path.join(empty_dir, "index.html"), "w") as empty:
+        empty.write(EMPTY_PAGE)
+    empty_server = Server(empty_dir)
+    try:
+        with browser.Browser(args.language) as chromium:
+            d = chromium.driver
+            for where, url in (("file://", browser.page_url(args.web_dir)),
+                               (f"http:// {server.kind}",
+                                f"http://127.0.0.1:{server.port}/index.html")):
+                print(f"Navigation to ready ({where}): "
+                      f"{describe(ready_times(d, url, args.loads))}   goal < 150 ms")
+            empty_url = f"http://127.0.0.1:{empty_server.port}/index.html"
+            print(f"  an empty page, for comparison (http://): "
+                  f"{describe(ready_times(d, empty_url, args.loads))}")
+            d.get(browser.page_url(args.web_dir))
+            browser.wait_until_ready(d)
+            clicks = d.execute_script(CLICKS, args.clicks)
+            if clicks is None:
+                sys.exit("a click did not write the results")
+            times, mean = clicks
+            print(f"Click on Oblicz to results:      {describe(times)}   goal < 5 ms")
+            print(f"  back-to-back clicks: {mean * 1000:.1f} µs each on average")
+            print(f"Chromium {d.capabilities.get('browserVersion')}, "
+                  f"timer resolution as the browser gives it")
+    finally:
+        server.shutdown()
+        empty_server.shutdown()
+        shutil.rmtree(empty_dir, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,520 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The web edition in a real browser: headless Chromium drives build/web/index.html as a user
+would, in a Polish and in an English browser language, and holds what it shows to the native
+dravelin-calc in the same locale.
+
+    web_test.py --web-dir build/web --calc build/bin/dravelin-calc [--no-web]
+
+Exits with 77 (CTest's skip) when there is nothing to test with: the web edition was not built
+because em++ is missing (--no-web), or Chromium and its driver are not installed.
+"""
+import argparse
+import fractions
+import math
+import os
+import random
+import re
+import struct
+import subprocess
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import browser  # noqa: E402
+
+SKIP = 77
+ARGS = None
+
+WARNING_TITLE = "ASZYBKA!"
+NOT_A_NUMBER = "Wprowadź wartość liczbową!"
+INVALID_VALUES = "Podane wartości są nieprawidłowe!"
+SHORTFALL = "Założeń początkowych nie udało się spełnić!"
+OUT_OF_RANGE = "Wyniki obliczeń wykraczają poza dopuszczalny zakres!"
+
+# The result labels in the order the window writes them, with the captions dravelin-calc
+# prints before each value.
+RESULT_IDS = ["LabelTteor", "LabelTemp", "LabelI", "Labeld", "LabelLk", "LabelLs", "LabelIer"]
+CAPTION_OF = {
+    "trwałość obliczona:": "LabelTteor",
+    "temperatura pracy:": "LabelTemp",
+    "prąd żarzenia:": "LabelI",
+    "średnica katody:": "Labeld",
+    "geometryczna długość katody:": "LabelLk",
+    "skuteczna długość katody:": "LabelLs",
+    "prąd emisji obliczony:": "LabelIer",
+}
+ENTRY_IDS = ["TIe", "TT", "TU"]
+
+# The worked examples, as the window shows them with a dot for the decimal separator.
+WORKED_EXAMPLES = [
+    # entries, shortfall box first, Tteor, Temp, I, d, Lk, Ls, Ier
+    (("100", "1000", "4"), False,
+     ["3387", "2500", "6.410256", "0.2604388", "5.090924", "2.890639", "70.47991"]),
+    (("20", "20000", "4"), True,
+     ["8744", "2400", "2.5", "0.1457283", "4.262528", "2.511313", "13.33682"]),
+]
+
+# What the page reads as a number, in each browser language: (entries, message or None when
+# the entries are accepted). Accepted entries give the results of the plain ones beside them.
+NUMBER_READING = {
+    "pl": [
+        (("100", "1000", "4"), None, ("100", "1000", "4")),
+        (("2,5", "1000", "4"), None, ("2.5", "1000", "4")),
+        (("2.5", "1000", "4"), None, ("2.5", "1000", "4")),     # a dot is a decimal point too
+        ((" 1,5e2 ", "1E3", "+4"), None, ("150", "1000", "4")),
+        (("1.000", "1000", "4"), None, ("1", "1000", "4")),     # never a thousand
+        (("1 000", "1000", "4"), NOT_A_NUMBER, None),           # no group separators
+        (("1,000.5", "1000", "4"), NOT_A_NUMBER, None),
+        (("2,5,", "1000", "4"), NOT_A_NUMBER, None),
+    ],
+    "en-US": [
+        (("100", "1000", "4"), None, ("100", "1000", "4")),
+        (("2.5", "1000", "4"), None, ("2.5", "1000", "4")),
+        ((" 1.5e2 ", "1E3", "+4"), None, ("150", "1000", "4")),
+        (("2,5", "1000", "4"), NOT_A_NUMBER, None),             # a comma is not a decimal point
+        (("1,000", "1000", "4"), NOT_A_NUMBER, None),           # nor a group separator
+    ],
+}
+
+# Entries every language refuses, and the one message each gets.
+REFUSALS = [
+    (("", "1000", "4"), NOT_A_NUMBER),
+    (("abc", "1000", "4"), NOT_A_NUMBER),
+    (("100", "inf", "4"), NOT_A_NUMBER),
+    (("100", "1000", "nan"), NOT_A_NUMBER),
+    (("0x10", "1000", "4"), NOT_A_NUMBER),
+    (("100", "1000", "4V"), NOT_A_NUMBER),
+    (("-1", "abc", "4"), NOT_A_NUMBER),       # not a number outranks out of range
+    (("0", "1000", "4"), INVALID_VALUES),
+    (("100", "-1000", "4"), INVALID_VALUES),
+    (("100", "1000", "1e39"), INVALID_VALUES),  # beyond the single range
+    (("100", "1e-50", "4"), INVALID_VALUES),    # too small for a double: zero
+    (("3e38", "1", "1"), OUT_OF_RANGE),
+]
+
+
+def in_language(text, language):
+    return text.replace(".", ",") if language == "pl" else text
+
+
+def native_locale(language):
+    return {"pl": "pl_PL.UTF-8", "en-US": "en_US.UTF-8"}[language]
+
+
+def run_calc(rows, *options, locale="C.UTF-8"):
+    env = dict(os.environ, LC_ALL=locale, LANG=locale, LANGUAGE="")
+    done = subprocess.run([ARGS.calc, *options, "--batch", "-"], input="".join(
+        ",".join(row) + "\n" for row in rows), capture_output=True, text=True, env=env)
+    if done.returncode not in (0, 1):
+        raise RuntimeError(f"dravelin-calc failed: {done.stderr}")
+    return done.stdout, done.stderr
+
+
+def native_texts(rows, language):
+    """What dravelin-calc prints for each row in the language's locale: (message or None,
+    the seven texts in writing order or None)."""
+    out, err = run_calc(rows, locale=native_locale(language))
+    outcomes = {line: [None, None] for line in range(1, len(rows) + 1)}
+    for match in re.finditer(r"^wiersz (\d+): (.*)$", err, re.M):
+        outcomes[int(match.group(1))][0] = match.group(2)
+    for block in out.split("\n\n"):
+        lines = block.strip("\n").split("\n")
+        line = int(re.match(r"wiersz (\d+):", lines[0]).group(1))
+        texts = {}
+        for row in lines[1:]:
+            caption, value, _unit = re.match(r"^(.*?:)\s+(\S+)\s+(\[.*\])$", row).groups()
+            texts[CAPTION_OF[caption]] = value
+        outcomes[line][1] = [texts[name] for name in RESULT_IDS]
+    return [tuple(outcomes[line]) for line in range(1, len(rows) + 1)]
+
+
+def nearest_single_bits(text):
+    """The single nearest to the decimal text, found exactly (no rounding through a double)."""
+    exact = fractions.Fraction(text)
+    bits = struct.unpack("<I", struct.pack("<f", float(text)))[0]
+
+    def value(b):
+        return fractions.Fraction(struct.unpack("<f", struct.pack("<I", b))[0])
+
+    candidates = [b for b in (bits - 1, bits, bits + 1) if 0 <= b < 0x7F800000 or b >= 0x80000000]
+    return min(candidates, key=lambda b: (abs(value(b) - exact), b & 1))
+
+
+def native_figures(rows):
+    """dravelin-calc's exact results: per row None (refused) or Tteor, Temp as integers and
+    the five singles as their bit patterns."""
+    out, _ = run_calc(rows, "--format", "csv")
+    lines = out.strip("\n").split("\n")
+    header = lines[0].split(",")
+    figures = []
+    for line in lines[1:]:
+        cells = dict(zip(header, line.split(",", len(header) - 1)))
+        if cells["error"]:
+            figures.append(None)
+            continue
+        figures.append([int(cells["Tteor"]), int(cells["Temp"])] +
+                       [nearest_single_bits(cells[name]) for name in ("I", "d", "Lk", "Ls", "Ier")])
+    return figures
+
+
+# Types entries into the page, presses Oblicz, closes each box with OK and answers with the
+# boxes seen and the labels afterwards. The labels are emptied first, so that results written
+# are told from results left standing.
+COMPUTE_ALL = r"""
+const [designs, done] = [arguments[0], arguments[arguments.length - 1]];
+const box = document.getElementById('MessageBox');
+const ok = document.getElementById('MessageBoxOk');
+const fields = ['TIe', 'TT', 'TU'].map((id) => document.getElementById(id));
+const labels = %s.map((id) => document.getElementById(id));
+const tick = () => new Promise((resolve) => setTimeout(resolve, 0));
+(async () => {
+  const answers = [];
+  for (const entries of designs) {
+    labels.forEach((label) => { label.value = ''; });
+    fields.forEach((field, i) => { field.value = entries[i]; });
+    document.getElementById('Command1').click();
+    const boxes = [];
+    while (box.open) {
+      boxes.push([document.getElementById('MessageBoxTitle').textContent,
+                  document.getElementById('MessageBoxText').textContent,
+                  labels.map((label) => label.value)]);
+      const closed = new Promise((resolve) => box.addEventListener('close', resolve, {once: true}));
+      ok.click();
+      await closed;
+      await tick();
+    }
+    answers.push([boxes, labels.map((label) => label.value)]);
+  }
+  done(answers);
+})();
+""" % RESULT_IDS
+
+# The module's own figures for the same entries, through the function the page calls: the
+# singles as their bit patterns.
+FIGURES_ALL = r"""
+const [designs, symbolsOf] = [arguments[0], arguments[1]];
+const m = window.dravelin;
+const evaluate = m.cwrap('dravelin_evaluate', 'number',
+  ['string', 'string', 'string', 'string', 'string', 'string', 'string', 'number']);
+const single = new Float32Array(1);
+const bits = new Uint32Array(single.buffer);
+return designs.map((e) => {
+  if (evaluate(e[0], e[1], e[2], '.', '-', '+', 'e', 48) >= 0) return null;
+  return [0, 1, 2, 3, 4, 5, 6].map((i) => {
+    const figure = m._dravelin_result_figure(i);
+    if (i < 2) return figure;
+    single[0] = figure;
+    return bits[0];
+  });
+});
+"""
+
+
+class PageTest:
+    LANGUAGE = None
+    browser = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = browser.Browser(cls.LANGUAGE)
+        cls.driver = cls.browser.driver
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+
+    def setUp(self):
+        self.driver.get(browser.page_url(ARGS.web_dir))
+        browser.wait_until_ready(self.driver)
+
+    # --- helpers -------------------------------------------------------------------------------
+
+    def element(self, id_):
+        from selenium.webdriver.common.by import By
+        return self.driver.find_element(By.ID, id_)
+
+    def type_entries(self, entries):
+        for id_, text in zip(ENTRY_IDS, entries):
+            field = self.element(id_)
+            field.clear()
+            if text:
+                field.send_keys(text)
+
+    def results(self):
+        return [self.element(id_).text for id_ in RESULT_IDS]
+
+    def box(self):
+        """The open message box as (title, text), or None."""
+        if not self.driver.execute_script("return document.getElementById('MessageBox').open"):
+            return None
+        return (self.element("MessageBoxTitle").text, self.element("MessageBoxText").text)
+
+    def close_box(self):
+        self.element("MessageBoxOk").click()
+        self.assertIsNone(self.box())
+
+    def compute(self, entries):
+        self.type_entries(entries)
+        self.element("Command1").click()
+
+    def keys(self, *keys, modifier=None):
+        from selenium.webdriver.common.action_chains import ActionChains
+        chain = ActionChains(self.driver)
+        if modifier:
+            chain.key_down(modifier)
+        chain.send_keys(*keys)
+        if modifier:
+            chain.key_up(modifier)
+        chain.perform()
+
+    def focused_id(self):
+        return self.driver.execute_script("return document.activeElement.id")
+
+    def expected(self, texts):
+        return [in_language(text, self.LANGUAGE) for text in texts]
+
+    # --- the window -----------------------------------------------------------------------------
+
+    def test_page_is_the_window(self):
+        d = self.driver
+        self.assertEqual(d.title, "Obliczanie Dravelin")
+        self.assertEqual(d.execute_script("return document.documentElement.lang"), "pl")
+        self.assertTrue(d.execute_script(
+            "return document.querySelector('link[rel=icon]').href.endsWith('dravelin.ico')"))
+        size = d.execute_script("const r = document.getElementById('Form1')"
+                                ".getBoundingClientRect(); return [r.width, r.height]")
+        self.assertEqual(size, [472, 355])
+        names = (["TIe", "TT", "TU", "Command1", "Command2", "Picture1"] + RESULT_IDS +
+                 [f"Label{n}" for n in range(1, 19)])
+        self.assertEqual(d.execute_script("return document.querySelectorAll('#Form1 > [style]')"
+                                          ".length"), 31)
+        for name in names:
+            self.assertTrue(self.element(name).is_displayed(), name)
+        # The font is the bundled one, and it is in use.
+        self.assertTrue(d.execute_script(
+            "return document.fonts.check('10px \"Dravelin Sans\"') && "
+            "[...document.fonts].some((f) => f.family.includes('Dravelin Sans') && "
+            "f.status === 'loaded')"))
+        # The diagram, whole and unscaled, from the box's top-left corner.
+        self.assertEqual(d.execute_script(
+            "const p = document.getElementById('Picture1');"
+            "return [p.complete, p.naturalWidth, p.naturalHeight, getComputedStyle(p).objectFit]"),
+            [True, 240, 203, "none"])
+        # Positions in pixels are the window's twips / 15: a few corners stand for all.
+        for name, box in (("TIe", [16, 40, 73, 19]), ("Command2", [128, 312, 97, 33]),
+                          ("Picture1", [224, 72, 241, 201]), ("LabelLs", [112, 232, 81, 25])):
+            self.assertEqual(d.execute_script(
+                "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                "return [r.left, r.top, r.width, r.height]", name), box, name)
+
+    def test_captions_name_fields_and_describe_results(self):
+        d = self.driver
+        for caption, field, text in (("Label1", "TIe", "zakładany prąd emisji [mA]:"),
+                                     ("Label2", "TT", "zakładana trwałość [h]:"),
+                                     ("Label3", "TU", "napięcie żarzenia [V]:")):
+            self.assertEqual(self.element(caption).get_attribute("for"), field)
+            self.assertEqual(d.execute_script(
+                "return [...document.getElementById(arguments[0]).labels]"
+                ".map((l) => l.textContent)", field), [text])
+        descriptions = {name: d.execute_script(
+            "const id = document.getElementById(arguments[0]).getAttribute('aria-describedby');"
+            "return document.getElementById(id).textContent", name) for name in RESULT_IDS}
+        self.assertEqual(descriptions, {
+            "LabelTteor": "trwałość obliczona: [h]", "LabelTemp": "temperatura pracy: [K]",
+            "LabelI": "prąd żarzenia: [A]", "Labeld": "średnica katody: [mm]",
+            "LabelLk": "geometryczna długość katody: [cm]",
+            "LabelLs": "skuteczna długość katody: [cm]",
+            "LabelIer": "prąd emisji obliczony: [mA]"})
+
+    # --- computing ------------------------------------------------------------------------------
+
+    def test_worked_examples(self):
+        for entries, shortfall, texts in WORKED_EXAMPLES:
+            with self.subTest(entries=entries):
+                before = self.results()
+                self.compute(entries)
+                if shortfall:
+                    self.assertEqual(self.box(), (WARNING_TITLE, SHORTFALL))
+                    self.assertEqual(self.results(), before, "results before the box is closed")
+                    self.close_box()
+                self.assertIsNone(self.box())
+                self.assertEqual(self.results(), self.expected(texts))
+
+    def test_results_are_written_in_the_windows_order(self):
+        order = self.driver.execute_script(r"""
+            const written = [];
+            new MutationObserver((records) => records.forEach((r) => {
+              const id = r.target.id || r.target.parentElement.id;
+              if (!written.includes(id)) written.push(id);
+            })).observe(document.getElementById('Form1'),
+                        {subtree: true, childList: true, characterData: true});
+            window.written = written;""")
+        self.assertIsNone(order)
+        self.compute(("100", "1000", "4"))
+        self.driver.execute_script("return 0")  # lets the observer's records arrive
+        self.assertEqual(self.driver.execute_script("return window.written"), RESULT_IDS)
+
+    def test_refusals_show_one_box_and_change_nothing(self):
+        cases = REFUSALS + [(entries, message) for entries, message, _ in
+                            NUMBER_READING[self.LANGUAGE] if message]
+        self.compute(("100", "1000", "4"))
+        standing = self.results()
+        self.assertEqual(standing, self.expected(WORKED_EXAMPLES[0][2]))
+        for entries, message in cases:
+            with self.subTest(entries=entries):
+                self.compute(entries)
+                self.assertEqual(self.box(), (WARNING_TITLE, message))
+                self.close_box()
+                self.assertIsNone(self.box(), "a refusal shows one box")
+                self.assertEqual(self.results(), standing)
+
+    def test_numbers_follow_the_browser_language(self):
+        for entries, message, plain in NUMBER_READING[self.LANGUAGE]:
+            if message:
+                continue
+            with self.subTest(entries=entries):
+                self.compute(entries)
+                box = self.box()
+                if box:
+                    self.close_box()
+                (native_message, native), = native_texts([plain], self.LANGUAGE)
+                self.assertEqual(box and box[1], native_message)
+                self.assertEqual(self.results(), native)
+
+    def test_help_box(self):
+        self.element("Command2").click()
+        title, text = self.box()
+        self.assertEqual(title, "Pomoc")
+        self.assertTrue(text.startswith("Program służy do obliczania katod wolframowych"), text)
+        self.assertTrue(text.endswith("aż do uzyskania żądanej emisji rzeczywistej."), text)
+        self.close_box()
+        self.assertEqual(self.results(), [""] * 7)
+
+    def test_box_is_modal(self):
+        from selenium.common.exceptions import ElementClickInterceptedException
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
+        self.compute(("20", "20000", "4"))
+        self.assertEqual(self.box(), (WARNING_TITLE, SHORTFALL))
+        # Neither the mouse nor the access keys reach the window behind it.
+        for name in ("Command2", "Command1", "TIe"):
+            with self.assertRaises(ElementClickInterceptedException):
+                self.element(name).click()
+        target = self.element("Command2")
+        ActionChains(self.driver).move_to_element(target).click().perform()
+        self.keys("p", modifier=Keys.ALT)
+        self.keys("o", modifier=Keys.ALT)
+        self.assertEqual(self.box(), (WARNING_TITLE, SHORTFALL))
+        self.assertEqual(self.results(), [""] * 7)
+        self.close_box()
+        self.assertEqual(self.results(), self.expected(WORKED_EXAMPLES[1][2]))
+
+    # --- the keyboard ---------------------------------------------------------------------------
+
+    def test_tab_order_goes_round_fields_and_buttons(self):
+        from selenium.webdriver.common.keys import Keys
+        order = ["TIe", "TT", "TU", "Command1", "Command2"]
+        self.assertEqual(self.focused_id(), "TIe")
+        for expected in order[1:] + order[:1]:
+            self.keys(Keys.TAB)
+            self.assertEqual(self.focused_id(), expected)
+        for expected in reversed(order):
+            self.keys(Keys.TAB, modifier=Keys.SHIFT)
+            self.assertEqual(self.focused_id(), expected)
+
+    def test_access_keys(self):
+        from selenium.webdriver.common.keys import Keys
+        self.assertEqual(self.element("Command1").find_element("tag name", "u").text, "O")
+        self.assertEqual(self.element("Command2").find_element("tag name", "u").text, "P")
+        self.type_entries(("100", "1000", "4"))
+        self.keys("o", modifier=Keys.ALT)
+        self.assertIsNone(self.box())
+        self.assertEqual(self.results(), self.expected(WORKED_EXAMPLES[0][2]))
+        self.assertEqual(self.focused_id(), "Command1")
+        self.keys("p", modifier=Keys.ALT)
+        self.assertEqual(self.box()[0], "Pomoc")
+        self.close_box()
+        self.assertEqual(self.focused_id(), "Command2", "focus returns from the box")
+
+    def test_enter_and_escape_do_nothing(self):
+        from selenium.webdriver.common.keys import Keys
+        self.type_entries(("100", "1000", "4"))
+        for name in ("TIe", "TU", "Command1", "Command2"):
+            with self.subTest(focus=name):
+                self.driver.execute_script("document.getElementById(arguments[0]).focus()", name)
+                self.keys(Keys.ENTER)
+                self.keys(Keys.ESCAPE)
+                self.assertIsNone(self.box())
+                self.assertEqual(self.results(), [""] * 7)
+                self.assertEqual(self.focused_id(), name)
+        self.assertEqual([self.element(i).get_attribute("value") for i in ENTRY_IDS],
+                         ["100", "1000", "4"])
+        # Space presses a focused button, as on the desktop.
+        self.element("Command1").send_keys(Keys.SPACE)
+        self.assertEqual(self.results(), self.expected(WORKED_EXAMPLES[0][2]))
+
+    # --- against the native program -------------------------------------------------------------
+
+    def test_random_designs_match_native(self):
+        rng = random.Random(20060401)
+
+        def figure(low, high):
+            value = math.exp(rng.uniform(math.log(low), math.log(high)))
+            if rng.random() < 0.03:
+                value = rng.choice([0.0, -value])  # now and then one the page must refuse
+            return f"{value:.{rng.randint(1, 8)}g}"
+
+        designs = [(figure(1e-3, 1e5), figure(1.0, 1e7), figure(0.05, 1e3))
+                   for _ in range(1000)]
+        typed = [[in_language(text, self.LANGUAGE) for text in entries] for entries in designs]
+        self.driver.set_script_timeout(300)
+        answers = self.driver.execute_async_script(COMPUTE_ALL, typed)
+        natives = native_texts(designs, self.LANGUAGE)
+        kinds = set()
+        for entries, (boxes, shown), (message, texts) in zip(designs, answers, natives):
+            with self.subTest(entries=entries):
+                kinds.add(message)
+                self.assertEqual([text for _, text, _ in boxes], [message] if message else [])
+                for title, _, standing in boxes:
+                    self.assertEqual(title, WARNING_TITLE)
+                    self.assertEqual(standing, [""] * 7, "results before the box is closed")
+                self.assertEqual(shown, texts if texts else [""] * 7)
+        # The designs reach the results plain, the shortfall and the refusals.
+        self.assertTrue({None, SHORTFALL, INVALID_VALUES} <= kinds, kinds)
+
+        figures = self.driver.execute_script(FIGURES_ALL, [list(e) for e in designs])
+        for entries, page, native in zip(designs, figures, native_figures(designs)):
+            with self.subTest(entries=entries):
+                self.assertEqual(page, native)
+
+
+class PolishBrowser(PageTest, unittest.TestCase):
+    LANGUAGE = "pl"
+
+
+class EnglishBrowser(PageTest, unittest.TestCase):
+    LANGUAGE = "en-US"
+
+
+def main():
+    global ARGS
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--web-dir", required=True)
+    parser.add_argument("--calc", required=True)
+    parser.add_argument("--no-web", action="store_true",
+                        help="the web edition was not built: em++ is missing")
+    ARGS, rest = parser.parse_known_args()
+    if ARGS.no_web:
+        print("SKIP: the web edition was not built (em++ not found)")
+        return SKIP
+    if not browser.chromium_path() or not browser.driver_path():
+        print("SKIP: Chromium or chromedriver not found (Debian: chromium chromium-driver)")
+        return SKIP
+    program = unittest.main(argv=[sys.argv[0], *rest], exit=False, verbosity=2)
+    result = program.result
+    return 0 if result.wasSuccessful() and result.testsRun > 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
