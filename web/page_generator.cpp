@@ -5,13 +5,15 @@
 //
 //   dravelin_page_generator TEMPLATE INDEX_HTML GLYPH_TEXT
 //
-// TEMPLATE is the page with a line "@CONTROLS@" where the controls go. GLYPH_TEXT receives
+// TEMPLATE is the page with a line "@CONTROLS@" where the controls go, and @TITLE@, @WIDTH@ and
+// @HEIGHT@ where the window's title and inner size go. GLYPH_TEXT receives
 // every text the page can show (captions and messages), from which the font is cut down.
 
 #include "core/messages.h"
 #include "window/controls.h"
 
 #include <QRect>
+#include <utility>
 #include <cctype>
 #include <cstdio>
 #include <fstream>
@@ -207,6 +209,15 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::string html = page.str();
+  const QRect frame = ToPixels(kWindowFrame);
+  for (const auto& [mark, value] :
+       {std::pair<std::string_view, std::string>{"@TITLE@", Escaped(kWindowTitle)},
+        {"@WIDTH@", std::to_string(frame.width())},
+        {"@HEIGHT@", std::to_string(frame.height())}}) {
+    for (std::size_t found; (found = html.find(mark)) != std::string::npos;) {
+      html.replace(found, mark.size(), value);
+    }
+  }
   constexpr std::string_view kMark = "@CONTROLS@";
   const std::size_t at = html.find(kMark);
   if (at == std::string::npos) {

@@ -46,6 +46,14 @@ constexpr QRect ToPixels(const TwipRect& twips) {
           twips.height / kTwipsPerPixel};
 }
 
+// The window itself: its title, and its place on the screen with the size of its inner area.
+inline constexpr std::string_view kWindowTitle = "Obliczanie Dravelin";
+inline constexpr TwipRect kWindowFrame{1980, 1560, 7080, 5325};
+static_assert(kWindowFrame.left % kTwipsPerPixel == 0 && kWindowFrame.top % kTwipsPerPixel == 0 &&
+                  kWindowFrame.width % kTwipsPerPixel == 0 &&
+                  kWindowFrame.height % kTwipsPerPixel == 0,
+              "the window lies on whole pixels");
+
 struct ControlRow {
   std::string_view name;  // the control's objectName
   ControlKind kind;

@@ -19,9 +19,6 @@ namespace dravelin {
 
 namespace {
 
-constexpr QSize kInnerSize{472, 355};
-constexpr QPoint kPosition{132, 104};
-
 // The diagram is a BMP, which Qt reads itself. Saying so, and not letting the reader guess,
 // spares loading every image-format plugin at start only to ask each whether it knows the file.
 QPixmap ReadBitmap(const QString& path) {
@@ -58,11 +55,12 @@ class Form1::View final : public ComputeView {
 
 Form1::Form1(const QLocale& locale) : symbols_(SymbolsOf(locale)) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Obliczanie Dravelin"));
+  setWindowTitle(QString::fromUtf8(kWindowTitle));
   setWindowIcon(QIcon(QStringLiteral(":/dravelin/dravelin.ico")));
   setFont(WindowFont());
-  setFixedSize(kInnerSize);  // nothing in the window follows a change of size
-  move(kPosition);
+  const QRect frame = ToPixels(kWindowFrame);
+  setFixedSize(frame.size());  // nothing in the window follows a change of size
+  move(frame.topLeft());
 
   std::array<QWidget*, kControls.size()> byTabIndex{};
   for (const ControlRow& row : kControls) {
