@@ -53,4 +53,8 @@ const Message& MessageFor(MessageId id) {
   return kMessages.at(static_cast<std::size_t>(id));
 }
 
+std::span<const Message> AllMessages() {
+  return kMessages;
+}
+
 }  // namespace dravelin

@@ -4,6 +4,7 @@
 // Every message Dravelin shows, once: the window's boxes, dravelin-calc's warnings and the web
 // page's dialogs read the same table.
 
+#include <span>
 #include <string_view>
 
 namespace dravelin {
@@ -26,5 +27,8 @@ struct Message {
 };
 
 const Message& MessageFor(MessageId id);
+
+// The whole table, in MessageId order.
+std::span<const Message> AllMessages();
 
 }  // namespace dravelin

@@ -174,8 +174,7 @@ std::string GlyphText() {
   for (const ControlRow& row : kControls) {
     text += std::string(row.content) + "\n";
   }
-  for (int id = 0; id <= static_cast<int>(MessageId::MalformedRow); ++id) {
-    const Message& message = MessageFor(static_cast<MessageId>(id));
+  for (const Message& message : AllMessages()) {
     text += std::string(message.title) + "\n" + std::string(message.text) + "\n";
   }
   for (const ResultRow& row : kResultRows) {
