@@ -60,7 +60,8 @@ std::string Placement(const ControlRow& row) {
 }
 
 std::string Attribute(std::string_view name, std::string_view value) {
-  return " " + std::string(name) + "=\"" + Escaped(value) + "\"";
+  // Appended, not added up from a literal: GCC 12 sees a false overlap in "..." + std::string.
+  return std::string(" ").append(name).append("=\"").append(Escaped(value)).append("\"");
 }
 
 template <typename Enum>

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"# Ie,T,U", SkippedLine{}}, LineCase{"  #100,1000,4", SkippedLine{}},
                     LineCase{"Ie,T,U", HeaderLine{}}, LineCase{" ie , t , U\r", HeaderLine{}},
                     // A comment may be of any length.
-                    LineCase{"#" + std::string(2 * kLongest, 'x'), SkippedLine{}}));
+                    LineCase{std::string(2 * kLongest, 'x').insert(0, 1, '#'), SkippedLine{}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, ParseBatchLineTest,
@@ -146,7 +146,7 @@ TEST(SeparatorOf, SemicolonWhereverTheRowHoldsOne) {
 
 TEST(RowTooLong, TheMessageNamesTheLongestLine) {
   EXPECT_THAT(std::string(MessageFor(MessageId::RowTooLong).text),
-              testing::HasSubstr(" " + std::to_string(kLongest) + " "));
+              testing::HasSubstr(std::string(" ").append(std::to_string(kLongest)).append(" ")));
 }
 
 struct Row {
@@ -180,7 +180,7 @@ MATCHER_P2(RowIs, line, entries, "") {
 }
 
 TEST(BatchReader, EveryRowInOrderWithItsLineNumber) {
-  const std::string longComment = "#" + std::string(3 * kLongest, 'x');
+  const std::string longComment = std::string(3 * kLongest, 'x').insert(0, 1, '#');
   const std::string longRow = PaddedRow(3000);
   const std::string tooLongRow = PaddedRow(70 * 1024);
   const std::vector<Row> rows = ReadAll(
