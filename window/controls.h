@@ -156,11 +156,12 @@ constexpr bool EachOnceAs(ControlKind kind) {
   std::array<int, N> count{};
   for (const ControlRow& c : kControls) {
     if (c.kind == kind) {
-      const Role* role = std::get_if<Role>(&c.role);
-      if (role == nullptr) {
+      // holds_alternative and get, not get_if: GCC cannot evaluate get_if's null check in a
+      // constant expression when the sanitizers instrument it.
+      if (!std::holds_alternative<Role>(c.role)) {
         return false;
       }
-      ++count[static_cast<std::size_t>(*role)];
+      ++count[static_cast<std::size_t>(std::get<Role>(c.role))];
     }
   }
   return std::ranges::all_of(count, [](int n) { return n == 1; });
