@@ -38,8 +38,7 @@ bool IsResultIndex(int index) {
 }
 
 bool IsMessageId(int id) {
-  constexpr auto kLastId = dravelin::MessageId::MalformedRow;  // the table's last row
-  return id >= 0 && id <= static_cast<int>(kLastId);
+  return id >= 0 && static_cast<std::size_t>(id) < dravelin::AllMessages().size();
 }
 
 }  // namespace
