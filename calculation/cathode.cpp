@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculation/cathode.h"
 
+#include "calculation/filament_formulas.h"
+
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -14,30 +17,44 @@ static_assert(FLT_EVAL_METHOD == 0, "build with SSE floating point");
 
 namespace {
 
-constexpr double kExponent = 0.6666;  // the model's exponent, deliberately not 2/3
-constexpr double kPi = 3.14159;
-
 // A double narrowed to float rounds to nearest-even in the default rounding mode.
-constexpr float Single(double value) {
-  return static_cast<float>(value);
+constexpr auto Single = formulas::Store<float>;
+
+// The level calculation uses the single nearest to each decimal J, B and C. Rounding the decimal
+// to a double first and the double to a single gives that same single unless the double falls
+// exactly halfway between two singles, which none of the table's does.
+constexpr bool HalfwayBetweenSingles(double value) {
+  const float nearest = static_cast<float>(value);
+  const std::uint32_t bits = std::bit_cast<std::uint32_t>(nearest);
+  const double neighbour = std::bit_cast<float>(value > nearest ? bits + 1 : bits - 1);
+  // Both differences are positive above the single and negative below it.
+  return value != static_cast<double>(nearest) &&
+         value - static_cast<double>(nearest) == neighbour - value;
 }
+
+constexpr bool SinglesOfTableAreNearest() {
+  for (const TemperatureLevel& level : kTemperatureLevels) {
+    for (const double constant : {level.J, level.B, level.C}) {
+      if (constant > 0 && HalfwayBetweenSingles(constant)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+static_assert(SinglesOfTableAreNearest());
 
 }  // namespace
 
 LevelTrial TryLevel(const TemperatureLevel& level, const CathodeInputs& inputs) noexcept {
+  const formulas::Heating<float> heating =
+      formulas::HeatFilament(inputs, level.H, static_cast<float>(level.K), level.Kt);
   LevelTrial trial;
-  // Dividing in double and rounding once gives the correctly rounded single quotient, so one
-  // expression serves the integer H of levels 1 and 4 (a single division) and the decimal H of
-  // levels 2 and 3 (a double division).
-  trial.P = Single(inputs.Ie / level.H);
-  trial.I = trial.P / inputs.U;
-  // I / K is rounded to single before the power is taken; it shows in d's seventh digit.
-  const float currentRatio = trial.I / static_cast<float>(level.K);
-  trial.d = Single(std::pow(static_cast<double>(currentRatio), kExponent));
-  trial.lifetime = std::nearbyint(static_cast<double>(trial.d) * level.Kt);
-  // A strict comparison: a lifetime equal to the required one is enough. Both sides are
-  // compared exactly in double, whatever the size of the lifetime.
-  trial.reachesLifetime = !(trial.lifetime < static_cast<double>(inputs.T));
+  trial.P = heating.P;
+  trial.I = heating.I;
+  trial.d = heating.d;
+  trial.lifetime = heating.lifetime;
+  trial.reachesLifetime = formulas::ReachesLifetime(heating.lifetime, inputs);
   return trial;
 }
 
@@ -62,34 +79,14 @@ LevelWalk WalkLevels(const CathodeInputs& inputs) noexcept {
 CathodeResults CalculateCathode(const CathodeInputs& inputs) noexcept {
   const LevelWalk walk = WalkLevels(inputs);
   const LevelStep& kept = walk.kept();
-  const TemperatureLevel* level = kept.row;
+  const TemperatureLevel& level = *kept.row;
   const LevelTrial& trial = kept.trial;
-  CathodeResults results;
+  // J, B and C are stored into singles when a level is entered.
+  CathodeResults results = formulas::DimensionFilament<float>(
+      inputs, {trial.P, trial.I, trial.d, trial.lifetime}, level.Temp, Single(level.J),
+      Single(level.B), Single(level.C));
   results.level = kept.level;
   results.levelExhausted = walk.levelExhausted;
-  results.Temp = level->Temp;
-  results.I = trial.I;
-
-  const double rootOfD = std::sqrt(static_cast<double>(trial.d));
-  float Lk = Single(rootOfD / level->B);
-  Lk = Single(Lk * ((inputs.U + 0.00028 * level->Temp) - 0.17));
-  float Lc = Single(2.72 * rootOfD);  // one cooled end
-  Lc = Lc / level->C;
-  const float Ls = Lk - 2.0f * Lc;
-  float Ier = Single(((level->J * kPi) * trial.d) * Ls);  // [A]
-  Ier = 1000.0f * Ier;                                    // [mA]
-
-  results.d = DiameterInMillimetres(trial.d);
-  results.Lk = Lk;
-  results.Ls = Ls;
-  results.Ier = Ier;
-
-  constexpr double kLargestLifetime = std::numeric_limits<std::int32_t>::max();
-  const bool lifetimeFits = trial.lifetime >= 0 && trial.lifetime <= kLargestLifetime;
-  results.Tteor = lifetimeFits ? static_cast<std::int32_t>(trial.lifetime) : 0;
-  results.outOfRange = !lifetimeFits || !std::isfinite(results.I) || !std::isfinite(results.d) ||
-                       !std::isfinite(results.Lk) || !std::isfinite(results.Ls) ||
-                       !std::isfinite(results.Ier);
   return results;
 }
 

@@ -28,6 +28,7 @@ struct CathodeResults {
   float Lk = 0;                 // geometric length of the filament [cm]
   float Ls = 0;                 // effective (emitting) length [cm]
   float Ier = 0;                // emission current the effective length gives [mA]
+  float P = 0;                  // heating power U·I [W]; not among the seven figures shown
   bool levelExhausted = false;  // even the coolest level falls short of the lifetime
   // The lifetime product is not finite or does not fit Tteor, or a single result is not
   // finite: the figures cannot be shown. Only extreme entries get here.
@@ -35,23 +36,25 @@ struct CathodeResults {
   int level = 0;  // 1 to 4: the level whose values these are
 };
 
-// One row of the level table. H divides the emission current to give the heating power; it is
-// an integer at levels 1 and 4 and a decimal (double) constant at levels 2 and 3.
+// One row of the level table, with each constant's decimal value as the table prints it. H
+// divides the emission current to give the heating power; it is an integer at levels 1 and 4 and
+// a decimal (double) constant at levels 2 and 3. J, B and C enter the level calculation as the
+// singles nearest to them; the model between the levels works with the decimal values.
 struct TemperatureLevel {
   std::int16_t Temp;  // working temperature [K]
   double H;           // emission per watt of heating power [mA/W]
   std::int16_t K;     // current constant
   double Kt;          // lifetime factor [h/cm of diameter]
-  float J;            // emission current density [A/cm²]
-  float B;            // length coefficient
-  float C;            // cooled-end coefficient
+  double J;           // emission current density [A/cm²]
+  double B;           // length coefficient
+  double C;           // cooled-end coefficient
 };
 
 inline constexpr std::array<TemperatureLevel, 4> kTemperatureLevels{{
-    {2700, 13, 1742, 8354.43038, 1.631f, 0.1797f, 0.446f},
-    {2600, 6.8, 1632, 31428.57143, 0.716f, 0.1611f, 0.422f},
-    {2500, 3.9, 1526, 130049.2611, 0.298f, 0.1436f, 0.399f},
-    {2400, 2, 1422, 600000, 0.116f, 0.1275f, 0.375f},
+    {2700, 13, 1742, 8354.43038, 1.631, 0.1797, 0.446},
+    {2600, 6.8, 1632, 31428.57143, 0.716, 0.1611, 0.422},
+    {2500, 3.9, 1526, 130049.2611, 0.298, 0.1436, 0.399},
+    {2400, 2, 1422, 600000, 0.116, 0.1275, 0.375},
 }};
 
 // What one level gives for the inputs, before the search decides whether to keep it.
