@@ -3,7 +3,6 @@
 
 #include "calculation/filament_formulas.h"
 
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -23,10 +22,11 @@ constexpr auto Single = formulas::Store<float>;
 // The level calculation uses the single nearest to each decimal J, B and C. Rounding the decimal
 // to a double first and the double to a single gives that same single unless the double falls
 // exactly halfway between two singles, which none of the table's does.
+// __builtin_bit_cast: the standard library of the web build has no std::bit_cast yet.
 constexpr bool HalfwayBetweenSingles(double value) {
   const float nearest = static_cast<float>(value);
-  const std::uint32_t bits = std::bit_cast<std::uint32_t>(nearest);
-  const double neighbour = std::bit_cast<float>(value > nearest ? bits + 1 : bits - 1);
+  const std::uint32_t bits = __builtin_bit_cast(std::uint32_t, nearest);
+  const double neighbour = __builtin_bit_cast(float, value > nearest ? bits + 1 : bits - 1);
   // Both differences are positive above the single and negative below it.
   return value != static_cast<double>(nearest) &&
          value - static_cast<double>(nearest) == neighbour - value;
