@@ -182,4 +182,11 @@ std::vector<Solution> SolveForEmission(const CathodeInputs& required) {
   return EmissionSearch(required).solve();
 }
 
+std::vector<Solution> SolveForEmission(const CathodeInputs& required, TemperatureModel model) {
+  if (model == TemperatureModel::Levels) {
+    return SolveForEmission(required);
+  }
+  return {};  // TODO: the any-temperature search (being written)
+}
+
 }  // namespace dravelin

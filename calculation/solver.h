@@ -5,7 +5,7 @@
 // window leaves this to the designer, who repeats the calculation with other assumed currents;
 // here the repetition is done over every single the entry can hold.
 
-#include "calculation/cathode.h"
+#include "calculation/temperature_model.h"
 
 #include <vector>
 
@@ -27,5 +27,10 @@ struct Solution {
 // Ier: when it lies below what the required lifetime allows, or when the cooled ends are longer
 // than the filament at every level.
 std::vector<Solution> SolveForEmission(const CathodeInputs& required);
+
+// The same for either model. On the levels, as above. At any temperature: the solution, or when
+// none is exact the design nearest to the required Ier with its deviation; at most one entry.
+// Empty when no assumed emission gives a usable design at all.
+std::vector<Solution> SolveForEmission(const CathodeInputs& required, TemperatureModel model);
 
 }  // namespace dravelin

@@ -28,20 +28,21 @@ std::variant<CathodeInputs, MessageId> ReadEntries(const EntryTexts& texts,
   return CathodeInputs{singles[0], singles[1], singles[2]};
 }
 
-std::variant<Design, MessageId> Evaluate(const CathodeInputs& inputs) {
-  const CathodeResults results = CalculateCathode(inputs);
+std::variant<Design, MessageId> Evaluate(const CathodeInputs& inputs, TemperatureModel model) {
+  const CathodeResults results = CalculateCathode(inputs, model);
   if (results.outOfRange) {
     return MessageId::OutOfRange;
   }
-  return Design{inputs, results};
+  return Design{inputs, results, model};
 }
 
-std::variant<Design, MessageId> Evaluate(const EntryTexts& texts, const NumberSymbols& symbols) {
+std::variant<Design, MessageId> Evaluate(const EntryTexts& texts, const NumberSymbols& symbols,
+                                         TemperatureModel model) {
   const auto entries = ReadEntries(texts, symbols);
   if (const auto* refusal = std::get_if<MessageId>(&entries)) {
     return *refusal;
   }
-  return Evaluate(std::get<CathodeInputs>(entries));
+  return Evaluate(std::get<CathodeInputs>(entries), model);
 }
 
 std::array<std::string, kResultCount> FormatResults(const CathodeResults& results,

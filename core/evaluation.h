@@ -4,7 +4,7 @@
 // From three entry texts to a design or the message that refuses them: the rules every front end
 // follows when the user asks for a calculation.
 
-#include "calculation/cathode.h"
+#include "calculation/temperature_model.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/quantities.h"
@@ -27,6 +27,7 @@ std::variant<CathodeInputs, MessageId> ReadEntries(const EntryTexts& texts,
 struct Design {
   CathodeInputs inputs;
   CathodeResults results;
+  TemperatureModel model = TemperatureModel::Levels;
 
   // What to tell the user before the results are shown: a shortfall of the lifetime.
   std::optional<MessageId> warning() const {
@@ -35,8 +36,10 @@ struct Design {
 };
 
 // The calculation, refused when its results cannot be held or shown.
-std::variant<Design, MessageId> Evaluate(const CathodeInputs& inputs);
-std::variant<Design, MessageId> Evaluate(const EntryTexts& texts, const NumberSymbols& symbols);
+std::variant<Design, MessageId> Evaluate(const CathodeInputs& inputs,
+                                         TemperatureModel model = TemperatureModel::Levels);
+std::variant<Design, MessageId> Evaluate(const EntryTexts& texts, const NumberSymbols& symbols,
+                                         TemperatureModel model = TemperatureModel::Levels);
 
 // The seven result texts, in ResultLabel order.
 std::array<std::string, kResultCount> FormatResults(const CathodeResults& results,
