@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The design sheet: one A4 portrait page, in Polish like the window, that the designer keeps with
+// the tube. Written here once as SVG text; the window saves and prints it, dravelin-calc writes it
+// and the web page shows it, all from this one function.
+
+#include "core/evaluation.h"
+#include "core/number_text.h"
+
+#include <string>
+
+namespace dravelin {
+
+struct SheetStamp {
+  std::string date;     // as the sheet prints it, e.g. "2026-12-14"
+  std::string version;  // Dravelin's version
+};
+
+// The sheet of an evaluated design, as a complete SVG document (UTF-8). Numbers are written with
+// `symbols`, as the window writes them.
+std::string DesignSheetSvg(const Design& design, const NumberSymbols& symbols,
+                           const SheetStamp& stamp);
+
+}  // namespace dravelin

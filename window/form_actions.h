@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The designer's actions beyond the two buttons, as data: offered by Form1 in its context menu
+// and through their shortcuts, and by the web page as a bar of buttons under the window. No Qt
+// here, so that the page's generator reads the same table.
+
+#include <array>
+#include <string_view>
+
+namespace dravelin {
+
+enum class FormAction {
+  MatchEmission,   // the assumed emission whose calculated emission is the one typed in
+  AnyTemperature,  // the model: the four levels (off) or any temperature between them (on)
+  CopyResults,     // entries and results as cells for a spreadsheet
+  SaveSheet,       // the design sheet as a PDF file
+  PrintSheet,      // the design sheet on paper
+};
+
+struct FormActionRow {
+  FormAction action;
+  std::string_view name;      // objectName in the window, id on the page
+  std::string_view caption;   // UTF-8, as the menu shows it
+  std::string_view shortcut;  // in QKeySequence's portable text form
+  bool checkable;             // a switch rather than a command
+  bool needsResults;          // disabled until a design has been computed
+};
+
+inline constexpr std::array<FormActionRow, 5> kFormActions{{
+    {FormAction::MatchEmission, "MatchEmission", "Dopasuj prąd emisji", "Ctrl+D", false, false},
+    {FormAction::AnyTemperature, "AnyTemperature", "Dowolna temperatura", "Ctrl+T", true, false},
+    {FormAction::CopyResults, "CopyResults", "Kopiuj wyniki", "Ctrl+Shift+C", false, true},
+    {FormAction::SaveSheet, "SaveSheet", "Zapisz kartę katody…", "Ctrl+S", false, true},
+    {FormAction::PrintSheet, "PrintSheet", "Drukuj kartę…", "Ctrl+P", false, true},
+}};
+
+constexpr bool ActionsInEnumOrder() {
+  for (std::size_t i = 0; i < kFormActions.size(); ++i) {
+    if (static_cast<std::size_t>(kFormActions[i].action) != i) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(ActionsInEnumOrder(), "kFormActions is indexed by FormAction");
+
+constexpr const FormActionRow& ActionRow(FormAction action) {
+  return kFormActions[static_cast<std::size_t>(action)];
+}
+
+}  // namespace dravelin
