@@ -260,6 +260,42 @@ QByteArray Utf16(const QString& text, bool littleEndian) {
 
 const QString kUnicodeText = QStringLiteral("Ie\tT\tU\r\n1,5\t1000\t4\r\n7,5\t300\t6,3\r\n");
 
+// Nine rows in the machine form, among a blank line and a comment; three are refused.
+constexpr const char* kMachineRows =
+    "Ie,T,U\n"
+    "100,1000,4\n"
+    "7.5,300,6.3\n"
+    "\n"
+    "# 2.5 V\n"
+    "0.3,1,1.4\n"
+    "1234.567,5000,12.6\n"
+    "20,20000,4\n"
+    "2.5,1000,2.5\n"
+    "abc,1000,4\n"
+    "100,1000\n"
+    "1e20,1,1\n";
+
+// Each sheet, read in each locale, gives what kMachineRows give.
+void ExpectWhatTheMachineFormGives(const QStringList& sheets,
+                                   std::initializer_list<const char*> locales) {
+  const QTemporaryDir directory;
+  ASSERT_TRUE(directory.isValid());
+  const QString machine = WriteFile(directory, QStringLiteral("tubes.csv"), kMachineRows);
+  const Outcome expected =
+      RunCalc(QStringList{QStringLiteral("--format=csv"), QStringLiteral("--batch"), machine});
+  EXPECT_EQ(expected.status, 1);
+  EXPECT_EQ(Lines(expected.out).size(), 10);  // the header and nine rows
+  for (const QString& sheet : sheets) {
+    for (const char* locale : locales) {
+      const Outcome outcome = RunCalc(
+          QStringList{QStringLiteral("--format=csv"), QStringLiteral("--batch"), sheet}, locale);
+      EXPECT_EQ(outcome.status, expected.status) << sheet.toStdString() << ' ' << locale;
+      EXPECT_EQ(outcome.err, expected.err) << sheet.toStdString() << ' ' << locale;
+      EXPECT_EQ(outcome.out, expected.out) << sheet.toStdString() << ' ' << locale;
+    }
+  }
+}
+
 // A sheet saved by a Polish spreadsheet: byte order mark, semicolons, decimal commas, CRLF. Read
 // in any locale, it gives what the same rows give in the machine form.
 TEST(DravelinCalc, PolishSpreadsheetGivesWhatTheMachineFormGives) {
@@ -278,35 +314,12 @@ TEST(DravelinCalc, PolishSpreadsheetGivesWhatTheMachineFormGives) {
                                   "abc;1000;4\r\n"
                                   "100;1000\r\n"
                                   "1e20;1;1\r\n");
-  const QString machine = WriteFile(directory, QStringLiteral("tubes.csv"),
-                                    "Ie,T,U\n"
-                                    "100,1000,4\n"
-                                    "7.5,300,6.3\n"
-                                    "\n"
-                                    "# 2.5 V\n"
-                                    "0.3,1,1.4\n"
-                                    "1234.567,5000,12.6\n"
-                                    "20,20000,4\n"
-                                    "2.5,1000,2.5\n"
-                                    "abc,1000,4\n"
-                                    "100,1000\n"
-                                    "1e20,1,1\n");
-  const Outcome expected =
-      RunCalc(QStringList{QStringLiteral("--format=csv"), QStringLiteral("--batch"), machine});
-  EXPECT_EQ(expected.status, 1);
-  EXPECT_EQ(Lines(expected.out).size(), 10);  // the header and nine rows
-  for (const char* locale : {"C", "pl_PL.UTF-8", "en_US.UTF-8"}) {
-    const Outcome outcome = RunCalc(
-        QStringList{QStringLiteral("--format=csv"), QStringLiteral("--batch"), sheet}, locale);
-    EXPECT_EQ(outcome.status, expected.status) << locale;
-    EXPECT_EQ(outcome.err, expected.err) << locale;
-    EXPECT_EQ(outcome.out, expected.out) << locale;
-  }
+  ExpectWhatTheMachineFormGives({sheet}, {"C", "pl_PL.UTF-8", "en_US.UTF-8"});
 }
 
-// A sheet saved as "Unicode text" by a Polish spreadsheet (UTF-16, tabs, CRLF, decimal commas),
-// and the same sheet saved as tab-separated UTF-8 with carriage returns alone, read in a Polish
-// locale, give what the same rows give in the machine form.
+// The same sheet saved as "Unicode text" (UTF-16 of either byte order, tabs, CRLF, quoted
+// fields, rows of tabs only), and as tab-separated UTF-8 with carriage returns alone, read in a
+// Polish locale.
 TEST(DravelinCalc, UnicodeTextGivesWhatTheMachineFormGives) {
   const QTemporaryDir directory;
   ASSERT_TRUE(directory.isValid());
@@ -316,42 +329,20 @@ TEST(DravelinCalc, UnicodeTextGivesWhatTheMachineFormGives) {
       "7,5\t300\t6,3\r\n"
       "\t\t\r\n"
       "# lampa \u0105\t\U0001F4A1\r\n"
-      "0,3\t1\t1.4\r\n"
+      "0,3\t1\t1,4\r\n"
       "\"1234,567\"\t5000\t12,6\r\n"
       "20\t20000\t4\r\n"
+      "2.5\t1000\t2.5\r\n"
       "abc\t1000\t4\r\n"
       "100\t1000\r\n"
       "1e20\t1\t1\r\n");
   QString macintosh = rows;
   macintosh.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
-  const QString sheets[] = {
-      WriteFile(directory, QStringLiteral("lampy-le.txt"), Utf16(rows, true)),
-      WriteFile(directory, QStringLiteral("lampy-be.txt"), Utf16(rows, false)),
-      WriteFile(directory, QStringLiteral("lampy.tsv"), macintosh.toUtf8())};
-  const QString machine = WriteFile(directory, QStringLiteral("tubes.csv"),
-                                    "Ie,T,U\n"
-                                    "100,1000,4\n"
-                                    "7.5,300,6.3\n"
-                                    "\n"
-                                    "# lamp\n"
-                                    "0.3,1,1.4\n"
-                                    "1234.567,5000,12.6\n"
-                                    "20,20000,4\n"
-                                    "abc,1000,4\n"
-                                    "100,1000\n"
-                                    "1e20,1,1\n");
-  const Outcome expected =
-      RunCalc(QStringList{QStringLiteral("--format=csv"), QStringLiteral("--batch"), machine});
-  EXPECT_EQ(expected.status, 1);
-  EXPECT_EQ(Lines(expected.out).size(), 9);  // the header and eight rows
-  for (const QString& sheet : sheets) {
-    const Outcome outcome =
-        RunCalc(QStringList{QStringLiteral("--format=csv"), QStringLiteral("--batch"), sheet},
-                "pl_PL.UTF-8");
-    EXPECT_EQ(outcome.status, expected.status) << sheet.toStdString();
-    EXPECT_EQ(outcome.err, expected.err) << sheet.toStdString();
-    EXPECT_EQ(outcome.out, expected.out) << sheet.toStdString();
-  }
+  ExpectWhatTheMachineFormGives(
+      {WriteFile(directory, QStringLiteral("lampy-le.txt"), Utf16(rows, true)),
+       WriteFile(directory, QStringLiteral("lampy-be.txt"), Utf16(rows, false)),
+       WriteFile(directory, QStringLiteral("lampy.tsv"), macintosh.toUtf8())},
+      {"pl_PL.UTF-8"});
 }
 
 // An endless file of zeros is no text: said at once, and the run ends.
