@@ -10,7 +10,10 @@ namespace dravelin::cli {
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r";
+// What may stand around the fields; a tab is no blank where it separates them.
+constexpr std::string_view kBlanks = " \t";
+// What pads a line that holds no row: blanks and separators.
+constexpr std::string_view kPadding = " \t,;";
 
 std::string_view Trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(kBlanks);
@@ -20,45 +23,133 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-bool IsComment(std::string_view line) {
-  return Trimmed(line).starts_with('#');
+// Where the row of a line starts; nothing for a line that holds none, whatever its length:
+// blank, separators only, or a comment.
+std::optional<std::size_t> RowStart(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(kPadding);
+  if (first == std::string_view::npos || line[first] == '#') {
+    return std::nullopt;
+  }
+  return first;
 }
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 char Lower(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool IsHeader(std::string_view line, char separator) {
+bool IsHeader(const EntryTexts& fields) {
   constexpr std::array<std::string_view, 3> kNames{"ie", "t", "u"};
   for (std::size_t i = 0; i < kNames.size(); ++i) {
-    const std::size_t comma = line.find(separator);
-    const bool lastName = i + 1 == kNames.size();
-    if ((comma == std::string_view::npos) != lastName ||
-        !std::ranges::equal(Trimmed(line.substr(0, comma)), kNames[i], {}, Lower)) {
+    if (!std::ranges::equal(Trimmed(fields[i]), kNames[i], {}, Lower)) {
       return false;
     }
-    line.remove_prefix(lastName ? line.size() : comma + 1);
   }
   return true;
 }
 
-// The three fields of a line split at its two separators; nothing unless there are exactly
-// three.
-std::optional<EntryTexts> ThreeFields(std::string_view line, char separator) {
-  EntryTexts fields;
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    const std::size_t comma = line.find(separator);
-    const bool last = i + 1 == fields.size();
-    if ((comma == std::string_view::npos) != last) {
-      return std::nullopt;  // too few fields, or a fourth
-    }
-    fields[i] = line.substr(0, comma);
-    line.remove_prefix(last ? line.size() : comma + 1);
-  }
-  return fields;
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
 }
+
+// A dot that groups thousands as a spreadsheet writes them, as in "1.000", "20.000" or
+// "2.500,5": one to three digits, the first not a zero, then the dot and exactly three digits.
+// Where the comma is the decimal separator, such a number is a thousand times what its dot
+// would make it.
+bool HoldsThousandsDot(std::string_view field) {
+  for (std::size_t dot = field.find('.'); dot != std::string_view::npos;
+       dot = field.find('.', dot + 1)) {
+    std::size_t lead = dot;
+    while (lead > 0 && IsDigit(field[lead - 1])) {
+      --lead;
+    }
+    const std::size_t after = dot + 4;
+    if (dot - lead >= 1 && dot - lead <= 3 && field[lead] != '0' && after <= field.size() &&
+        std::all_of(field.begin() + dot + 1, field.begin() + after, IsDigit) &&
+        (after == field.size() || !IsDigit(field[after]))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The three fields of a line split at its separators, those of quoted fields aside; nothing
+// unless there are exactly three, or when a quote is left open or followed by more than blanks.
+// A quoted field, its doubled quotes made single, is written to `unquoted`.
+class FieldSplitter {
+ public:
+  FieldSplitter(std::string_view line, char separator) : line_(line), separator_(separator) {}
+
+  std::optional<EntryTexts> split() {
+    EntryTexts fields;
+    std::size_t count = 0;
+    while (true) {
+      if (count == fields.size()) {
+        return std::nullopt;  // a fourth field
+      }
+      const std::size_t start = at_;
+      while (at_ < line_.size() && isBlank(line_[at_])) {
+        ++at_;
+      }
+      if (at_ < line_.size() && line_[at_] == '"') {
+        const auto field = quoted();
+        if (!field) {
+          return std::nullopt;
+        }
+        fields[count++] = *field;
+      } else {
+        const std::size_t end = std::min(line_.find(separator_, at_), line_.size());
+        fields[count++] = line_.substr(start, end - start);
+        at_ = end;
+      }
+      if (at_ == line_.size()) {
+        break;
+      }
+      ++at_;  // the separator
+    }
+    if (count < fields.size()) {
+      return std::nullopt;
+    }
+    return fields;
+  }
+
+ private:
+  bool isBlank(char c) const { return c == ' ' || (c == '\t' && separator_ != '\t'); }
+
+  // The quoted field that starts at at_, and at_ after it: at the separator or the line's end.
+  std::optional<std::string_view> quoted() {
+    if (unquoted_.capacity() < line_.size()) {
+      unquoted_.reserve(line_.size());  // never more: the views into it stay valid
+    }
+    const std::size_t first = unquoted_.size();
+    ++at_;
+    while (true) {
+      const std::size_t quote = line_.find('"', at_);
+      if (quote == std::string_view::npos) {
+        return std::nullopt;
+      }
+      unquoted_.append(line_.substr(at_, quote - at_));
+      at_ = quote + 1;
+      if (at_ < line_.size() && line_[at_] == '"') {
+        unquoted_.push_back('"');
+        ++at_;
+      } else {
+        break;
+      }
+    }
+    while (at_ < line_.size() && isBlank(line_[at_])) {
+      ++at_;
+    }
+    if (at_ < line_.size() && line_[at_] != separator_) {
+      return std::nullopt;
+    }
+    return std::string_view(unquoted_).substr(first);
+  }
+
+  std::string_view line_;
+  char separator_;
+  std::size_t at_ = 0;
+  std::string unquoted_;
+};
 
 // Where the semicolon separates the fields, the comma is the decimal separator; a dot is taken
 // as one too, as in the user's entries in such a locale.
@@ -67,57 +158,128 @@ const NumberSymbols& DecimalCommaSymbols() {
   return symbols;
 }
 
-}  // namespace
-
-FieldSeparator SeparatorOf(std::string_view line) {
-  return line.find(';') == std::string_view::npos ? FieldSeparator::Comma
-                                                  : FieldSeparator::Semicolon;
+// A first line that holds NUL bytes at every other place, and only there, is UTF-16 text
+// (ASCII, mostly) read without its byte order mark.
+bool LooksLikeUtf16(std::string_view line) {
+  std::array<std::size_t, 2> nuls{};
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    nuls[i % 2] += line[i] == '\0' ? 1 : 0;
+  }
+  const std::array<std::size_t, 2> places{(line.size() + 1) / 2, line.size() / 2};
+  for (std::size_t parity = 0; parity < 2; ++parity) {
+    if (nuls[1 - parity] == 0 && places[parity] > 0 && 2 * nuls[parity] >= places[parity]) {
+      return true;
+    }
+  }
+  return false;
 }
 
-BatchLine ParseBatchLine(std::string_view line, FieldSeparator separator) {
-  const std::size_t first = line.find_first_not_of(kBlanks);
-  if (first != std::string_view::npos && line[first] == '#') {
+}  // namespace
+
+RowForm RowForm::Of(FieldSeparator separator, const NumberSymbols& user) {
+  switch (separator) {
+    case FieldSeparator::Semicolon:
+      return {separator, &DecimalCommaSymbols(), true};
+    case FieldSeparator::Tab:
+      return {separator, &user, user.decimalPoint == ","};
+    case FieldSeparator::Comma:
+      break;
+  }
+  return {FieldSeparator::Comma, &MachineSymbols(), false};
+}
+
+FieldSeparator SeparatorOf(std::string_view line) {
+  std::size_t semicolons = 0;
+  std::size_t tabs = 0;
+  std::size_t commas = 0;
+  bool quoted = false;
+  for (const char c : line) {
+    quoted ^= c == '"';
+    if (!quoted) {
+      semicolons += c == ';' ? 1 : 0;
+      tabs += c == '\t' ? 1 : 0;
+      commas += c == ',' ? 1 : 0;
+    }
+  }
+  if (semicolons > 0) {
+    return FieldSeparator::Semicolon;
+  }
+  // Tabs may be blanks around three comma-separated fields.
+  if (tabs > 0 && (tabs == 2 || commas != 2)) {
+    return FieldSeparator::Tab;
+  }
+  return FieldSeparator::Comma;
+}
+
+std::optional<FieldSeparator> SeparatorNamedBy(std::string_view line) {
+  if (line.size() != 5 ||
+      !std::ranges::equal(line.substr(0, 4), std::string_view("sep="), {}, Lower)) {
+    return std::nullopt;
+  }
+  for (const FieldSeparator separator :
+       {FieldSeparator::Comma, FieldSeparator::Semicolon, FieldSeparator::Tab}) {
+    if (line[4] == static_cast<char>(separator)) {
+      return separator;
+    }
+  }
+  return std::nullopt;
+}
+
+BatchLine ParseBatchLine(std::string_view line, const RowForm& form) {
+  const auto start = RowStart(line);
+  if (!start) {
     return SkippedLine{};
   }
   if (line.size() > LineReader::kLongestLine) {
     return MessageId::RowTooLong;
   }
-  if (first == std::string_view::npos) {
-    return SkippedLine{};
-  }
-  const char split = static_cast<char>(separator);
-  if (Lower(line[first]) == 'i' && IsHeader(Trimmed(line), split)) {
-    return HeaderLine{};
-  }
-  const auto fields = ThreeFields(line, split);
+  FieldSplitter splitter(line, static_cast<char>(form.separator));
+  const auto fields = splitter.split();
   if (!fields) {
     return MessageId::MalformedRow;
   }
-  auto entries = ReadEntries(
-      *fields, separator == FieldSeparator::Semicolon ? DecimalCommaSymbols() : MachineSymbols());
+  if ((Lower(line[*start]) == 'i' || line[*start] == '"') && IsHeader(*fields)) {
+    return HeaderLine{};
+  }
+  if (form.decimalComma && std::ranges::any_of(*fields, HoldsThousandsDot)) {
+    return MessageId::ThousandsSeparator;
+  }
+  auto entries = ReadEntries(*fields, *form.numbers);
   if (const auto* refusal = std::get_if<MessageId>(&entries)) {
     return *refusal;
   }
   return std::get<CathodeInputs>(entries);
 }
 
+BatchReader::BatchReader(std::FILE* file, const NumberSymbols& user)
+    : lines_(file, kPadding), user_(user) {}
+
 std::optional<BatchRow> BatchReader::next() {
   while (const auto line = lines_.next()) {
     ++lineNumber_;
-    std::string_view text = line->text;
-    if (lineNumber_ == 1 && text.starts_with(kByteOrderMark)) {
-      text.remove_prefix(kByteOrderMark.size());
+    const std::string_view text = line->text;
+    if (line->holdsNul) {
+      const bool utf16 = lineNumber_ == 1 && LooksLikeUtf16(text);
+      return BatchRow{lineNumber_,
+                      utf16 ? MessageId::Utf16WithoutByteOrderMark : MessageId::NotText};
     }
-    const FieldSeparator separator = separator_.value_or(SeparatorOf(text));
-    BatchLine parsed = ParseBatchLine(text, separator);
-    if (line->tooLong && !IsComment(text)) {
-      parsed = MessageId::RowTooLong;  // only its start was kept
+    if (lineNumber_ == 1) {
+      if (const auto named = SeparatorNamedBy(text)) {
+        form_ = RowForm::Of(*named, user_);
+        continue;
+      }
     }
+    const RowForm form = form_ ? *form_ : RowForm::Of(SeparatorOf(text), user_);
+    // Of a line too long to be kept, the reader keeps what follows its padding.
+    BatchLine parsed = !line->tooLong    ? ParseBatchLine(text, form)
+                       : !RowStart(text) ? BatchLine(SkippedLine{})
+                                         : BatchLine(MessageId::RowTooLong);
     if (std::holds_alternative<SkippedLine>(parsed)) {
       continue;
     }
-    const bool firstRow = !separator_;
-    separator_ = separator;
+    form_ = form;
+    const bool firstRow = !rowsBegun_;
+    rowsBegun_ = true;
     if (std::holds_alternative<HeaderLine>(parsed)) {
       if (firstRow) {
         continue;

@@ -1,36 +1,62 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Batch input: one row "Ie,T,U" per line, in the machine form (dot decimal, read in the C
-// locale), or "Ie;T;U" with decimal commas as spreadsheets write it where the comma is the
-// decimal separator. The first header or data row decides which for the whole file. Blank lines
-// and lines starting with # are skipped, and so is a header row "Ie,T,U" (or "Ie;T;U") before
-// the first row, and a UTF-8 byte order mark at the start of the file.
+// Batch input: one row of three fields Ie, T, U per line, as programs and spreadsheets write
+// them. The first header or data row decides the separator for the whole file, and the separator
+// how the numbers are written:
+// - "Ie,T,U": the machine form, dot decimal (the C locale);
+// - "Ie;T;U": a decimal comma (or a dot), as spreadsheets write where the comma is the decimal
+//   separator;
+// - tab-separated: the user's locale, as the entries are read, since such a file does not say.
+// A first line "sep=;" (or "sep=," or "sep=" and a tab) names the separator instead. Any field
+// may be quoted ("100","1000","4"). Blank lines, lines of separators only, lines whose first
+// character other than blanks and separators is #, and a header row before the first data row
+// are skipped, whatever their length.
 
 #include "calculation/cathode.h"
 #include "cli/line_reader.h"
 #include "core/messages.h"
+#include "core/number_text.h"
 
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <variant>
 
 namespace dravelin::cli {
 
-struct SkippedLine {};  // blank or a comment
+struct SkippedLine {};  // blank, separators only, or a comment
 struct HeaderLine {};   // the column names Ie,T,U
 
 // What one line (without its end of line) holds: the inputs, or the message that refuses them.
 using BatchLine = std::variant<SkippedLine, HeaderLine, CathodeInputs, MessageId>;
 
-enum class FieldSeparator : char { Comma = ',', Semicolon = ';' };
+enum class FieldSeparator : char { Comma = ',', Semicolon = ';', Tab = '\t' };
 
-// The separator of a file whose first header or data row is `line`.
+// How the rows of one file are written: the separator of their fields and the symbols of their
+// numbers.
+struct RowForm {
+  FieldSeparator separator = FieldSeparator::Comma;
+  const NumberSymbols* numbers = &MachineSymbols();
+  // The comma is the decimal separator: a dot before three digits is a thousands separator.
+  bool decimalComma = false;
+
+  // The form of a file of `separator`-separated rows, for a user whose numbers are `user`.
+  static RowForm Of(FieldSeparator separator, const NumberSymbols& user);
+};
+
+// The separator of a file whose first header or data row is `line`: a semicolon where the row
+// holds one; a tab where it holds one, unless only the commas split it into three fields; else
+// a comma. Quoted text does not count.
 FieldSeparator SeparatorOf(std::string_view line);
 
-// A line longer than LineReader::kLongestLine is refused as too long unless it is a comment.
-BatchLine ParseBatchLine(std::string_view line, FieldSeparator separator);
+// The separator named by a line "sep=;", "sep=," or "sep=" and a tab, as a spreadsheet writes it
+// first to name the separator of its file.
+std::optional<FieldSeparator> SeparatorNamedBy(std::string_view line);
+
+// A line longer than LineReader::kLongestLine is refused as too long unless it is skipped.
+BatchLine ParseBatchLine(std::string_view line, const RowForm& form);
 
 struct BatchRow {
   LineNumber line = 0;  // counting every line of the file
@@ -38,17 +64,21 @@ struct BatchRow {
 };
 
 // Every row of a batch file, in order; a bad row is a row too, with the reason it is refused.
+// A line that holds a NUL byte is refused as no text, and ends the file.
 class BatchReader {
  public:
-  explicit BatchReader(std::FILE* file) : lines_(file) {}
+  // `user` gives the numbers of tab-separated files; it must outlive the reader.
+  BatchReader(std::FILE* file, const NumberSymbols& user);
 
   std::optional<BatchRow> next();
   bool failed() const { return lines_.failed(); }
 
  private:
   LineReader lines_;
+  const NumberSymbols& user_;
   LineNumber lineNumber_ = 0;
-  std::optional<FieldSeparator> separator_;  // known from the first header or data row on
+  std::optional<RowForm> form_;  // known from "sep=" or the first header or data row on
+  bool rowsBegun_ = false;       // a header is no longer a header
 };
 
 }  // namespace dravelin::cli

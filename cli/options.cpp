@@ -156,11 +156,17 @@ Options:
                    design per solution, the hottest level first, each with its
                    relative deviation (Ier - IE) / IE
   --batch FILE     read rows "Ie,T,U" from FILE ("-": standard input), one per
-                   line, dot decimal, or "Ie;T;U" with a decimal comma (or dot)
-                   when the first row holds a semicolon; blank lines, lines
-                   starting with # and a first row "Ie,T,U" are skipped; a line
-                   may hold up to 65536 bytes; a refused row is reported with
-                   its line number and the run goes on
+                   line, dot decimal; or "Ie;T;U" with a decimal comma (or a
+                   dot); or tab-separated, with numbers read as IE T U are. The
+                   first row decides, or a first line "sep=;" (",", a tab).
+                   Fields may be quoted; UTF-8, or UTF-16 with a byte order
+                   mark; lines end in LF, CRLF or CR. Blank lines, rows of
+                   separators only, lines starting with # and a first row
+                   "Ie,T,U" are skipped. A row may hold up to 65536 bytes.
+                   Where the comma is the decimal separator, a dot before three
+                   digits ("1.000") is refused as a thousands separator. A
+                   refused row is reported with its line number and the run
+                   goes on; a NUL byte ends the file as no text
   --format FORMAT  text (default): captions and numbers in the user's locale
                    csv: a header row, then one row per result (RFC 4180)
                    json: JSON Lines, one object per result, keys as in csv

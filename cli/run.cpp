@@ -98,7 +98,7 @@ int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std
       MakeRowWriter(options.format, options.mode, options.batchPath.has_value(), out, err, symbols);
   bool allAccepted = true;
   if (options.batchPath) {
-    BatchReader reader(batchFile);
+    BatchReader reader(batchFile, symbols);
     allAccepted = WriteBatch(options.mode, reader, *writer, out);
     if (reader.failed()) {
       writer.reset();  // the rows read before the failure are written first

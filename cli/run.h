@@ -25,8 +25,9 @@ inline constexpr std::size_t kStreamBufferSize = 64 * 1024;
 bool WriteRow(Mode mode, LineNumber line, const CathodeInputs& inputs, RowWriter& writer);
 
 // The entries are read in the user's locale (`symbols`), like the window's; batch rows in the
-// machine form. `in` serves a batch path of "-". `out` should be fully buffered
-// (kStreamBufferSize), as main() makes the standard output.
+// form their file's separator gives (cli/batch.h), tab-separated ones in the user's locale too.
+// `in` serves a batch path of "-". `out` should be fully buffered (kStreamBufferSize), as main()
+// makes the standard output.
 int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std::FILE* out,
         std::FILE* err);
 

@@ -31,9 +31,16 @@ constexpr std::array kMessages{
     Message{MessageId::Unsolvable, kWarningTitle,
             "Żądanej emisji rzeczywistej nie da się uzyskać przy tych założeniach!"},
     Message{MessageId::MalformedRow, kWarningTitle,
-            "Wiersz musi zawierać trzy wartości oddzielone przecinkami lub średnikami: Ie,T,U "
-            "albo Ie;T;U!"},
+            "Wiersz musi zawierać trzy wartości oddzielone przecinkami, średnikami lub "
+            "tabulatorami: Ie,T,U albo Ie;T;U!"},
     Message{MessageId::RowTooLong, kWarningTitle, "Wiersz jest zbyt długi: najwyżej 65536 bajtów!"},
+    Message{MessageId::NotText, kWarningTitle,
+            "Plik nie jest tekstem: ten wiersz zawiera bajt zerowy!"},
+    Message{MessageId::Utf16WithoutByteOrderMark, kWarningTitle,
+            "Plik jest w UTF-16 bez znacznika kolejności bajtów: zapisz go w UTF-8 albo w UTF-16 "
+            "ze znacznikiem!"},
+    Message{MessageId::ThousandsSeparator, kWarningTitle,
+            "Kropka przed trzema cyframi to separator tysięcy: zapisz liczbę bez niego!"},
 };
 
 // The table is indexed by id; this keeps the two in step.

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Batch input from bytes to CSV. Every line becomes a row or is skipped, in order and with its
-// line number, read with the separator its first header or data row gives; an accepted row holds
-// usable entries; its design, written as CSV, reads back to the same singles.
+// line number, read with the separator that a first line "sep=" or the first header or data row
+// gives; a NUL ends the file; an accepted row holds usable entries; its design, written as CSV,
+// reads back to the same singles.
 
 #include "cli/batch.h"
 #include "cli/output.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,56 +88,89 @@ void CheckCsvRow(const CathodeInputs& inputs) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
+  // Tab-separated rows follow the user's numbers: a decimal comma here.
+  static const NumberSymbols kUser{.decimalPoint = ","};
+  // UTF-16 is decoded before the lines are found: only the rules that hold for any text are
+  // checked on it.
+  const bool utf16 = text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
 
-  // The lines as the reader must see them, split here independently, without the byte order
-  // mark that may open the file.
+  // The lines as the reader must see them, split here independently at "\n", "\r\n" or "\r",
+  // without the byte order mark that may open the file, up to the line that holds a NUL.
+  std::string_view rest = text;
+  if (rest.starts_with("\xEF\xBB\xBF")) {
+    rest.remove_prefix(3);
+  }
   std::vector<std::string_view> lines;
-  for (std::string_view rest = text; !rest.empty();) {
-    const std::size_t end = rest.find('\n');
+  std::size_t nulLine = 0;  // the number of the line that holds the first NUL, if any
+  while (!rest.empty() && nulLine == 0) {
+    const std::size_t end = std::min(rest.find_first_of("\r\n"), rest.size());
     lines.push_back(rest.substr(0, end));
-    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    if (lines.back().find('\0') != std::string_view::npos) {
+      nulLine = lines.size();
+    }
+    const bool crlf = rest.substr(end).starts_with("\r\n");
+    rest.remove_prefix(std::min(rest.size(), end + (crlf ? 2 : 1)));
   }
-  if (!lines.empty() && lines[0].starts_with("\xEF\xBB\xBF")) {
-    lines[0].remove_prefix(3);
-  }
-  // The separator of the file: the first line that is not blank or a comment decides.
-  FieldSeparator separator = FieldSeparator::Comma;
-  for (std::string_view line : lines) {
-    if (!std::holds_alternative<SkippedLine>(ParseBatchLine(line, FieldSeparator::Comma))) {
-      separator = SeparatorOf(line);
-      break;
+  // The form of the file: named by "sep=" on the first line, or given by the first line that is
+  // not blank or a comment.
+  std::optional<RowForm> form;
+  std::size_t firstLine = 1;
+  if (!lines.empty()) {
+    if (const auto named = SeparatorNamedBy(lines[0]); named && nulLine != 1) {
+      form = RowForm::Of(*named, kUser);
+      firstLine = 2;
     }
   }
+  bool modelHolds = !utf16;
+  for (std::size_t i = firstLine - 1; i < lines.size() && !form; ++i) {
+    if (!std::holds_alternative<SkippedLine>(ParseBatchLine(lines[i], RowForm{}))) {
+      form = RowForm::Of(SeparatorOf(lines[i]), kUser);
+      // The reader decides on the start it keeps of a longer line.
+      modelHolds &= lines[i].size() <= LineReader::kLongestLine;
+    }
+  }
+  const RowForm fileForm = form.value_or(RowForm{});
   if (text.empty()) {
     return 0;  // fmemopen takes no empty buffer
   }
 
   std::FILE* file = fmemopen(text.data(), text.size(), "r");
   Check(file != nullptr);
-  BatchReader reader(file);
+  BatchReader reader(file, kUser);
   LineNumber previousLine = 0;
   std::size_t accepted = 0;
-  // Lines that give no row are blank, comments, or the header before the first row.
+  // Lines that give no row are blank, comments, the separator's line, or the header before the
+  // first row.
   const auto checkNoRows = [&](LineNumber from, LineNumber to) {
-    for (LineNumber number = from; number < to; ++number) {
+    for (LineNumber number = from; number < to && modelHolds; ++number) {
+      if (number == 1 && firstLine == 2) {
+        continue;
+      }
+      Check(static_cast<std::size_t>(number) != nulLine);
       const BatchLine parsed =
-          ParseBatchLine(lines[static_cast<std::size_t>(number - 1)], separator);
+          ParseBatchLine(lines[static_cast<std::size_t>(number - 1)], fileForm);
       Check(std::holds_alternative<SkippedLine>(parsed) ||
             (std::holds_alternative<HeaderLine>(parsed) && accepted == 0 && previousLine == 0));
     }
   };
   while (const auto row = reader.next()) {
-    Check(row->line > previousLine && row->line <= static_cast<LineNumber>(lines.size()));
-    checkNoRows(previousLine + 1, row->line);
-    previousLine = row->line;
-    const std::string_view line = lines[static_cast<std::size_t>(row->line - 1)];
-    if (line.size() <= LineReader::kLongestLine) {
-      const BatchLine parsed = ParseBatchLine(line, separator);
+    Check(row->line > previousLine);
+    if (modelHolds) {
+      Check(row->line <= static_cast<LineNumber>(lines.size()));
+      checkNoRows(previousLine + 1, row->line);
+      const std::string_view line = lines[static_cast<std::size_t>(row->line - 1)];
       const auto* refusal = std::get_if<MessageId>(&row->entries);
-      Check(std::holds_alternative<HeaderLine>(parsed)
-                ? refusal != nullptr && *refusal == MessageId::NotANumber
-                : SameEntries(row->entries, parsed));
+      if (static_cast<std::size_t>(row->line) == nulLine) {
+        Check(refusal != nullptr &&
+              (*refusal == MessageId::NotText || *refusal == MessageId::Utf16WithoutByteOrderMark));
+      } else {
+        const BatchLine parsed = ParseBatchLine(line, fileForm);
+        Check(std::holds_alternative<HeaderLine>(parsed)
+                  ? refusal != nullptr && *refusal == MessageId::NotANumber
+                  : SameEntries(row->entries, parsed));
+      }
     }
+    previousLine = row->line;
     if (const auto* inputs = std::get_if<CathodeInputs>(&row->entries)) {
       Check(Usable(*inputs));
       if (accepted++ < 4) {
@@ -142,7 +178,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
     }
   }
-  checkNoRows(previousLine + 1, static_cast<LineNumber>(lines.size()) + 1);
+  if (modelHolds) {
+    checkNoRows(previousLine + 1, static_cast<LineNumber>(lines.size()) + 1);
+  }
   Check(!reader.failed());
   std::fclose(file);
   return 0;

@@ -2,7 +2,8 @@
 // Rows per second through the whole batch path of dravelin-calc (read, parse, calculate, write),
 // and the time of one --solve.
 //   build/bin/cli_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only
-// items_per_second of BatchRows is rows per second on one core.
+// items_per_second of BatchRows is rows per second on one core, from the machine form and from
+// the forms spreadsheets save.
 
 #include "calculation/solver.h"
 #include "cli/options.h"
@@ -37,27 +38,63 @@ std::string TubeTable(std::size_t rows) {
   return table;
 }
 
-void BatchRows(benchmark::State& state, Format format) {
+// The same table as a spreadsheet where the comma is the decimal separator saves it: with
+// semicolons, or as "Unicode text" (tabs, CRLF, UTF-16LE with its byte order mark).
+enum class Sheet { Machine, Semicolons, UnicodeText };
+
+std::string Saved(const std::string& table, Sheet sheet) {
+  if (sheet == Sheet::Machine) {
+    return table;
+  }
+  std::string text;
+  for (const char c : table) {
+    if (c == ',') {
+      text += sheet == Sheet::Semicolons ? ';' : '\t';
+    } else if (c == '.') {
+      text += ',';
+    } else if (c == '\n' && sheet == Sheet::UnicodeText) {
+      text += "\r\n";
+    } else {
+      text += c;
+    }
+  }
+  if (sheet == Sheet::Semicolons) {
+    return text;
+  }
+  std::string utf16 = "\xFF\xFE";  // the table is ASCII: one unit per byte
+  for (const char c : text) {
+    utf16 += c;
+    utf16 += '\0';
+  }
+  return utf16;
+}
+
+void BatchRows(benchmark::State& state, Format format, Sheet sheet) {
   constexpr std::size_t kRows = 200000;
-  std::string table = TubeTable(kRows);
+  std::string table = Saved(TubeTable(kRows), sheet);
   dravelin::cli::Options options;
   options.format = format;
   options.batchPath = "-";
+  // A user whose decimal separator is the comma, as for such sheets.
+  const dravelin::NumberSymbols user{.decimalPoint = ","};
   // Buffered as main() buffers the standard output.
   std::FILE* sink = std::fopen("/dev/null", "w");
   std::vector<char> sinkBuffer(dravelin::cli::kStreamBufferSize);
   std::setvbuf(sink, sinkBuffer.data(), _IOFBF, sinkBuffer.size());
   for (auto _ : state) {
     std::FILE* rows = fmemopen(table.data(), table.size(), "r");
-    benchmark::DoNotOptimize(
-        dravelin::cli::Run(options, dravelin::MachineSymbols(), rows, sink, sink));
+    benchmark::DoNotOptimize(dravelin::cli::Run(options, user, rows, sink, sink));
     std::fclose(rows);
   }
   std::fclose(sink);
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kRows));
 }
-BENCHMARK_CAPTURE(BatchRows, csv, Format::Csv)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BatchRows, json, Format::Json)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BatchRows, csv, Format::Csv, Sheet::Machine)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BatchRows, json, Format::Json, Sheet::Machine)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BatchRows, csv_from_semicolons, Format::Csv, Sheet::Semicolons)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BatchRows, csv_from_unicode_text, Format::Csv, Sheet::UnicodeText)
+    ->Unit(benchmark::kMillisecond);
 
 // The required emission lies inside a level (100 mA), across a level change (185 mA) and where
 // two levels both give it (2900 mA), at 1000 h and 4 V.

@@ -243,6 +243,59 @@ QString WriteFile(const QTemporaryDir& directory, const QString& name, const QBy
   return path;
 }
 
+QString RefusedLine(int line, MessageId id) {
+  return QStringLiteral("wiersz %1: ").arg(line) + Line(id);
+}
+
+// Text as a spreadsheet saves "Unicode text": UTF-16 with its byte order mark.
+QByteArray Utf16(const QString& text, bool littleEndian) {
+  QByteArray bytes = littleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+  for (const QChar c : text) {
+    const char low = static_cast<char>(c.unicode() & 0xFF);
+    const char high = static_cast<char>(c.unicode() >> 8);
+    bytes.append(littleEndian ? low : high).append(littleEndian ? high : low);
+  }
+  return bytes;
+}
+
+const QString kUnicodeText = QStringLiteral("Ie\tT\tU\r\n1,5\t1000\t4\r\n7,5\t300\t6,3\r\n");
+
+// Nine rows in the machine form, among a blank line and a comment; three are refused.
+constexpr const char* kMachineRows =
+    "Ie,T,U\n"
+    "100,1000,4\n"
+    "7.5,300,6.3\n"
+    "\n"
+    "# 2.5 V\n"
+    "0.3,1,1.4\n"
+    "1234.567,5000,12.6\n"
+    "20,20000,4\n"
+    "2.5,1000,2.5\n"
+    "abc,1000,4\n"
+    "100,1000\n"
+    "1e20,1,1\n";
+
+// Each sheet, read in each locale, gives what kMachineRows give.
+void ExpectWhatTheMachineFormGives(const QStringList& sheets,
+                                   std::initializer_list<const char*> locales) {
+  const QTemporaryDir directory;
+  ASSERT_TRUE(directory.isValid());
+  const QString machine = WriteFile(directory, QStringLiteral("tubes.csv"), kMachineRows);
+  const Outcome expected =
+      RunCalc(QStringList{QStringLiteral("--format=csv"), QStringLiteral("--batch"), machine});
+  EXPECT_EQ(expected.status, 1);
+  EXPECT_EQ(Lines(expected.out).size(), 10);  // the header and nine rows
+  for (const QString& sheet : sheets) {
+    for (const char* locale : locales) {
+      const Outcome outcome = RunCalc(
+          QStringList{QStringLiteral("--format=csv"), QStringLiteral("--batch"), sheet}, locale);
+      EXPECT_EQ(outcome.status, expected.status) << sheet.toStdString() << ' ' << locale;
+      EXPECT_EQ(outcome.err, expected.err) << sheet.toStdString() << ' ' << locale;
+      EXPECT_EQ(outcome.out, expected.out) << sheet.toStdString() << ' ' << locale;
+    }
+  }
+}
+
 // A sheet saved by a Polish spreadsheet: byte order mark, semicolons, decimal commas, CRLF. Read
 // in any locale, it gives what the same rows give in the machine form.
 TEST(DravelinCalc, PolishSpreadsheetGivesWhatTheMachineFormGives) {
@@ -261,30 +314,43 @@ TEST(DravelinCalc, PolishSpreadsheetGivesWhatTheMachineFormGives) {
                                   "abc;1000;4\r\n"
                                   "100;1000\r\n"
                                   "1e20;1;1\r\n");
-  const QString machine = WriteFile(directory, QStringLiteral("tubes.csv"),
-                                    "Ie,T,U\n"
-                                    "100,1000,4\n"
-                                    "7.5,300,6.3\n"
-                                    "\n"
-                                    "# 2.5 V\n"
-                                    "0.3,1,1.4\n"
-                                    "1234.567,5000,12.6\n"
-                                    "20,20000,4\n"
-                                    "2.5,1000,2.5\n"
-                                    "abc,1000,4\n"
-                                    "100,1000\n"
-                                    "1e20,1,1\n");
-  const Outcome expected =
-      RunCalc(QStringList{QStringLiteral("--format=csv"), QStringLiteral("--batch"), machine});
-  EXPECT_EQ(expected.status, 1);
-  EXPECT_EQ(Lines(expected.out).size(), 10);  // the header and nine rows
-  for (const char* locale : {"C", "pl_PL.UTF-8", "en_US.UTF-8"}) {
-    const Outcome outcome = RunCalc(
-        QStringList{QStringLiteral("--format=csv"), QStringLiteral("--batch"), sheet}, locale);
-    EXPECT_EQ(outcome.status, expected.status) << locale;
-    EXPECT_EQ(outcome.err, expected.err) << locale;
-    EXPECT_EQ(outcome.out, expected.out) << locale;
-  }
+  ExpectWhatTheMachineFormGives({sheet}, {"C", "pl_PL.UTF-8", "en_US.UTF-8"});
+}
+
+// The same sheet saved as "Unicode text" (UTF-16 of either byte order, tabs, CRLF, quoted
+// fields, rows of tabs only), and as tab-separated UTF-8 with carriage returns alone, read in a
+// Polish locale.
+TEST(DravelinCalc, UnicodeTextGivesWhatTheMachineFormGives) {
+  const QTemporaryDir directory;
+  ASSERT_TRUE(directory.isValid());
+  const QString rows = QStringLiteral(
+      "\"Ie\"\t\"T\"\t\"U\"\r\n"
+      "100\t1000\t4\r\n"
+      "7,5\t300\t6,3\r\n"
+      "\t\t\r\n"
+      "# lampa \u0105\t\U0001F4A1\r\n"
+      "0,3\t1\t1,4\r\n"
+      "\"1234,567\"\t5000\t12,6\r\n"
+      "20\t20000\t4\r\n"
+      "2.5\t1000\t2.5\r\n"
+      "abc\t1000\t4\r\n"
+      "100\t1000\r\n"
+      "1e20\t1\t1\r\n");
+  QString macintosh = rows;
+  macintosh.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+  ExpectWhatTheMachineFormGives(
+      {WriteFile(directory, QStringLiteral("lampy-le.txt"), Utf16(rows, true)),
+       WriteFile(directory, QStringLiteral("lampy-be.txt"), Utf16(rows, false)),
+       WriteFile(directory, QStringLiteral("lampy.tsv"), macintosh.toUtf8())},
+      {"pl_PL.UTF-8"});
+}
+
+// An endless file of zeros is no text: said at once, and the run ends.
+TEST(DravelinCalc, BatchOfZerosEnds) {
+  const Outcome outcome = RunCalc(Args({"--batch", "/dev/zero"}));
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.err, RefusedLine(1, MessageId::NotText));
+  EXPECT_EQ(outcome.out, QString());
 }
 
 struct BatchInputCase {
@@ -293,6 +359,7 @@ struct BatchInputCase {
   int status;
   QString err;
   int designs;  // how many designs the text holds
+  const char* locale = "C";
 };
 
 void PrintTo(const BatchInputCase& c, std::ostream* out) {
@@ -303,7 +370,7 @@ class BatchInputs : public testing::TestWithParam<BatchInputCase> {};
 
 TEST_P(BatchInputs, FromStandardInput) {
   const BatchInputCase& c = GetParam();
-  const Outcome outcome = RunCalc(Args({"--batch", "-"}), "C", c.input);
+  const Outcome outcome = RunCalc(Args({"--batch", "-"}), c.locale, c.input);
   EXPECT_EQ(outcome.status, c.status);
   EXPECT_EQ(outcome.err, c.err);
   EXPECT_EQ(outcome.out.count(QStringLiteral("wiersz ")), c.designs);
@@ -324,7 +391,39 @@ INSTANTIATE_TEST_SUITE_P(
         BatchInputCase{"RowOfTheLongestLength", PaddedRow(65536) + "\r\n", 0, {}, 1},
         // Refused on its own, and the rows after it are read.
         BatchInputCase{"RowLongerThanTheLongest", PaddedRow(70 * 1024) + "\n100,1000,4\n", 1,
-                       QStringLiteral("wiersz 1: ") + Line(MessageId::RowTooLong), 1}),
+                       QStringLiteral("wiersz 1: ") + Line(MessageId::RowTooLong), 1},
+        // Said once, however far the line goes.
+        BatchInputCase{"LineWithNoEndBeyondTheLongest", QByteArray(1000000, 'a'), 1,
+                       RefusedLine(1, MessageId::RowTooLong), 0},
+        BatchInputCase{
+            "BlankLineAndCommentBeyondTheLongest",
+            QByteArray(70 * 1024, ' ') + '\n' + QByteArray(70 * 1024, ' ') + "# note\n100,1000,4\n",
+            0,
+            {},
+            1},
+        // No text: said once, with its line, and the rest is not read.
+        BatchInputCase{"NulByte", QByteArray("100,1000,4\n1\0\n100,1000,4\n", 25), 1,
+                       RefusedLine(2, MessageId::NotText), 1},
+        BatchInputCase{"Utf16WithoutByteOrderMark", Utf16(kUnicodeText, true).sliced(2), 1,
+                       RefusedLine(1, MessageId::Utf16WithoutByteOrderMark), 0, "pl_PL.UTF-8"},
+        BatchInputCase{"CarriageReturnLineEnds", "Ie;T;U\r1,5;1000;4\r100;1000;4\r", 0, {}, 2},
+        BatchInputCase{"Utf16LittleEndian", Utf16(kUnicodeText, true), 0, {}, 2, "pl_PL.UTF-8"},
+        BatchInputCase{"Utf16BigEndian", Utf16(kUnicodeText, false), 0, {}, 2, "pl_PL.UTF-8"},
+        BatchInputCase{"TabsInAPolishLocale",
+                       "Ie\tT\tU\n1,5\t1000\t4\n1.5\t1000\t4\n",
+                       0,
+                       {},
+                       2,
+                       "pl_PL.UTF-8"},
+        BatchInputCase{"TabsInAnEnglishLocale", "1,5\t1000\t4\n1.000\t1000\t4\n", 1,
+                       RefusedLine(1, MessageId::NotANumber), 1, "en_US.UTF-8"},
+        BatchInputCase{"QuotedFields", "\"Ie\",\"T\",\"U\"\n\"100\",\"1000\",\"4\"\n\"Ie\";\"T\"\n",
+                       1, RefusedLine(3, MessageId::MalformedRow), 1},
+        BatchInputCase{"SeparatorLine", "sep=;\r\nIe;T;U\r\n1,5;1000;4\r\n;;\r\n", 0, {}, 1},
+        BatchInputCase{"ThousandsDot", "1.000;20.000;4\n1,5;1000;4\n", 1,
+                       RefusedLine(1, MessageId::ThousandsSeparator), 1},
+        BatchInputCase{"ThousandsDotInAPolishTabFile", "1,5\t1000\t4\n2.500\t1000\t4\n", 1,
+                       RefusedLine(2, MessageId::ThousandsSeparator), 1, "pl_PL.UTF-8"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DravelinCalc, ResultsThatCannotBeWrittenAreAnError) {
