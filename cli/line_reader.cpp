@@ -2,6 +2,7 @@
 #include "cli/line_reader.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace dravelin::cli {
@@ -30,6 +31,7 @@ bool LineReader::refill() {
   end_ += read;
   if (read == 0 && std::ferror(file_)) {
     failed_ = true;
+    error_ = errno;
   }
   return read > 0;
 }
@@ -39,8 +41,8 @@ std::optional<LineReader::Line> LineReader::next() {
   const char* newline = nullptr;
   bool atEnd = false;
   while (true) {
-    newline = static_cast<const char*>(
-        std::memchr(block_.data() + searched, '\n', end_ - searched));
+    newline =
+        static_cast<const char*>(std::memchr(block_.data() + searched, '\n', end_ - searched));
     if (newline != nullptr || end_ - begin_ > kKept) {
       break;
     }
@@ -74,6 +76,7 @@ std::optional<LineReader::Line> LineReader::next() {
       const std::size_t read = std::fread(block_.data() + end_, 1, block_.size() - end_, file_);
       if (read == 0) {
         failed_ = std::ferror(file_) != 0;
+        error_ = failed_ ? errno : 0;
         begin_ = end_;
         if (failed_) {
           return std::nullopt;

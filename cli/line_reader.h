@@ -33,6 +33,7 @@ class LineReader {
   // Nothing at the end of the file or when reading fails.
   std::optional<Line> next();
   bool failed() const { return failed_; }
+  int error() const { return error_; }  // the errno of the read that failed
 
  private:
   // Reads on after what is held; false at the end of the file or on an error.
@@ -43,6 +44,7 @@ class LineReader {
   std::size_t begin_ = 0;    // the next line starts here
   std::size_t end_ = 0;      // what has been read ends here
   bool failed_ = false;
+  int error_ = 0;
 };
 
 }  // namespace dravelin::cli
