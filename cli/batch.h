@@ -72,6 +72,7 @@ class BatchReader {
 
   std::optional<BatchRow> next();
   bool failed() const { return lines_.failed(); }
+  int error() const { return lines_.error(); }  // the errno of the read that failed
 
  private:
   LineReader lines_;

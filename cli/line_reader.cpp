@@ -2,6 +2,7 @@
 #include "cli/line_reader.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace dravelin::cli {
@@ -94,6 +95,7 @@ std::size_t LineReader::readText(char* to, std::size_t room) {
   const std::size_t read = std::fread(to, 1, room, file_);
   if (read < room && std::ferror(file_)) {
     failed_ = true;
+    error_ = errno;
   }
   return read;
 }
@@ -108,6 +110,7 @@ std::size_t LineReader::readUtf16(char* to, std::size_t room) {
     if (read < wanted) {
       if (std::ferror(file_)) {
         failed_ = true;
+        error_ = errno;
         return 0;
       }
       rawEnded_ = true;

@@ -43,6 +43,7 @@ class LineReader {
   // Nothing at the end of the file, after a line that holds a NUL, or when reading fails.
   std::optional<Line> next();
   bool failed() const { return failed_; }
+  int error() const { return error_; }  // the errno of the read that failed
 
  private:
   enum class Encoding { Utf8, Utf16LittleEndian, Utf16BigEndian };
@@ -70,6 +71,7 @@ class LineReader {
   bool afterCarriageReturn_ = false;  // a line feed that comes next ends no line of its own
   bool stopped_ = false;              // a NUL was read, or reading failed
   bool failed_ = false;
+  int error_ = 0;
   Encoding encoding_ = Encoding::Utf8;
   std::vector<char> raw_;    // UTF-16 as read, not yet decoded
   std::size_t rawHeld_ = 0;  // how much of raw_ that is

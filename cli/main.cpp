@@ -23,11 +23,6 @@ int main(int argc, char** argv) {
     return kUsageOrIoError;
   }
   const Options& options = std::get<Options>(parsed);
-  if (options.showHelp || options.showVersion) {
-    const std::string text = options.showHelp ? std::string(HelpText()) : VersionText();
-    const bool written = std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
-    return written ? kAllWritten : kUsageOrIoError;
-  }
   // Set before anything is read or written; a terminal, too, gets its results in blocks.
   static char input[kStreamBufferSize];
   static char output[kStreamBufferSize];

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dravelin::cli {
@@ -30,6 +31,29 @@ void WriteProblem(std::FILE* err, const std::string& problem) {
   const std::string line = "dravelin-calc: " + problem + '\n';
   std::fwrite(line.data(), 1, line.size(), err);
   std::fflush(err);
+}
+
+// "cannot open PATH: No such file or directory": what failed, on which file, and the system's
+// reason (an errno).
+std::string FileProblem(std::string_view failed, const std::string& path, int error) {
+  std::string problem(failed);
+  problem += ' ';
+  problem += path;
+  problem += ": ";
+  problem += std::strerror(error);
+  return problem;
+}
+
+// `status` once `out` has taken all that was written to it; else the I/O error status, with
+// what could not be written said on `err`.
+int Flushed(std::FILE* out, std::FILE* err, std::string_view what, int status) {
+  if (std::fflush(out) != 0 || std::ferror(out)) {
+    std::string problem = "cannot write ";
+    problem += what;
+    WriteProblem(err, problem);
+    return kUsageOrIoError;
+  }
+  return status;
 }
 
 // Every row of the batch, in order; false when any was refused. Stops early once the results
@@ -78,6 +102,12 @@ bool WriteRow(Mode mode, LineNumber line, const CathodeInputs& inputs, RowWriter
 
 int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std::FILE* out,
         std::FILE* err) {
+  if (options.showHelp || options.showVersion) {
+    const std::string text = options.showHelp ? std::string(HelpText()) : VersionText();
+    std::fwrite(text.data(), 1, text.size(), out);
+    return Flushed(out, err, options.showHelp ? "the help" : "the version", kAllWritten);
+  }
+
   // A batch file is read in large blocks, as main() reads standard input; the buffer outlives
   // the file.
   std::vector<char> batchBuffer;
@@ -86,7 +116,7 @@ int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std
   if (options.batchPath && *options.batchPath != "-") {
     opened.reset(std::fopen(options.batchPath->c_str(), "rb"));
     if (!opened) {
-      WriteProblem(err, "cannot open " + *options.batchPath + ": " + std::strerror(errno));
+      WriteProblem(err, FileProblem("cannot open", *options.batchPath, errno));
       return kUsageOrIoError;
     }
     batchBuffer.resize(kStreamBufferSize);
@@ -103,7 +133,7 @@ int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std
     if (reader.failed()) {
       writer.reset();  // the rows read before the failure are written first
       std::fflush(out);
-      WriteProblem(err, "cannot read " + *options.batchPath);
+      WriteProblem(err, FileProblem("cannot read", *options.batchPath, reader.error()));
       return kUsageOrIoError;
     }
   } else {
@@ -118,11 +148,7 @@ int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std
   }
 
   writer.reset();  // writes what it still holds
-  if (std::fflush(out) != 0 || std::ferror(out)) {
-    WriteProblem(err, "cannot write the results");
-    return kUsageOrIoError;
-  }
-  return allAccepted ? kAllWritten : kSomeRefused;
+  return Flushed(out, err, "the results", allAccepted ? kAllWritten : kSomeRefused);
 }
 
 }  // namespace dravelin::cli

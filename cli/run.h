@@ -14,7 +14,7 @@ namespace dravelin::cli {
 // Exit statuses.
 inline constexpr int kAllWritten = 0;  // a lifetime shortfall is a warning, not a failure
 inline constexpr int kSomeRefused = 1;
-inline constexpr int kUsageOrIoError = 2;
+inline constexpr int kUsageOrIoError = 2;  // said on the error stream, as every I/O error is
 
 // The stdio buffer of the batch file, the standard input and the results: a batch of millions
 // of rows costs one read or write per block, not one per row.
@@ -24,10 +24,10 @@ inline constexpr std::size_t kStreamBufferSize = 64 * 1024;
 // or no solution).
 bool WriteRow(Mode mode, LineNumber line, const CathodeInputs& inputs, RowWriter& writer);
 
-// The entries are read in the user's locale (`symbols`), like the window's; batch rows in the
-// form their file's separator gives (cli/batch.h), tab-separated ones in the user's locale too.
-// `in` serves a batch path of "-". `out` should be fully buffered (kStreamBufferSize), as main()
-// makes the standard output.
+// The help, the version, or the results. The entries are read in the user's locale (`symbols`),
+// like the window's; batch rows in the form their file's separator gives (cli/batch.h),
+// tab-separated ones in the user's locale too. `in` serves a batch path of "-". `out` should be
+// fully buffered (kStreamBufferSize), as main() makes the standard output.
 int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std::FILE* out,
         std::FILE* err);
 

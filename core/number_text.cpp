@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/number_text.h"
 
+#include "core/utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -54,32 +56,6 @@ std::to_chars_result WritePlainGeneral(char* first, char* last, double value, in
 }
 #endif
 
-// One code point of UTF-8 text and its length in bytes; a malformed byte reads as U+FFFD.
-struct CodePoint {
-  char32_t value = 0;
-  std::size_t length = 0;
-};
-
-CodePoint DecodeAt(std::string_view text, std::size_t at) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) {
-    return {lead, 1};
-  }
-  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-  if (length == 0 || at + length > text.size()) {
-    return {U'\uFFFD', 1};
-  }
-  char32_t value = lead & (0x7F >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) {
-      return {U'\uFFFD', 1};
-    }
-    value = (value << 6) | (byte(i) & 0x3F);
-  }
-  return {value, length};
-}
-
 // Blanks as Unicode counts them: ASCII white space, the no-break spaces and the other spaces.
 bool IsBlank(char32_t c) {
   return (c >= U'\t' && c <= U'\r') || c == U' ' || c == U'\u0085' || c == U'\u00A0' ||
@@ -90,11 +66,11 @@ bool IsBlank(char32_t c) {
 std::string_view TrimBlanks(std::string_view text) {
   std::size_t first = 0;
   while (first < text.size()) {
-    const CodePoint c = DecodeAt(text, first);
-    if (!IsBlank(c.value)) {
+    const std::optional<Utf8CodePoint> c = DecodeUtf8At(text, first);
+    if (!c || !IsBlank(c->value)) {
       break;
     }
-    first += c.length;
+    first += c->length;
   }
   text.remove_prefix(first);
   // Blanks at the end: step back over continuation bytes to each code point's start.
@@ -104,8 +80,8 @@ std::string_view TrimBlanks(std::string_view text) {
     while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) {
       --start;
     }
-    const CodePoint c = DecodeAt(text, start);
-    if (start + c.length != end || !IsBlank(c.value)) {
+    const std::optional<Utf8CodePoint> c = DecodeUtf8At(text, start);
+    if (!c || start + c->length != end || !IsBlank(c->value)) {
       break;
     }
     end = start;
@@ -187,18 +163,21 @@ class NumberScanner {
   std::size_t readDigits() {
     std::size_t count = 0;
     while (at_ < text_.size()) {
-      const CodePoint c = DecodeAt(text_, at_);
+      const std::optional<Utf8CodePoint> c = DecodeUtf8At(text_, at_);
+      if (!c) {
+        break;
+      }
       char32_t digit = 10;
-      if (c.value >= U'0' && c.value <= U'9') {
-        digit = c.value - U'0';
-      } else if (c.value >= symbols_.zeroDigit && c.value <= symbols_.zeroDigit + 9) {
-        digit = c.value - symbols_.zeroDigit;
+      if (c->value >= U'0' && c->value <= U'9') {
+        digit = c->value - U'0';
+      } else if (c->value >= symbols_.zeroDigit && c->value <= symbols_.zeroDigit + 9) {
+        digit = c->value - symbols_.zeroDigit;
       }
       if (digit > 9) {
         break;
       }
       plain_.push_back(static_cast<char>('0' + digit));
-      at_ += c.length;
+      at_ += c->length;
       ++count;
     }
     return count;
@@ -253,24 +232,6 @@ class NumberScanner {
   std::string plain_;
 };
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  }
-}
-
 // The plain C form of a number ("-1.5e-07") in the locale's symbols.
 std::string InLocale(std::string_view plain, const NumberSymbols& symbols) {
   std::string text;
@@ -310,6 +271,9 @@ const NumberSymbols& MachineSymbols() {
 }
 
 std::optional<double> ParseNumber(std::string_view text, const NumberSymbols& symbols) {
+  if (!IsWellFormedUtf8(text)) {
+    return std::nullopt;  // malformed bytes are nothing, neither digits nor blanks
+  }
   return NumberScanner(TrimBlanks(text), symbols).read();
 }
 

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ParseNumber on any text in the C locale and in users' locales. Wherever QLocale reads a
 // finite number in the C locale, the plain reading must give it to the bit; in every locale a
-// number is never NaN, and a single shown for typing in reads back as itself.
+// number is never NaN, is read only from well-formed UTF-8, and a single shown for typing in
+// reads back as itself.
 
 #include "core/number_text.h"
 #include "core/qt_locale.h"
+#include "core/utf8.h"
 
 #include <QLocale>
 #include <QString>
@@ -44,6 +46,7 @@ void CheckLocale(const std::string& text, const NumberSymbols& locale, bool roun
     return;
   }
   Check(!std::isnan(*value));
+  Check(dravelin::IsWellFormedUtf8(text));
   if (const std::optional<float> single = NarrowToSingle(*value); single && roundTrip) {
     const std::optional<double> back = ParseNumber(FormatSingleExactly(*single, locale), locale);
     Check(back && NarrowToSingle(*back) == single);

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <charconv>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dravelin {
@@ -34,12 +35,13 @@ struct Outcome {
 
 // LC_ALL decides the user's locale, as it does for the window: Qt reads it even where the C
 // library has no such locale installed.
-Outcome RunCalc(const QStringList& args, const char* locale = "C", const QByteArray& input = {}) {
+Outcome RunCalc(const QStringList& args, const char* locale = "C", const QByteArray& input = {},
+                const QString& program = QStringLiteral(DRAVELIN_CALC_PATH)) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
   process.setProcessEnvironment(environment);
-  process.start(QStringLiteral(DRAVELIN_CALC_PATH), args);
+  process.start(program, args);
   process.write(input);
   process.closeWriteChannel();
   EXPECT_TRUE(process.waitForFinished(60000));
@@ -56,6 +58,22 @@ QStringList Args(std::initializer_list<const char*> args) {
     list << QString::fromUtf8(arg);
   }
   return list;
+}
+
+// The arguments of dravelin-calc byte for byte, also where they are not UTF-8, which QProcess's
+// QString arguments cannot carry: the shell's printf writes each from octal escapes. (Arguments
+// ending in a newline would lose it.)
+QStringList ShellRunningCalcWith(const std::vector<const char*>& args) {
+  QString script = QStringLiteral("set --");
+  for (const char* arg : args) {
+    script += QStringLiteral(" \"$(printf '");
+    for (const char c : std::string_view(arg)) {
+      script += QStringLiteral("\\%1").arg(static_cast<unsigned char>(c), 3, 8, QLatin1Char('0'));
+    }
+    script += QStringLiteral("')\"");
+  }
+  script += QStringLiteral("; exec \"$0\" \"$@\"");
+  return {QStringLiteral("-c"), script, QStringLiteral(DRAVELIN_CALC_PATH)};
 }
 
 QStringList Lines(const QString& text) {
@@ -132,11 +150,7 @@ class Refusals : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(Refusals, SayWhyOnTheErrorStreamAndWriteNothing) {
   const RefusalCase& c = GetParam();
-  QStringList args;
-  for (const char* arg : c.args) {
-    args << QString::fromUtf8(arg);
-  }
-  const Outcome outcome = RunCalc(args);
+  const Outcome outcome = RunCalc(ShellRunningCalcWith(c.args), "C", {}, QStringLiteral("/bin/sh"));
   EXPECT_EQ(outcome.status, c.status);
   EXPECT_EQ(outcome.out, QString());
   if (const auto* message = std::get_if<MessageId>(&c.says)) {
@@ -148,17 +162,45 @@ TEST_P(Refusals, SayWhyOnTheErrorStreamAndWriteNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     DravelinCalc, Refusals,
-    testing::Values(RefusalCase{{"abc", "1000", "4"}, 1, MessageId::NotANumber},
-                    // Numbers that look like options are entries, and are refused as entries.
-                    RefusalCase{{"-5", "1000", "4"}, 1, MessageId::InvalidValues},
-                    RefusalCase{{"--", "100", "-1e3", "4"}, 1, MessageId::InvalidValues},
-                    RefusalCase{{"1e20", "1", "1"}, 1, MessageId::OutOfRange},
-                    // Too small for a single, whatever the exponent: not greater than zero.
-                    RefusalCase{{"100", "1e-400", "4"}, 1, MessageId::InvalidValues},
-                    RefusalCase{{"--solve", "100", "1000", "1"}, 1, MessageId::Unsolvable},
-                    RefusalCase{{"100", "1000"}, 2, "--help"},
-                    RefusalCase{{"--bogus", "100", "1000", "4"}, 2, "--bogus"},
-                    RefusalCase{{"--batch", "/nonexistent/rows.csv"}, 2, "/nonexistent/rows.csv"}));
+    testing::Values(
+        RefusalCase{{"abc", "1000", "4"}, 1, MessageId::NotANumber},
+        // Numbers that look like options are entries, and are refused as entries.
+        RefusalCase{{"-5", "1000", "4"}, 1, MessageId::InvalidValues},
+        RefusalCase{{"--", "100", "-1e3", "4"}, 1, MessageId::InvalidValues},
+        RefusalCase{{"1e20", "1", "1"}, 1, MessageId::OutOfRange},
+        // Too small for a single, whatever the exponent: not greater than zero.
+        RefusalCase{{"100", "1e-400", "4"}, 1, MessageId::InvalidValues},
+        RefusalCase{{"--solve", "100", "1000", "1"}, 1, MessageId::Unsolvable},
+        RefusalCase{{"100", "1000"}, 2, "--help"},
+        RefusalCase{{"--bogus", "100", "1000", "4"}, 2, "--bogus"},
+        // Bytes that are not UTF-8 are neither digits nor blanks, however a lenient decoder
+        // reads them: overlong forms of "100", of "1000" and of a blank.
+        RefusalCase{{"\xC0\xB1\xC0\xB0\xC0\xB0", "1000", "4"}, 1, MessageId::NotANumber},
+        RefusalCase{{"100", "\xE0\x80\xB1\xE0\x80\xB0\xE0\x80\xB0\xE0\x80\xB0", "4"},
+                    1,
+                    MessageId::NotANumber},
+        RefusalCase{{"100", "1000", "4\xC0\xA0"}, 1, MessageId::NotANumber},
+        // A file that cannot be opened or read: the system says why.
+        RefusalCase{{"--batch", "/nonexistent/rows.csv"},
+                    2,
+                    "dravelin-calc: cannot open /nonexistent/rows.csv: No such file or "
+                    "directory\n"},
+        RefusalCase{{"--batch", "/"}, 2, "dravelin-calc: cannot read /: Is a directory\n"}));
+
+// In CSV and JSON the refusal is the row: the one a plain word gets.
+TEST(DravelinCalc, MalformedUtf8IsNotANumberInTheMachineForms) {
+  for (const char* format : {"csv", "json"}) {
+    const Outcome outcome =
+        RunCalc(ShellRunningCalcWith({"--format", format, "\xC0\xB1\xC0\xB0\xC0\xB0", "1000", "4"}),
+                "C", {}, QStringLiteral("/bin/sh"));
+    const Outcome word = RunCalc(Args({"--format", format, "abc", "1000", "4"}));
+    EXPECT_EQ(outcome.status, 1) << format;
+    EXPECT_EQ(outcome.err, QString()) << format;
+    EXPECT_EQ(outcome.out, word.out) << format;
+    EXPECT_THAT(outcome.out.toStdString(),
+                testing::HasSubstr(MessageText(MessageId::NotANumber).toStdString()));
+  }
+}
 
 TEST(DravelinCalc, HelpAndVersion) {
   const Outcome help = RunCalc(Args({"--help"}));
@@ -426,20 +468,28 @@ INSTANTIATE_TEST_SUITE_P(
                        RefusedLine(2, MessageId::ThousandsSeparator), 1, "pl_PL.UTF-8"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DravelinCalc, ResultsThatCannotBeWrittenAreAnError) {
-  QProcess process;
-  process.setStandardOutputFile(QStringLiteral("/dev/full"));
-  process.start(QStringLiteral(DRAVELIN_CALC_PATH), Args({"--batch", "-", "--format", "csv"}));
+// Whatever is written, on a full disk the program says what it could not write, and fails.
+TEST(DravelinCalc, OutputThatCannotBeWrittenIsAnError) {
   QByteArray rows;
   for (int i = 0; i < 1000; ++i) {
     rows += "100,1000,4\n";
   }
-  process.write(rows);
-  process.closeWriteChannel();
-  ASSERT_TRUE(process.waitForFinished(60000));
-  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(process.exitCode(), 2);
-  EXPECT_EQ(process.readAllStandardError(), "dravelin-calc: cannot write the results\n");
+  const std::vector<std::pair<QStringList, QByteArray>> cases{
+      {Args({"--batch", "-", "--format", "csv"}), "dravelin-calc: cannot write the results\n"},
+      {Args({"100", "1000", "4"}), "dravelin-calc: cannot write the results\n"},
+      {Args({"--help"}), "dravelin-calc: cannot write the help\n"},
+      {Args({"--version"}), "dravelin-calc: cannot write the version\n"}};
+  for (const auto& [args, complaint] : cases) {
+    QProcess process;
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(QStringLiteral(DRAVELIN_CALC_PATH), args);
+    process.write(rows);
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 2) << args.join(u' ').toStdString();
+    EXPECT_EQ(process.readAllStandardError(), complaint);
+  }
 }
 
 TEST(DravelinCalc, LevelsShowEachLevelTried) {

@@ -9,8 +9,8 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -102,6 +102,50 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"pl_PL", "1 000", std::nullopt},
                     ParseCase{"pl_PL", "1\u00a0000", std::nullopt},
                     ParseCase{"C", "--1", std::nullopt}));
+
+// Bytes that are not well-formed UTF-8 decode as nothing: neither digits, signs nor blanks, even
+// where a lenient decoder would find them ("\xC0\xB1" is an overlong '1', "\xC0\xA0" a blank).
+INSTANTIATE_TEST_SUITE_P(
+    MalformedUtf8, ParseNumberTest,
+    testing::Values(
+        ParseCase{"C", "\xC0\xB1\xC0\xB0\xC0\xB0", std::nullopt},
+        ParseCase{"C", "\xE0\x80\xB1\xE0\x80\xB0", std::nullopt},
+        ParseCase{"C", "\xF0\x80\x80\xB1", std::nullopt}, ParseCase{"C", "1\xC0\xA0", std::nullopt},
+        ParseCase{"pl_PL",
+                  "\xC0\xA0"
+                  "1,5",
+                  std::nullopt},
+        ParseCase{"pl_PL",
+                  "\xE0\x82\xA0"
+                  "1,5",
+                  std::nullopt},                           // U+00A0 overlong
+        ParseCase{"ar_EG", "\xE0\x99\xA4", std::nullopt},  // U+0664 overlong
+        ParseCase{"sv_SE",
+                  "\xF0\x82\x88\x92"
+                  "2,5",
+                  std::nullopt},  // U+2212
+        // Stray continuation bytes, sequences cut short, bytes that start nothing.
+        ParseCase{"C", "1\x80", std::nullopt},
+        ParseCase{"C",
+                  "\xBF"
+                  "1",
+                  std::nullopt},
+        ParseCase{"C",
+                  "\xE2\x88"
+                  "1",
+                  std::nullopt},
+        ParseCase{"C", "1\xF0\x9F\x98", std::nullopt}, ParseCase{"C", "1\xC1\xBF", std::nullopt},
+        ParseCase{"C", "1\xF5\x80\x80\x80", std::nullopt}, ParseCase{"C", "1\xFF", std::nullopt},
+        // Surrogates and values beyond U+10FFFF, as blanks around a number.
+        ParseCase{"C",
+                  "\xED\xA0\x80"
+                  "1",
+                  std::nullopt},
+        ParseCase{"C", "1 \xED\xBF\xBF", std::nullopt},
+        ParseCase{"C", "1\xF4\x90\x80\x80", std::nullopt},
+        // The same numbers well formed are read.
+        ParseCase{"pl_PL", "\u00A01,5", 1.5}, ParseCase{"ar_EG", "\u0664", 4.0},
+        ParseCase{"sv_SE", "\u22122,5", -2.5}, ParseCase{"C", "1\u3000", 1.0}));
 
 TEST(FormatSingleExactly, ShortestTextThatReadsBackToTheSameSingle) {
   for (const char* name : {"C", "pl_PL", "de_DE", "en_US"}) {
