@@ -20,9 +20,10 @@ inline constexpr int kUsageOrIoError = 2;  // said on the error stream, as every
 // of rows costs one read or write per block, not one per row.
 inline constexpr std::size_t kStreamBufferSize = 64 * 1024;
 
-// Writes what `mode` gives for one row; false when the row is refused (results out of range,
-// or no solution).
-bool WriteRow(Mode mode, LineNumber line, const CathodeInputs& inputs, RowWriter& writer);
+// Writes what `mode` gives for one row on `model`; false when the row is refused (results out of
+// range, or no solution).
+bool WriteRow(Mode mode, TemperatureModel model, LineNumber line, const CathodeInputs& inputs,
+              RowWriter& writer);
 
 // The help, the version, or the results. The entries are read in the user's locale (`symbols`),
 // like the window's; batch rows in the form their file's separator gives (cli/batch.h),

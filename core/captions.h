@@ -40,4 +40,9 @@ inline constexpr std::array<ResultRow, kResultCount> kResultRows{{
     {ResultLabel::Ier, "prąd emisji obliczony:", "[mA]"},
 }};
 
+// The heating power, shown beside the seven results where the design at any temperature is
+// shown as text: it is what that model saves.
+inline constexpr std::string_view kHeatingPowerCaption = "moc żarzenia:";
+inline constexpr std::string_view kHeatingPowerUnit = "[W]";
+
 }  // namespace dravelin

@@ -41,6 +41,9 @@ constexpr std::array kMessages{
             "ze znacznikiem!"},
     Message{MessageId::ThousandsSeparator, kWarningTitle,
             "Kropka przed trzema cyframi to separator tysięcy: zapisz liczbę bez niego!"},
+    Message{MessageId::NegativeEffectiveLength, kWarningTitle,
+            "Uwaga: skuteczna długość katody jest ujemna: końce chłodzone są dłuższe niż włókno, "
+            "projekt nie nadaje się do użycia."},
 };
 
 // The table is indexed by id; this keeps the two in step.

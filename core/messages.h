@@ -21,6 +21,7 @@ enum class MessageId {
   NotText,                    // a batch file that holds a NUL byte
   Utf16WithoutByteOrderMark,  // a batch file in UTF-16 that does not say its byte order
   ThousandsSeparator,         // a dot before three digits where the comma is the decimal point
+  NegativeEffectiveLength,    // the cooled ends are longer than the filament: not usable
 };
 
 struct Message {

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Bash completion of dravelin-calc: its options, the formats after --format, file names after
-# --batch. Installed as share/bash-completion/completions/dravelin-calc; it needs nothing from
+# Bash completion of dravelin-calc: its options, the formats after --format, the models after
+# --temperature, file names after --batch. Installed as share/bash-completion/completions/dravelin-calc; it needs nothing from
 # the bash-completion package.
 
 _dravelin_calc() {
@@ -33,6 +33,10 @@ _dravelin_calc() {
       mapfile -t COMPREPLY < <(compgen -P "$prefix" -W 'text csv json' -- "$cur")
       return 0
       ;;
+    --temperature)
+      mapfile -t COMPREPLY < <(compgen -P "$prefix" -W 'levels any' -- "$cur")
+      return 0
+      ;;
     --batch)
       # The file of rows; directories lead to one.
       compopt -o filenames 2>/dev/null
@@ -43,8 +47,8 @@ _dravelin_calc() {
 
   # The entries IE T U are numbers: only options are offered, once a word starts with "-".
   if [[ $cur == -* ]]; then
-    mapfile -t COMPREPLY < <(compgen -W '--levels --solve --batch --format --help -h
-      --version --' -- "$cur")
+    mapfile -t COMPREPLY < <(compgen -W '--levels --solve --temperature --batch --format --help
+      -h --version --' -- "$cur")
   fi
   return 0
 }

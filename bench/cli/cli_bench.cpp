@@ -69,11 +69,13 @@ std::string Saved(const std::string& table, Sheet sheet) {
   return utf16;
 }
 
-void BatchRows(benchmark::State& state, Format format, Sheet sheet) {
+void BatchRows(benchmark::State& state, Format format, Sheet sheet,
+               dravelin::TemperatureModel model = dravelin::TemperatureModel::Levels) {
   constexpr std::size_t kRows = 200000;
   std::string table = Saved(TubeTable(kRows), sheet);
   dravelin::cli::Options options;
   options.format = format;
+  options.temperature = model;
   options.batchPath = "-";
   // A user whose decimal separator is the comma, as for such sheets.
   const dravelin::NumberSymbols user{.decimalPoint = ","};
@@ -93,6 +95,9 @@ BENCHMARK_CAPTURE(BatchRows, csv, Format::Csv, Sheet::Machine)->Unit(benchmark::
 BENCHMARK_CAPTURE(BatchRows, json, Format::Json, Sheet::Machine)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BatchRows, csv_from_semicolons, Format::Csv, Sheet::Semicolons)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BatchRows, csv_any_temperature, Format::Csv, Sheet::Machine,
+                  dravelin::TemperatureModel::Any)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BatchRows, csv_from_unicode_text, Format::Csv, Sheet::UnicodeText)
     ->Unit(benchmark::kMillisecond);
 
@@ -108,6 +113,18 @@ BENCHMARK(SolveForEmission)
     ->ArgName("Ie")
     ->Arg(100)
     ->Arg(185)
+    ->Arg(2900)
+    ->Unit(benchmark::kMicrosecond);
+
+void SolveForEmissionAtAnyTemperature(benchmark::State& state) {
+  const dravelin::CathodeInputs required{static_cast<float>(state.range(0)), 1000, 4};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(dravelin::SolveForEmission(required, dravelin::TemperatureModel::Any));
+  }
+}
+BENCHMARK(SolveForEmissionAtAnyTemperature)
+    ->ArgName("Ie")
+    ->Arg(100)
     ->Arg(2900)
     ->Unit(benchmark::kMicrosecond);
 
