@@ -34,6 +34,8 @@ constexpr std::array kMessages{
             "Wiersz musi zawierać trzy wartości oddzielone przecinkami lub średnikami: Ie,T,U "
             "albo Ie;T;U!"},
     Message{MessageId::RowTooLong, kWarningTitle, "Wiersz jest zbyt długi: najwyżej 65536 bajtów!"},
+    Message{MessageId::PageFailed, kWarningTitle,
+            "Obliczenia przerwał błąd wewnętrzny strony. Wczytaj stronę ponownie!"},
 };
 
 // The table is indexed by id; this keeps the two in step.

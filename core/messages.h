@@ -18,6 +18,7 @@ enum class MessageId {
   Unsolvable,     // no assumed emission gives the required real emission
   MalformedRow,   // a batch line that is not three separated values
   RowTooLong,     // a batch line beyond the longest the batch reads
+  PageFailed,     // the web page's calculation stopped on an internal fault
 };
 
 struct Message {
