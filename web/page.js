@@ -119,17 +119,22 @@
     if (box.open && event.target !== boxOk) boxOk.focus();
   });
 
-  // A result is shown whole: one wider than its label (a tiny figure in a language that writes
-  // "×10^", or Persian digits) is set a pixel smaller at a time until it fits, as in the window.
-  // Every other result keeps the window's size.
+  // The results, in the order the window writes them. Each is shown whole: one wider than its
+  // label (a tiny figure in a language that writes "×10^", or Persian digits) is set a pixel
+  // smaller at a time until it fits, as in the window. Every other result keeps the window's
+  // size, and the page is laid out once to find which do not fit.
   const SMALLEST_FONT_PIXELS = 5;
-  function writeResult(label, text) {
-    label.style.fontSize = '';
-    label.value = text;
-    let size = parseFloat(getComputedStyle(label).fontSize);
-    while (label.scrollWidth > label.clientWidth && size > SMALLEST_FONT_PIXELS) {
-      size -= 1;
-      label.style.fontSize = `${size}px`;
+  function writeResults(texts) {
+    results.forEach((label, i) => {
+      label.style.fontSize = '';
+      label.value = texts[i];
+    });
+    for (const label of results.filter((l) => l.scrollWidth > l.clientWidth)) {
+      let size = parseFloat(getComputedStyle(label).fontSize);
+      while (label.scrollWidth > label.clientWidth && size > SMALLEST_FONT_PIXELS) {
+        size -= 1;
+        label.style.fontSize = `${size}px`;
+      }
     }
   }
 
@@ -144,7 +149,7 @@
     if (warning >= 0) {
       await showMessage(calc.message(warning)); // the labels change only once it is closed
     }
-    results.forEach((label, i) => writeResult(label, texts[i]));
+    writeResults(texts);
   }
 
   const actions = {
@@ -223,8 +228,6 @@
       }
     }
   });
-
-  entries[0].focus();
 
   // The page is ready once the fields are wired and the module is in.
   document.documentElement.dataset.ready = 'true';

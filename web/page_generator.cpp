@@ -139,11 +139,15 @@ std::string ControlHtml(const ControlRow& row) {
              Attribute("id", aboutId) + " hidden>" + Escaped(about.caption) + " " +
              Escaped(about.unit) + "</span>";
     }
-    case ControlKind::TextField:
+    case ControlKind::TextField: {
+      const EntryField field = std::get<EntryField>(row.role);
+      // Typing goes into Ie from the start, as in the window.
+      const char* focus = field == EntryField::Ie ? " autofocus" : "";
       return "<input class=\"field\" type=\"text\"" + id +
-             Attribute("data-entry", IndexText(std::get<EntryField>(row.role))) +
-             Attribute("maxlength", std::to_string(kEntryMaxLength)) +
+             Attribute("data-entry", IndexText(field)) +
+             Attribute("maxlength", std::to_string(kEntryMaxLength)) + focus +
              " autocomplete=\"off\" spellcheck=\"false\"" + place + ">";
+    }
     case ControlKind::Button: {
       const ButtonCaption caption = CaptionWithAccessKey(row.content);
       const char* action =
