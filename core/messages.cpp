@@ -44,6 +44,8 @@ constexpr std::array kMessages{
     Message{MessageId::NegativeEffectiveLength, kWarningTitle,
             "Uwaga: skuteczna długość katody jest ujemna: końce chłodzone są dłuższe niż włókno, "
             "projekt nie nadaje się do użycia."},
+    Message{MessageId::PageFailed, kWarningTitle,
+            "Obliczenia przerwał błąd wewnętrzny strony. Wczytaj stronę ponownie!"},
 };
 
 // The table is indexed by id; this keeps the two in step.

@@ -22,6 +22,7 @@ enum class MessageId {
   Utf16WithoutByteOrderMark,  // a batch file in UTF-16 that does not say its byte order
   ThousandsSeparator,         // a dot before three digits where the comma is the decimal point
   NegativeEffectiveLength,    // the cooled ends are longer than the filament: not usable
+  PageFailed,                 // the web page's calculation stopped on an internal fault
 };
 
 struct Message {

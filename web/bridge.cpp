@@ -15,8 +15,10 @@
 #include <emscripten/emscripten.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace {
@@ -29,6 +31,14 @@ struct Outcome {
 };
 
 Outcome outcome;
+
+// The texts of one evaluation, UTF-8, each with its length in bytes: the three entries as typed
+// (Ie, T, U), then the browser language's decimal point, minus sign, plus sign and exponential.
+// They are read with their lengths, not up to a NUL, so that a NUL in an entry reaches the number
+// reading (which refuses it) and a text of any length costs only heap. The page writes them
+// back to back into one block it allocates.
+enum TextIndex : std::size_t { kIe, kT, kU, kDecimalPoint, kMinusSign, kPlusSign, kExponential };
+constexpr std::size_t kTextCount = 7;
 
 // Messages are handed out as NUL-terminated copies: the table's texts are views.
 std::string messagePart;
@@ -45,17 +55,20 @@ bool IsMessageId(int id) {
 
 extern "C" {
 
-// The three entries as typed and the symbols of the browser language's numbers, all UTF-8;
-// zeroDigit is the code point of the language's digit zero. Gives the refusal's message id,
-// or -1 when the results are ready to be read.
-EMSCRIPTEN_KEEPALIVE int dravelin_evaluate(const char* ie, const char* t, const char* u,
-                                           const char* decimalPoint, const char* minusSign,
-                                           const char* plusSign, const char* exponential,
+// `texts` holds the seven texts back to back, `lengths` their byte counts; zeroDigit is the code
+// point of the language's digit zero. Gives the refusal's message id, or -1 when the results
+// are ready to be read.
+EMSCRIPTEN_KEEPALIVE int dravelin_evaluate(const char* texts, const std::uint32_t* lengths,
                                            std::uint32_t zeroDigit) {
-  const dravelin::NumberSymbols symbols{decimalPoint, minusSign, plusSign, exponential,
-                                        static_cast<char32_t>(zeroDigit)};
+  std::array<std::string_view, kTextCount> text;
+  for (std::size_t i = 0, at = 0; i < kTextCount; at += lengths[i], ++i) {
+    text[i] = std::string_view(texts + at, lengths[i]);
+  }
+  const dravelin::NumberSymbols symbols{
+      std::string(text[kDecimalPoint]), std::string(text[kMinusSign]), std::string(text[kPlusSign]),
+      std::string(text[kExponential]), static_cast<char32_t>(zeroDigit)};
   outcome = Outcome{};
-  const auto evaluation = dravelin::Evaluate({ie, t, u}, symbols);
+  const auto evaluation = dravelin::Evaluate({text[kIe], text[kT], text[kU]}, symbols);
   if (const auto* refusal = std::get_if<dravelin::MessageId>(&evaluation)) {
     outcome.refusal = static_cast<int>(*refusal);
     return outcome.refusal;
@@ -97,9 +110,13 @@ EMSCRIPTEN_KEEPALIVE const char* dravelin_message_text(int id) {
   return messagePart.c_str();
 }
 
-// The id of the help text, so that the page need not know the table's numbering.
+// The ids of the help text and of the page's own failure, so that the page need not know the
+// table's numbering.
 EMSCRIPTEN_KEEPALIVE int dravelin_help_message() {
   return static_cast<int>(dravelin::MessageId::Help);
+}
+EMSCRIPTEN_KEEPALIVE int dravelin_failure_message() {
+  return static_cast<int>(dravelin::MessageId::PageFailed);
 }
 
 }  // extern "C"

@@ -5,25 +5,32 @@
 'use strict';
 
 (() => {
-  // The browser language's number symbols, in the form core/ reads them; Intl draws on the
-  // same locale data (CLDR) that the desktop's QLocale does. One formatter gives them all:
-  // setting one up is the dearest step in starting the page.
+  // The browser language's number symbols, in the form core/ reads them: those QLocale gives
+  // the desktop for the same name, which the page is built with (the NumberSymbols table, by
+  // BCP 47 tag). A tag not in the table has the symbols of the tag it shortens to ("de-AT" those
+  // of "de"), and a bare language those of its likely territory ("ar" is ar_EG, with its
+  // Arabic-Indic digits, as QLocale("ar") is). A language Qt does not know reads and writes
+  // numbers as the C locale does, as the window does under one.
   function numberSymbolsOf(language) {
-    const format = new Intl.NumberFormat(language, {
-      notation: 'scientific', signDisplay: 'always', minimumFractionDigits: 1,
+    const { sets, tags, unknown } =
+      JSON.parse(document.getElementById('NumberSymbols').textContent);
+    const subtags = language.split(/[-_]/).filter((subtag) => subtag !== '');
+    const cut = subtags.findIndex((subtag, i) => i > 0 && subtag.length === 1); // -u-..., -x-...
+    const parts = (cut < 0 ? subtags : subtags.slice(0, cut)).map((subtag, i) => {
+      if (i === 0) return subtag.toLowerCase();
+      if (subtag.length === 4) return subtag[0].toUpperCase() + subtag.slice(1).toLowerCase();
+      return subtag.toUpperCase();
     });
-    const parts = [...format.formatToParts(-1.5), ...format.formatToParts(1.5)];
-    const symbol = (type, fallback) => {
-      const found = parts.find((p) => p.type === type);
-      return found ? found.value : fallback;
-    };
-    return {
-      decimalPoint: symbol('decimal', '.'),
-      minusSign: symbol('minusSign', '-'),
-      plusSign: symbol('plusSign', '+'),
-      exponential: symbol('exponentSeparator', 'e'),
-      zeroDigit: symbol('exponentInteger', '0').codePointAt(0), // 1.5 is 1.5E0
-    };
+    let set = unknown;
+    for (let n = parts.length; n > 0; --n) {
+      const tag = parts.slice(0, n).join('-');
+      if (Object.hasOwn(tags, tag)) {
+        set = tags[tag];
+        break;
+      }
+    }
+    const [decimalPoint, minusSign, plusSign, exponential, zeroDigit] = sets[set];
+    return { decimalPoint, minusSign, plusSign, exponential, zeroDigit };
   }
 
   const symbols = numberSymbolsOf(navigator.language);
@@ -39,28 +46,57 @@
   const boxText = document.getElementById('MessageBoxText');
   const boxOk = document.getElementById('MessageBoxOk');
 
-  // Compiled as it loads (it is small): the module is ready when the factory returns.
-  const module = createDravelinModule();
-  const evaluate = module.cwrap('dravelin_evaluate', 'number',
-    ['string', 'string', 'string', 'string', 'string', 'string', 'string', 'number']);
-  const text = (name) => {
-    const f = module.cwrap(name, 'number', ['number']);
-    return (value) => module.UTF8ToString(f(value));
-  };
-  const calc = {
-    evaluate: (texts, s) => evaluate(texts[0], texts[1], texts[2], s.decimalPoint,
-      s.minusSign, s.plusSign, s.exponential, s.zeroDigit),
-    warning: module._dravelin_warning,
-    resultText: text('dravelin_result_text'),
-    title: text('dravelin_message_title'),
-    text: text('dravelin_message_text'),
-    helpMessage: module._dravelin_help_message(),
-  };
+  // The module's calls. Texts go in on the heap, each with its length in bytes, so that their
+  // length never matters and a NUL in an entry reaches the number reading instead of ending it.
+  const encoder = new TextEncoder();
+  function startCalculation() {
+    // Compiled as it loads (it is small): the module is ready when the factory returns.
+    const module = createDravelinModule();
+    const text = (name) => (value) => module.UTF8ToString(module[name](value));
+    const calc = {
+      module,
+      // The three entries, then the symbols: seven texts back to back after their lengths.
+      evaluate(texts, s) {
+        const all = [...texts, s.decimalPoint, s.minusSign, s.plusSign, s.exponential];
+        const head = all.length * Uint32Array.BYTES_PER_ELEMENT;
+        // UTF-8 takes at most three bytes for each UTF-16 unit.
+        const capacity = all.reduce((sum, t) => sum + 3 * t.length, 0);
+        const block = module._malloc(head + capacity);
+        if (!block) throw new RangeError('the entries do not fit in memory');
+        try {
+          // Read after the allocation: a memory that grew has new views.
+          const bytes = module.HEAPU8.subarray(block + head, block + head + capacity);
+          const lengths = new Uint32Array(all.length);
+          let at = 0;
+          all.forEach((t, i) => {
+            lengths[i] = encoder.encodeInto(t, bytes.subarray(at)).written;
+            at += lengths[i];
+          });
+          module.HEAPU32.set(lengths, block / Uint32Array.BYTES_PER_ELEMENT);
+          return module._dravelin_evaluate(block + head, block, s.zeroDigit);
+        } finally {
+          module._free(block);
+        }
+      },
+      warning: () => module._dravelin_warning(),
+      resultText: text('_dravelin_result_text'),
+      message: (id) => ({
+        title: text('_dravelin_message_title')(id),
+        text: text('_dravelin_message_text')(id),
+      }),
+      helpMessage: module._dravelin_help_message(),
+    };
+    window.dravelin = module; // for scripts that want the figures as numbers
+    return calc;
+  }
+  let calc = startCalculation();
+  // Read while the module is sound: it is what the page says should the module ever fail.
+  const failure = calc.message(calc.module._dravelin_failure_message());
 
   // One modal box; resolves when it is closed.
-  function showMessage(id) {
-    boxTitle.textContent = calc.title(id);
-    boxText.textContent = calc.text(id);
+  function showMessage({ title, text }) {
+    boxTitle.textContent = title;
+    boxText.textContent = text;
     const returnFocus = document.activeElement;
     return new Promise((resolve) => {
       box.addEventListener('close', () => {
@@ -73,29 +109,76 @@
   }
   boxOk.addEventListener('click', () => box.close());
 
+  // OK keeps the focus while the box is open, as in the window: a click on the box's title or
+  // text, or on the window behind it (a second quick click on a button lands there), does not
+  // take it away; and Tab has nowhere else to go (see the keys below).
+  box.addEventListener('mousedown', (event) => {
+    if (event.target !== boxOk) event.preventDefault();
+  });
+  document.addEventListener('focusin', (event) => {
+    if (box.open && event.target !== boxOk) boxOk.focus();
+  });
+
+  // The results, in the order the window writes them. Each is shown whole: one wider than its
+  // label (a tiny figure in a language that writes "×10^", or Persian digits) is set a pixel
+  // smaller at a time until it fits, as in the window. Every other result keeps the window's
+  // size, and the page is laid out once to find which do not fit.
+  const SMALLEST_FONT_PIXELS = 5;
+  function writeResults(texts) {
+    results.forEach((label, i) => {
+      label.style.fontSize = '';
+      label.value = texts[i];
+    });
+    for (const label of results.filter((l) => l.scrollWidth > l.clientWidth)) {
+      let size = parseFloat(getComputedStyle(label).fontSize);
+      while (label.scrollWidth > label.clientWidth && size > SMALLEST_FONT_PIXELS) {
+        size -= 1;
+        label.style.fontSize = `${size}px`;
+      }
+    }
+  }
+
   async function compute() {
     const refusal = calc.evaluate(entries.map((field) => field.value), symbols);
     if (refusal >= 0) {
-      await showMessage(refusal); // and nothing changes
+      await showMessage(calc.message(refusal)); // and nothing changes
       return;
     }
     const texts = results.map((_, i) => calc.resultText(i));
     const warning = calc.warning();
     if (warning >= 0) {
-      await showMessage(warning); // the labels change only once it is closed
+      await showMessage(calc.message(warning)); // the labels change only once it is closed
     }
-    results.forEach((label, i) => { label.value = texts[i]; });
+    writeResults(texts);
   }
 
   const actions = {
     compute,
-    help: () => showMessage(calc.helpMessage),
+    help: () => showMessage(calc.message(calc.helpMessage)),
   };
+
+  // A trap in the module (an access out of bounds, memory exhausted) leaves it in no known
+  // state. Should one ever happen, the page starts a fresh module, so that it computes again,
+  // and says plainly in a box that it ought to be reloaded.
+  function failed(error) {
+    console.error(error);
+    try {
+      calc = startCalculation();
+    } catch (again) {
+      console.error(again);
+    }
+    if (!box.open) showMessage(failure);
+  }
 
   // While a box is open the window takes no input; the browser keeps the mouse from it, and
   // this the keys that press its buttons.
   function run(action) {
-    if (!box.open) actions[action]();
+    if (box.open) return;
+    try {
+      actions[action]().catch(failed);
+    } catch (error) {
+      failed(error);
+    }
   }
 
   const buttons = [...form.querySelectorAll('button[data-action]')];
@@ -103,12 +186,27 @@
     button.addEventListener('click', () => run(button.dataset.action));
   }
 
+  // The letter that Alt presses a button with. The window follows the letter the layout types
+  // (Alt+O on Dvorak is the key marked S), so the page reads event.key while it is a Latin
+  // letter. Where it is not (Option+O types "ø" on macOS, a Cyrillic layout types "щ") the key
+  // in the letter's place on a US keyboard is taken instead, from event.code.
+  function accessLetter(event) {
+    if (/^[a-z]$/i.test(event.key)) return event.key.toUpperCase();
+    const place = /^Key([A-Z])$/.exec(event.code);
+    return place ? place[1] : '';
+  }
+
   document.addEventListener('keydown', (event) => {
-    if (box.open) return; // the box takes its own keys
+    if (box.open) {
+      // The box takes its own keys; Tab stays on OK, its only control.
+      if (event.key === 'Tab') event.preventDefault();
+      return;
+    }
     // Alt with a button's underlined letter presses it, as on the desktop.
     if (event.altKey && !event.ctrlKey && !event.metaKey && !event.shiftKey) {
+      const letter = accessLetter(event);
       const button = buttons.find((b) =>
-        event.code === `Key${b.getAttribute('aria-keyshortcuts').slice('Alt+'.length)}`);
+        letter !== '' && b.getAttribute('aria-keyshortcuts') === `Alt+${letter}`);
       if (button) {
         event.preventDefault();
         button.focus();
@@ -131,10 +229,7 @@
     }
   });
 
-  entries[0].focus();
-
   // The page is ready once the fields are wired and the module is in.
-  window.dravelin = module; // for scripts that want the figures as numbers
   document.documentElement.dataset.ready = 'true';
   performance.mark('dravelin-ready');
 })();

@@ -1,27 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes the web page's controls from the window's own control table, so that the page and
-// Form1 cannot drift apart: the same names, places, sizes, captions, access keys and focus
-// order. Runs on the build machine while the web edition is built.
+// Writes the web page from the window's own control table and the desktop's own locale data, so
+// that the page and Form1 cannot drift apart: the same names, places, sizes, captions, access
+// keys and focus order, and numbers read and written with the symbols QLocale gives. Runs on the
+// build machine while the web edition is built.
 //
-//   dravelin_page_generator TEMPLATE INDEX_HTML GLYPH_TEXT
+//   dravelin_page_generator TEMPLATE STYLE MODULE_SCRIPT PAGE_SCRIPT INDEX_HTML GLYPH_TEXT
 //
-// TEMPLATE is the page with a line "@CONTROLS@" where the controls go, and @TITLE@, @WIDTH@ and
-// @HEIGHT@ where the window's title and inner size go. GLYPH_TEXT receives
-// every text the page can show (captions and messages), from which the font is cut down.
+// TEMPLATE is the page with a line "@CONTROLS@" where the controls go, @TITLE@, @WIDTH@ and
+// @HEIGHT@ where the window's title and inner size go, @NUMBER_SYMBOLS@ where the locales' number
+// symbols go, and @STYLE@, @MODULE_SCRIPT@ and @PAGE_SCRIPT@ where the three files given are
+// written in whole: the page arrives in one piece, with nothing to fetch before it can compute.
+// GLYPH_TEXT receives every text the page can show (captions and messages), from which the font
+// is cut down.
 
 #include "core/messages.h"
+#include "core/qt_locale.h"
 #include "window/controls.h"
 
+#include <QLocale>
 #include <QRect>
-#include <utility>
+#include <QString>
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -126,10 +139,15 @@ std::string ControlHtml(const ControlRow& row) {
              Attribute("id", aboutId) + " hidden>" + Escaped(about.caption) + " " +
              Escaped(about.unit) + "</span>";
     }
-    case ControlKind::TextField:
+    case ControlKind::TextField: {
+      const EntryField field = std::get<EntryField>(row.role);
+      // Typing goes into Ie from the start, as in the window.
+      const char* focus = field == EntryField::Ie ? " autofocus" : "";
       return "<input class=\"field\" type=\"text\"" + id +
-             Attribute("data-entry", IndexText(std::get<EntryField>(row.role))) +
+             Attribute("data-entry", IndexText(field)) +
+             Attribute("maxlength", std::to_string(kEntryMaxLength)) + focus +
              " autocomplete=\"off\" spellcheck=\"false\"" + place + ">";
+    }
     case ControlKind::Button: {
       const ButtonCaption caption = CaptionWithAccessKey(row.content);
       const char* action =
@@ -184,6 +202,131 @@ std::string GlyphText() {
   return text;
 }
 
+// A text as a JSON string that may stand inside a <script> element: quotes, backslashes and
+// controls escaped, and "<" too, so that no "</script" can end the element early.
+std::string JsonString(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out.push_back('\\');
+      out.push_back(c);
+    } else if (byte < 0x20 || c == '<') {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+      out += escaped;
+    } else {
+      out.push_back(c);
+    }
+  }
+  return out + "\"";
+}
+
+using SymbolSet = std::tuple<std::string, std::string, std::string, std::string, char32_t>;
+
+SymbolSet SetOf(const NumberSymbols& s) {
+  return {s.decimalPoint, s.minusSign, s.plusSign, s.exponential, s.zeroDigit};
+}
+
+// The browser language's tag with its last subtag dropped ("sr-Latn-RS" to "sr-Latn"), or
+// nothing for a bare language: where the page looks next when a tag is not in the table.
+std::optional<std::string> ShorterTag(const std::string& tag) {
+  const std::size_t dash = tag.rfind('-');
+  return dash == std::string::npos ? std::nullopt : std::optional(tag.substr(0, dash));
+}
+
+// The number symbols of every locale Qt knows, keyed by the BCP 47 tags a browser language
+// can take ("ar", "ar-MA", "sr-Latn"), each as QLocale reads that name: a bare language is its
+// likely territory's ("ar" is ar_EG), as on the desktop. A tag is left out where it has the
+// symbols of the tag it shortens to (de-AT has de's), since the page looks there next. A language
+// Qt does not know has the C locale's symbols, as the window has under one.
+//   {"sets":[[decimal point, minus, plus, exponential, zero digit], ...], "tags":{"ar":0, ...},
+//    "unknown":1}
+std::string NumberSymbolsJson() {
+  std::vector<std::string> tags;
+  for (const QLocale& locale :
+       QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+    if (locale.language() == QLocale::C) {
+      continue;
+    }
+    const std::string language = QLocale::languageToCode(locale.language()).toStdString();
+    const std::string script = QLocale::scriptToCode(locale.script()).toStdString();
+    const std::string territory = QLocale::territoryToCode(locale.territory()).toStdString();
+    for (std::string tag : {language, language + "-" + script, language + "-" + territory,
+                            language + "-" + script + "-" + territory}) {
+      tags.push_back(std::move(tag));
+    }
+  }
+  // Shorter tags first, so that each tag's fallback is settled before it.
+  const auto subtags = [](const std::string& tag) { return std::ranges::count(tag, '-'); };
+  std::ranges::sort(tags, [&](const std::string& a, const std::string& b) {
+    return std::pair(subtags(a), a) < std::pair(subtags(b), b);
+  });
+  tags.erase(std::unique(tags.begin(), tags.end()), tags.end());
+
+  std::vector<SymbolSet> sets;
+  std::map<std::string, std::size_t> setOfTag;
+  const auto lookUp = [&](std::optional<std::string> tag) -> std::optional<std::size_t> {
+    for (; tag; tag = ShorterTag(*tag)) {
+      if (const auto found = setOfTag.find(*tag); found != setOfTag.end()) {
+        return found->second;
+      }
+    }
+    return std::nullopt;
+  };
+  const auto setIndex = [&](const SymbolSet& set) {
+    const auto known = std::ranges::find(sets, set);
+    if (known == sets.end()) {
+      sets.push_back(set);
+      return sets.size() - 1;
+    }
+    return static_cast<std::size_t>(known - sets.begin());
+  };
+  for (const std::string& tag : tags) {
+    QString name = QString::fromStdString(tag);
+    name.replace(u'-', u'_');
+    const SymbolSet set = SetOf(SymbolsOf(QLocale(name)));
+    const std::optional<std::size_t> fallback = lookUp(ShorterTag(tag));
+    if (fallback && sets[*fallback] == set) {
+      continue;
+    }
+    setOfTag[tag] = setIndex(set);
+  }
+  const std::size_t unknown = setIndex(SetOf(SymbolsOf(QLocale::c())));
+
+  std::string json = "{\"sets\":[";
+  for (std::size_t i = 0; i < sets.size(); ++i) {
+    const auto& [decimalPoint, minusSign, plusSign, exponential, zeroDigit] = sets[i];
+    json.append(i == 0 ? "" : ",").append("[").append(JsonString(decimalPoint));
+    json.append(",").append(JsonString(minusSign)).append(",").append(JsonString(plusSign));
+    json.append(",").append(JsonString(exponential)).append(",");
+    json.append(std::to_string(static_cast<std::uint32_t>(zeroDigit))).append("]");
+  }
+  json += "],\"tags\":{";
+  bool first = true;
+  for (const auto& [tag, set] : setOfTag) {
+    json.append(first ? "" : ",").append(JsonString(tag)).append(":").append(std::to_string(set));
+    first = false;
+  }
+  return json.append("},\"unknown\":").append(std::to_string(unknown)).append("}");
+}
+
+std::optional<std::string> ReadFile(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return in ? std::optional(text.str()) : std::nullopt;
+}
+
+// Whether a file can stand inside an element of the page as it is: nothing in it may close the
+// element early.
+bool CanInline(std::string_view text, std::string_view element) {
+  std::string lower(text);
+  std::ranges::transform(lower, lower.begin(),
+                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower.find(std::string("</").append(element)) == std::string::npos;
+}
+
 bool WriteFile(const char* path, const std::string& text) {
   std::ofstream out(path, std::ios::binary);
   out << text;
@@ -193,22 +336,25 @@ bool WriteFile(const char* path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::cerr << "usage: dravelin_page_generator TEMPLATE INDEX_HTML GLYPH_TEXT\n";
+  if (argc != 7) {
+    std::cerr << "usage: dravelin_page_generator TEMPLATE STYLE MODULE_SCRIPT PAGE_SCRIPT "
+                 "INDEX_HTML GLYPH_TEXT\n";
     return 2;
   }
   if (!DocumentOrderIsTabOrder()) {
     std::cerr << "dravelin_page_generator: the focusable controls are not listed in tab order\n";
     return 1;
   }
-  std::ifstream in(argv[1], std::ios::binary);
-  std::stringstream page;
-  page << in.rdbuf();
-  if (!in) {
-    std::cerr << "dravelin_page_generator: cannot read " << argv[1] << "\n";
-    return 1;
+  std::vector<std::string> read;
+  for (int i = 1; i <= 4; ++i) {
+    std::optional<std::string> text = ReadFile(argv[i]);
+    if (!text) {
+      std::cerr << "dravelin_page_generator: cannot read " << argv[i] << "\n";
+      return 1;
+    }
+    read.push_back(std::move(*text));
   }
-  std::string html = page.str();
+  std::string& html = read[0];
   const QRect frame = ToPixels(kWindowFrame);
   for (const auto& [mark, value] :
        {std::pair<std::string_view, std::string>{"@TITLE@", Escaped(kWindowTitle)},
@@ -218,19 +364,38 @@ int main(int argc, char** argv) {
       html.replace(found, mark.size(), value);
     }
   }
-  constexpr std::string_view kMark = "@CONTROLS@";
-  const std::size_t at = html.find(kMark);
-  if (at == std::string::npos) {
-    std::cerr << "dravelin_page_generator: " << argv[1] << " has no " << kMark << "\n";
-    return 1;
-  }
   std::string controls;
   for (const ControlRow& row : kControls) {
     controls += ControlHtml(row) + "\n";
   }
-  html.replace(at, kMark.size() + (html.compare(at + kMark.size(), 1, "\n") == 0 ? 1 : 0),
-               controls);
-  if (!WriteFile(argv[2], html) || !WriteFile(argv[3], GlyphText())) {
+  if (controls.ends_with('\n')) {
+    controls.pop_back();  // the template's line ends the last control's
+  }
+  // Each mark once, and the files last: nothing written in is read for marks again.
+  const struct {
+    std::string_view mark;
+    const std::string& text;
+    std::string_view element;  // the element the text stands in, which it must not close
+    const char* from;
+  } parts[] = {{"@CONTROLS@", controls, "main", argv[1]},
+               {"@NUMBER_SYMBOLS@", NumberSymbolsJson(), "script", argv[1]},
+               {"@STYLE@", read[1], "style", argv[2]},
+               {"@MODULE_SCRIPT@", read[2], "script", argv[3]},
+               {"@PAGE_SCRIPT@", read[3], "script", argv[4]}};
+  for (const auto& part : parts) {
+    const std::size_t at = html.find(part.mark);
+    if (at == std::string::npos) {
+      std::cerr << "dravelin_page_generator: " << argv[1] << " has no " << part.mark << "\n";
+      return 1;
+    }
+    if (!CanInline(part.text, part.element)) {
+      std::cerr << "dravelin_page_generator: " << part.from << " would close its <" << part.element
+                << "> early\n";
+      return 1;
+    }
+    html.replace(at, part.mark.size(), part.text);
+  }
+  if (!WriteFile(argv[5], html) || !WriteFile(argv[6], GlyphText())) {
     std::cerr << "dravelin_page_generator: cannot write the page\n";
     return 1;
   }

@@ -79,6 +79,10 @@ constexpr std::string_view UnitOf(ResultLabel label) {
   return ResultRowOf(label).unit;
 }
 
+// The most characters an entry field takes, typed or pasted: Qt's own limit for a line edit,
+// written here so that the web page's fields hold the same.
+inline constexpr int kEntryMaxLength = 32767;
+
 inline constexpr std::string_view kDiagramResource = ":/dravelin/diagram.bmp";
 
 constexpr std::array<ControlRow, 31> LayOutControls() {

@@ -7,6 +7,8 @@
 #include "window/message_box.h"
 #include "window/window_font.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QImageReader>
 #include <QLabel>
@@ -32,6 +34,28 @@ std::size_t IndexOf(Enum value) {
   return static_cast<std::size_t>(value);
 }
 
+// The smallest pixel size a result is set in to fit its label.
+constexpr int kSmallestResultPixelSize = 5;
+
+// A result is shown whole, on its one line: one wider than its label (a tiny figure in a locale
+// that writes "×10^", as sv_SE and fa_IR do) is set a pixel smaller at a time until it fits.
+// Every other result keeps the window's font.
+void ShowWhole(QLabel& label, const QString& text, QFont font) {
+  // Measured as the label lays text out, bidirectional runs and fallback fonts included.
+  const QRect room = label.contentsRect();
+  const auto width = [&](const QFont& f) {
+    return QFontMetrics(f)
+        .boundingRect(QRect(QPoint(), QSize(QWIDGETSIZE_MAX, room.height())),
+                      Qt::AlignLeft | Qt::AlignTop, text)
+        .width();
+  };
+  while (width(font) > room.width() && font.pixelSize() > kSmallestResultPixelSize) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  label.setFont(font);
+  label.setText(text);
+}
+
 }  // namespace
 
 class Form1::View final : public ComputeView {
@@ -43,7 +67,7 @@ class Form1::View final : public ComputeView {
     return form_.fields_[IndexOf(field)]->text();
   }
   void setResultText(ResultLabel label, const QString& text) override {
-    form_.results_[IndexOf(label)]->setText(text);
+    ShowWhole(*form_.results_[IndexOf(label)], text, form_.font());
   }
   void showWarning(const QString& prompt, const QString& title) override {
     ShowMessageBox(&form_, title, prompt);
@@ -101,6 +125,7 @@ QWidget* Form1::createControl(const ControlRow& row) {
     }
     case ControlKind::TextField: {
       auto* field = new QLineEdit(this);
+      field->setMaxLength(kEntryMaxLength);
       fields_[IndexOf(std::get<EntryField>(row.role))] = field;
       control = field;
       break;

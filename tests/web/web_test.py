@@ -31,6 +31,7 @@ NOT_A_NUMBER = "Wprowadź wartość liczbową!"
 INVALID_VALUES = "Podane wartości są nieprawidłowe!"
 SHORTFALL = "Założeń początkowych nie udało się spełnić!"
 OUT_OF_RANGE = "Wyniki obliczeń wykraczają poza dopuszczalny zakres!"
+PAGE_FAILED = "Obliczenia przerwał błąd wewnętrzny strony. Wczytaj stronę ponownie!"
 
 # The result labels in the order the window writes them, with the captions dravelin-calc
 # prints before each value.
@@ -94,12 +95,44 @@ REFUSALS = [
 ]
 
 
+# Entries as a paste or a script can leave them, past what typing gives: a NUL inside an entry,
+# and texts far longer than a field takes. (message, entries); a long entry is written
+# [unit, count], the unit a text or a single UTF-16 code unit, and built in the page.
+PASTED = [
+    (NOT_A_NUMBER, ("100\0junk", "1000", "4")),
+    (NOT_A_NUMBER, ("100", "1000\0", "4")),
+    (NOT_A_NUMBER, ("\0", "1000", "4")),
+    (NOT_A_NUMBER, (["x", 1_400_000], "1000", "4")),
+    (NOT_A_NUMBER, ("100", "1000", ["\u0664", 1_400_000])),      # three bytes each
+    (INVALID_VALUES, (["1", 1_400_000], "1000", "4")),            # a number, too large
+    (NOT_A_NUMBER, ([0xD800, 500_000], ["1", 500_000], ["4", 500_000])),  # lone surrogates
+]
+
+# A design whose figures are tiny: in a language that writes "×10^" they are wider than their
+# labels in the window's font.
+TINY_DESIGN = ("1e-6", "1", "1")
+
+# Presses Alt with a key as a layout other than the US one reports it: (key, code, the button
+# pressed or None). The letter typed counts, not the key's place.
+ACCESS_KEYS = [
+    ("o", "KeyS", "Command1"),   # Dvorak: the key marked S types o
+    ("O", "KeyO", "Command1"),   # Caps Lock
+    ("p", "KeyR", "Command2"),   # Dvorak: the key marked R types p
+    ("r", "KeyO", None),         # Dvorak: the key marked O types r, which presses nothing
+    ("s", "KeyP", None),
+    ("ø", "KeyO", "Command1"),   # macOS: Option+O types ø, so the key's place is taken
+    ("π", "KeyP", "Command2"),   # macOS: Option+P types π
+    ("щ", "KeyO", "Command1"),   # a Cyrillic layout
+]
+
+
 def in_language(text, language):
     return text.replace(".", ",") if language == "pl" else text
 
 
 def native_locale(language):
-    return {"pl": "pl_PL.UTF-8", "en-US": "en_US.UTF-8"}[language]
+    return {"pl": "pl_PL.UTF-8", "en-US": "en_US.UTF-8", "sv": "sv_SE.UTF-8",
+            "fa": "fa_IR.UTF-8", "ar": "ar_EG.UTF-8", "ar-EG": "ar_EG.UTF-8"}[language]
 
 
 def run_calc(rows, *options, locale="C.UTF-8"):
@@ -172,7 +205,9 @@ const tick = () => new Promise((resolve) => setTimeout(resolve, 0));
   const answers = [];
   for (const entries of designs) {
     labels.forEach((label) => { label.value = ''; });
-    fields.forEach((field, i) => { field.value = entries[i]; });
+    const text = (e) => (Array.isArray(e)
+      ? (typeof e[0] === 'number' ? String.fromCharCode(e[0]) : e[0]).repeat(e[1]) : e);
+    fields.forEach((field, i) => { field.value = text(entries[i]); });
     document.getElementById('Command1').click();
     const boxes = [];
     while (box.open) {
@@ -190,17 +225,30 @@ const tick = () => new Promise((resolve) => setTimeout(resolve, 0));
 })();
 """ % RESULT_IDS
 
-# The module's own figures for the same entries, through the function the page calls: the
-# singles as their bit patterns.
+# The module's own figures for the same entries, through the function the page calls (the
+# texts on the heap, each with its length): the singles as their bit patterns.
 FIGURES_ALL = r"""
-const [designs, symbolsOf] = [arguments[0], arguments[1]];
+const designs = arguments[0];
 const m = window.dravelin;
-const evaluate = m.cwrap('dravelin_evaluate', 'number',
-  ['string', 'string', 'string', 'string', 'string', 'string', 'string', 'number']);
+const encoder = new TextEncoder();
 const single = new Float32Array(1);
 const bits = new Uint32Array(single.buffer);
+function evaluate(texts) {
+  const bytes = texts.map((t) => encoder.encode(t));
+  const head = 4 * texts.length;
+  const block = m._malloc(head + bytes.reduce((sum, b) => sum + b.length, 0));
+  let at = block + head;
+  bytes.forEach((b, i) => {
+    m.HEAPU32[block / 4 + i] = b.length;
+    m.HEAPU8.set(b, at);
+    at += b.length;
+  });
+  const refusal = m._dravelin_evaluate(block + head, block, 48);
+  m._free(block);
+  return refusal;
+}
 return designs.map((e) => {
-  if (evaluate(e[0], e[1], e[2], '.', '-', '+', 'e', 48) >= 0) return null;
+  if (evaluate([...e, '.', '-', '+', 'e']) >= 0) return null;
   return [0, 1, 2, 3, 4, 5, 6].map((i) => {
     const figure = m._dravelin_result_figure(i);
     if (i < 2) return figure;
@@ -210,8 +258,18 @@ return designs.map((e) => {
 });
 """
 
+# Each result label: its text, whether it is wholly inside its box, and the size it is set in.
+RESULT_FIT = r"""
+return arguments[0].map((id) => {
+  const label = document.getElementById(id);
+  return [label.value, label.scrollWidth <= label.clientWidth &&
+          label.scrollHeight <= label.clientHeight, getComputedStyle(label).fontSize];
+});
+"""
 
-class PageTest:
+
+class BrowserTest:
+    """A browser in LANGUAGE for the whole class, and the page loaded afresh for each test."""
     LANGUAGE = None
     browser = None
 
@@ -228,6 +286,24 @@ class PageTest:
         self.driver.get(browser.page_url(ARGS.web_dir))
         browser.wait_until_ready(self.driver)
 
+    def compute_by_script(self, designs):
+        """Each design's entries set as a paste sets them, Oblicz pressed and every box closed:
+        per design the boxes seen (title, text, labels meanwhile) and the labels afterwards."""
+        self.driver.set_script_timeout(300)
+        return self.driver.execute_async_script(COMPUTE_ALL, [list(e) for e in designs])
+
+    def result_fit(self):
+        return self.driver.execute_script(RESULT_FIT, RESULT_IDS)
+
+    def assert_results_shown_whole(self):
+        fit = self.result_fit()
+        for name, (text, whole, _size) in zip(RESULT_IDS, fit):
+            self.assertTrue(text, name)
+            self.assertTrue(whole, f"{name} is cut off: {text}")
+        return fit
+
+
+class PageTest(BrowserTest):
     # --- helpers -------------------------------------------------------------------------------
 
     def element(self, id_):
@@ -410,6 +486,51 @@ class PageTest:
         self.close_box()
         self.assertEqual(self.results(), self.expected(WORKED_EXAMPLES[1][2]))
 
+    def test_pasted_entries_are_read_whole(self):
+        # A field takes what a window's field takes, and no more.
+        self.assertEqual(self.driver.execute_script(
+            "return ['TIe', 'TT', 'TU'].map((id) => document.getElementById(id).maxLength)"),
+            [32767] * 3)
+        # Past that, as a script or an extension can set them: each text reaches the number
+        # reading whole, whatever its length and with any NUL in it, and is refused there; the
+        # page keeps working and the next design is computed right.
+        designs = [entries for _, entries in PASTED] + [WORKED_EXAMPLES[0][0]]
+        answers = self.compute_by_script(designs)
+        for (message, entries), (boxes, shown) in zip(PASTED, answers):
+            with self.subTest(entries=entries):
+                self.assertEqual([(title, text) for title, text, _ in boxes],
+                                 [(WARNING_TITLE, message)])
+                self.assertEqual(shown, [""] * 7)
+        boxes, shown = answers[-1]
+        self.assertEqual(boxes, [])
+        self.assertEqual(shown, self.expected(WORKED_EXAMPLES[0][2]))
+
+    def test_a_trap_in_the_module_leaves_the_page_working(self):
+        # The module fails as on an access out of bounds: the page says so plainly, starts a
+        # fresh module and computes again.
+        self.driver.execute_script(
+            "window.dravelin._dravelin_evaluate = () => {"
+            "  throw new WebAssembly.RuntimeError('memory access out of bounds'); }")
+        self.compute(WORKED_EXAMPLES[0][0])
+        self.assertEqual(self.box(), (WARNING_TITLE, PAGE_FAILED))
+        self.assertEqual(self.focused_id(), "MessageBoxOk")
+        self.close_box()
+        self.assertEqual(self.results(), [""] * 7)
+        self.element("Command1").click()
+        self.assertIsNone(self.box())
+        self.assertEqual(self.results(), self.expected(WORKED_EXAMPLES[0][2]))
+
+    def test_results_are_shown_whole(self):
+        # A tiny design's figures, in this language, fit their labels; ordinary ones keep the
+        # window's size.
+        (boxes, shown), = self.compute_by_script([TINY_DESIGN])
+        (_, native), = native_texts([TINY_DESIGN], self.LANGUAGE)
+        self.assertEqual(shown, native)
+        self.assert_results_shown_whole()
+        self.compute_by_script([WORKED_EXAMPLES[0][0]])
+        self.assertEqual([size for _, _, size in self.assert_results_shown_whole()],
+                         ["10px"] * 7)
+
     # --- the keyboard ---------------------------------------------------------------------------
 
     def test_tab_order_goes_round_fields_and_buttons(self):
@@ -436,6 +557,49 @@ class PageTest:
         self.assertEqual(self.box()[0], "Pomoc")
         self.close_box()
         self.assertEqual(self.focused_id(), "Command2", "focus returns from the box")
+
+    def test_access_keys_follow_the_letter_typed(self):
+        press = ("document.activeElement.dispatchEvent(new KeyboardEvent('keydown', {"
+                 "key: arguments[0], code: arguments[1], altKey: true, bubbles: true,"
+                 "cancelable: true}))")
+        for key, code, pressed in ACCESS_KEYS:
+            with self.subTest(key=key, code=code):
+                self.setUp()
+                self.type_entries(WORKED_EXAMPLES[0][0])
+                self.driver.execute_script(press, key, code)
+                if pressed == "Command2":
+                    self.assertEqual(self.box()[0], "Pomoc")
+                    self.close_box()
+                else:
+                    self.assertIsNone(self.box())
+                self.assertEqual(self.results(), self.expected(WORKED_EXAMPLES[0][2])
+                                 if pressed == "Command1" else [""] * 7)
+                self.assertEqual(self.focused_id(), pressed or "TU")
+
+    def test_box_keeps_the_focus_on_ok(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
+        self.type_entries(WORKED_EXAMPLES[1][0])
+        # A quick second click on Oblicz lands on the window behind the box it opened.
+        ActionChains(self.driver).double_click(self.element("Command1")).perform()
+        self.assertEqual(self.box(), (WARNING_TITLE, SHORTFALL))
+        self.assertEqual(self.focused_id(), "MessageBoxOk")
+        for close in (Keys.ENTER, Keys.SPACE):
+            with self.subTest(close=close):
+                if not self.box():
+                    self.element("Command1").click()
+                for name in ("MessageBoxTitle", "MessageBoxText", "MessageBox", "TIe", "Command2"):
+                    ActionChains(self.driver).move_to_element(self.element(name)).click().perform()
+                    self.assertEqual(self.focused_id(), "MessageBoxOk", f"after a click on {name}")
+                for _ in range(3):
+                    self.keys(Keys.TAB)
+                    self.assertEqual(self.focused_id(), "MessageBoxOk")
+                    self.keys(Keys.TAB, modifier=Keys.SHIFT)
+                    self.assertEqual(self.focused_id(), "MessageBoxOk")
+                self.keys(close)
+                self.assertIsNone(self.box())
+                self.assertEqual(self.focused_id(), "Command1")
+                self.assertEqual(self.results(), self.expected(WORKED_EXAMPLES[1][2]))
 
     def test_enter_and_escape_do_nothing(self):
         from selenium.webdriver.common.keys import Keys
@@ -495,6 +659,69 @@ class PolishBrowser(PageTest, unittest.TestCase):
 
 class EnglishBrowser(PageTest, unittest.TestCase):
     LANGUAGE = "en-US"
+
+
+class LanguageTest(BrowserTest):
+    """A browser language whose numbers are written with other symbols or digits, against the
+    native program in the desktop locale that the language stands for."""
+    # The entries typed in the language, and the plain entries they stand for.
+    TYPED = []
+
+    def native(self, rows):
+        return native_texts(rows, self.LANGUAGE)
+
+    def test_entries_in_the_languages_digits(self):
+        designs = [typed for typed, _ in self.TYPED]
+        answers = self.compute_by_script(designs)
+        natives = self.native([plain for _, plain in self.TYPED])
+        for typed, (boxes, shown), (message, texts) in zip(designs, answers, natives):
+            with self.subTest(entries=typed):
+                self.assertEqual([text for _, text, _ in boxes], [message] if message else [])
+                self.assertEqual(shown, texts or [""] * 7)
+
+    def test_tiny_design_is_written_and_shown_whole(self):
+        # Negative figures carry the direction mark the desktop writes before the minus sign.
+        (boxes, shown), = self.compute_by_script([TINY_DESIGN])
+        (message, texts), = self.native([TINY_DESIGN])
+        self.assertEqual([text for _, text, _ in boxes], [message])
+        self.assertEqual(shown, texts)
+        self.assert_results_shown_whole()
+
+
+SWEDISH_TYPED = [(("2,5", "1000", "4"), ("2.5", "1000", "4")),
+                 (("\u22122,5", "1000", "4"), ("-2.5", "1000", "4"))]
+PERSIAN_TYPED = [(("\u06f1\u06f0\u06f0", "\u06f1\u06f0\u06f0\u06f0", "\u06f4"),
+                  ("100", "1000", "4")),
+                 (("\u06f2\u066b\u06f5", "1000", "4"), ("2.5", "1000", "4")),
+                 (("\u200e\u2212\u06f2\u066b\u06f5", "1000", "4"), ("-2.5", "1000", "4"))]
+# Arabic-Indic digits and the Arabic decimal separator, Latin digits and the dot beside them,
+# as QLocale's ar_EG reads them.
+ARABIC_TYPED = [(("\u0661\u0660\u0660", "\u0661\u0660\u0660\u0660", "\u0664"),
+                 ("100", "1000", "4")),
+                (("\u0662\u066b\u0665", "1000", "4"), ("2.5", "1000", "4")),
+                (("2.5", "1000", "4"), ("2.5", "1000", "4")),
+                (("100", "1000", "4"), ("100", "1000", "4")),
+                (("\u061c-\u0662\u066b\u0665", "1000", "4"), ("-2.5", "1000", "4"))]
+
+
+class SwedishBrowser(LanguageTest, unittest.TestCase):
+    LANGUAGE = "sv"
+    TYPED = SWEDISH_TYPED
+
+
+class PersianBrowser(LanguageTest, unittest.TestCase):
+    LANGUAGE = "fa"
+    TYPED = PERSIAN_TYPED
+
+
+class ArabicBrowser(LanguageTest, unittest.TestCase):
+    """Plain "ar" stands for ar_EG, as QLocale("ar") does."""
+    LANGUAGE = "ar"
+    TYPED = ARABIC_TYPED
+
+
+class EgyptianArabicBrowser(ArabicBrowser):
+    LANGUAGE = "ar-EG"
 
 
 def main():

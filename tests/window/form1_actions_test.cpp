@@ -2,12 +2,16 @@
 // Form1 at work: the keyboard, the two buttons and the boxes they show, driven as a user would
 // with keys and clicks.
 
+#include "core/qt_locale.h"
 #include "form1_fixture.h"
 #include "modal_boxes.h"
-#include "core/qt_locale.h"
+
+#include <QFontMetrics>
 
 #include <array>
 #include <map>
+#include <string>
+#include <string_view>
 
 namespace dravelin::test_support {
 namespace {
@@ -195,6 +199,55 @@ TEST_F(Form1Test, ClosingAsksNothing) {
   const auto boxes = CloseBoxesDuring([&] { closed = form->close(); });
   EXPECT_TRUE(boxes.empty());
   EXPECT_TRUE(closed);
+}
+
+// Every result is shown whole, on the one line of its label, in each locale the tests cover. A
+// tiny design writes figures with exponents ("−3,501006×10^−07" in sv_SE, Persian digits in
+// fa_IR) that are wider than a label in the window's font: they are set smaller rather than cut
+// or wrapped. An ordinary design keeps the window's font in every label.
+TEST(Form1Results, EveryResultIsShownWholeOnItsLine) {
+  struct Design {
+    const char* entries[3];
+    bool ordinary;
+  };
+  const Design kDesigns[] = {{{"1e-6", "1", "1"}, false}, {{"100", "1000", "4"}, true}};
+  for (const char* locale : {"C", "en_US", "pl_PL", "de_DE", "fr_FR", "sv_SE", "ar_EG", "fa_IR"}) {
+    for (const Design& design : kDesigns) {
+      SCOPED_TRACE(std::string(locale) + " " + design.entries[0]);
+      Form1 form{QLocale(Utf8(locale))};
+      form.show();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+      const std::array<const char*, 3> fields{"TIe", "TT", "TU"};
+      for (std::size_t i = 0; i < fields.size(); ++i) {
+        QTest::keyClicks(form.findChild<QLineEdit*>(Utf8(fields[i])), Utf8(design.entries[i]));
+      }
+      CloseBoxesDuring([&] {
+        QTest::mouseClick(form.findChild<QPushButton*>(Utf8("Command1")), Qt::LeftButton);
+      });
+      bool anySmaller = false;
+      for (const char* name : kResultNames) {
+        SCOPED_TRACE(name);
+        const auto* label = form.findChild<QLabel*>(Utf8(name));
+        ASSERT_NE(label, nullptr);
+        ASSERT_FALSE(label->text().isEmpty());
+        const QFontMetrics metrics(label->font());
+        const QRect room = label->contentsRect();
+        constexpr int kFlags = Qt::AlignLeft | Qt::AlignTop;
+        const QRect needed = metrics.boundingRect(room, kFlags | Qt::TextWordWrap, label->text());
+        const QRect oneLine = metrics.boundingRect(QRect(0, 0, 10000, 1000), kFlags, label->text());
+        EXPECT_LE(needed.width(), room.width()) << label->text().toStdString();
+        EXPECT_EQ(needed.height(), oneLine.height()) << "wrapped: " << label->text().toStdString();
+        EXPECT_LE(label->heightForWidth(room.width()), room.height());
+        if (design.ordinary) {
+          EXPECT_EQ(label->font(), form.font()) << "an ordinary result keeps the window's font";
+        }
+        anySmaller = anySmaller || label->font().pixelSize() < form.font().pixelSize();
+      }
+      if (std::string_view(locale) == "sv_SE" || std::string_view(locale) == "fa_IR") {
+        EXPECT_EQ(anySmaller, !design.ordinary) << "×10^ results are wider than their labels";
+      }
+    }
+  }
 }
 
 }  // namespace
