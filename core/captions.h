@@ -40,4 +40,15 @@ inline constexpr std::array<ResultRow, kResultCount> kResultRows{{
     {ResultLabel::Ier, "prąd emisji obliczony:", "[mA]"},
 }};
 
+// Beyond the window's seven: the heating power, which the sheet and the copied results show.
+struct FigureCaption {
+  std::string_view caption;
+  std::string_view unit;
+};
+inline constexpr FigureCaption kHeatingPowerRow{"moc żarzenia P = U·I:", "[W]"};
+inline constexpr FigureCaption kEmissionPerWattRow{"emisja na wat Ier/P:", "[mA/W]"};
+
+// The caption of the temperature model's description (ModelDescription).
+inline constexpr std::string_view kModelCaption = "model:";
+
 }  // namespace dravelin

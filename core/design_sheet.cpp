@@ -5,6 +5,7 @@
 #include "calculation/cathode.h"
 #include "core/captions.h"
 #include "core/messages.h"
+#include "core/results_text.h"
 
 #include <algorithm>
 #include <array>
@@ -29,10 +30,6 @@ constexpr double kTextSize = 3.4;  // about 9.6 pt
 constexpr std::string_view kWarningColour = "#b00000";
 constexpr std::string_view kKeptColour = "#c00000";
 constexpr std::string_view kCurveColour = "#1f4e9c";
-
-// The two figures the sheet adds to the window's seven.
-constexpr ResultRow kPowerRow{ResultLabel::Tteor, "moc żarzenia P = U·I:", "[W]"};
-constexpr ResultRow kEmissionPerWattRow{ResultLabel::Tteor, "emisja na wat Ier/P:", "[mA/W]"};
 
 // A coordinate in hundredths of a millimetre, written without the C library's locale: a Qt
 // program runs with the user's LC_NUMERIC, which may well write a decimal comma.
@@ -191,21 +188,6 @@ constexpr std::array<std::string_view, kEntryCount> kEntryIds{"entry-Ie", "entry
 constexpr std::array<std::string_view, kResultCount> kResultIds{
     "result-Tteor", "result-Temp", "result-I", "result-d", "result-Lk", "result-Ls", "result-Ier"};
 
-std::string ModelText(const SheetContext& sheet) {
-  const NumberSymbols& s = sheet.symbols;
-  if (sheet.design.model == TemperatureModel::Any) {
-    return "dowolna temperatura " + FormatInteger(kCoolestTemperature, s) + "–" +
-           FormatInteger(kHottestTemperature, s) + " K";
-  }
-  std::string text = "poziomy temperatury z tablicy:";
-  for (std::size_t i = 0; i < kTemperatureLevels.size(); ++i) {
-    text += i == 0 ? " " : ", ";
-    text += FormatInteger(kTemperatureLevels[i].Temp, s);
-  }
-  text += " K";
-  return text;
-}
-
 double Entries(SvgWriter& svg, const SheetContext& sheet, double y) {
   SectionTitle(svg, kLeft, y, "Założenia");
   const CathodeInputs& in = sheet.design.inputs;
@@ -217,8 +199,8 @@ double Entries(SvgWriter& svg, const SheetContext& sheet, double y) {
              std::string("text-anchor=\"end\" id=\"") + std::string(kEntryIds[i]) + '"');
   }
   y += kRowHeight;
-  svg.Text(kLeft, y, "model:");
-  svg.Text(kLeft + 12, y, ModelText(sheet), "id=\"model\"");
+  svg.Text(kLeft, y, kModelCaption);
+  svg.Text(kLeft + 12, y, ModelDescription(sheet.design.model, sheet.symbols), "id=\"model\"");
   return y + 10;
 }
 
@@ -228,7 +210,7 @@ constexpr double kUnitColumn = 70;
 constexpr double kValueColumn = 102;  // right edge
 constexpr double kLevelsColumn = 128;
 
-void ResultLine(SvgWriter& svg, double y, const ResultRow& row, const std::string& value,
+void ResultLine(SvgWriter& svg, double y, const FigureCaption& row, const std::string& value,
                 std::string_view id, const std::optional<std::string>& levelsValue) {
   svg.Text(kLeft, y, row.caption);
   svg.Text(kUnitColumn, y, row.unit);
@@ -260,7 +242,7 @@ double Results(SvgWriter& svg, const SheetContext& sheet, double y) {
   for (const ResultRow& row : kResultRows) {
     y += kRowHeight;
     const auto index = static_cast<std::size_t>(row.label);
-    ResultLine(svg, y, row, figures[index], kResultIds[index],
+    ResultLine(svg, y, {row.caption, row.unit}, figures[index], kResultIds[index],
                levelFigures ? std::optional((*levelFigures)[index]) : std::nullopt);
   }
   const auto extra = ExtraFigures(sheet.design.results, sheet.symbols);
@@ -269,7 +251,7 @@ double Results(SvgWriter& svg, const SheetContext& sheet, double y) {
     levelsExtra = ExtraFigures(sheet.levelsDesign->results, sheet.symbols);
   }
   y += kRowHeight;
-  ResultLine(svg, y, kPowerRow, extra[0], "result-P",
+  ResultLine(svg, y, kHeatingPowerRow, extra[0], "result-P",
              levelsExtra ? std::optional((*levelsExtra)[0]) : std::nullopt);
   y += kRowHeight;
   ResultLine(svg, y, kEmissionPerWattRow, extra[1], "result-Ier-per-P",
@@ -411,11 +393,12 @@ double Walk(SvgWriter& svg, const SheetContext& sheet, double y) {
   SectionTitle(svg, kLeft, y, "Kolejne przybliżenia");
   y += kRowHeight + 3.5;
   const auto rowOf = [](ResultLabel label) {
-    return *std::find_if(kResultRows.begin(), kResultRows.end(),
-                         [label](const ResultRow& row) { return row.label == label; });
+    const ResultRow& row = *std::find_if(kResultRows.begin(), kResultRows.end(),
+                                         [label](const ResultRow& r) { return r.label == label; });
+    return FigureCaption{row.caption, row.unit};
   };
-  const std::array<ResultRow, 4> headings{rowOf(ResultLabel::Temp), kPowerRow,
-                                          rowOf(ResultLabel::d), rowOf(ResultLabel::Tteor)};
+  const std::array<FigureCaption, 4> headings{rowOf(ResultLabel::Temp), kHeatingPowerRow,
+                                              rowOf(ResultLabel::d), rowOf(ResultLabel::Tteor)};
   constexpr std::string_view kHeading = "font-size=\"2.9\" fill=\"#555555\"";
   svg.Text(kLeft, y, "poziom", kHeading);
   for (std::size_t i = 0; i < headings.size(); ++i) {
