@@ -18,34 +18,40 @@ float Next(float x, int steps) {
   return std::bit_cast<float>(std::bit_cast<std::uint32_t>(x) + static_cast<std::uint32_t>(steps));
 }
 
-CathodeResults DesignAt(float assumed, const CathodeInputs& required) {
-  return CalculateCathode({assumed, required.T, required.U});
+CathodeResults DesignAt(float assumed, const CathodeInputs& required,
+                        TemperatureModel model = TemperatureModel::Levels) {
+  return CalculateCathode({assumed, required.T, required.U}, model);
 }
 
-double Miss(float assumed, const CathodeInputs& required) {
-  return std::abs(static_cast<double>(DesignAt(assumed, required).Ier) - required.Ie);
+double Miss(float assumed, const CathodeInputs& required,
+            TemperatureModel model = TemperatureModel::Levels) {
+  return std::abs(static_cast<double>(DesignAt(assumed, required, model).Ier) - required.Ie);
 }
 
 bool Usable(const CathodeResults& results) {
   return !results.levelExhausted && !results.outOfRange;
 }
 
-// Every solution is the design the window gives for its assumed emission, and no single near
-// it at the same level comes closer to the required emission.
-void ExpectNearestDesigns(const CathodeInputs& required, const std::vector<Solution>& solutions) {
+// Every solution is the design the model gives for its assumed emission, and no single near
+// it at the same level (or, at any temperature, the same kelvin) comes closer to the required
+// emission.
+void ExpectNearestDesigns(const CathodeInputs& required, const std::vector<Solution>& solutions,
+                          TemperatureModel model = TemperatureModel::Levels) {
   for (const Solution& solution : solutions) {
-    const CathodeResults design = DesignAt(solution.assumedIe, required);
+    const CathodeResults design = DesignAt(solution.assumedIe, required, model);
     EXPECT_TRUE(Usable(design));
     EXPECT_EQ(design.Ier, solution.results.Ier);
     EXPECT_EQ(design.level, solution.results.level);
+    EXPECT_EQ(design.Temp, solution.results.Temp);
     EXPECT_EQ(design.d, solution.results.d);
+    EXPECT_EQ(design.P, solution.results.P);
     EXPECT_EQ(solution.deviation, (static_cast<double>(design.Ier) - required.Ie) / required.Ie);
-    const double miss = Miss(solution.assumedIe, required);
+    const double miss = Miss(solution.assumedIe, required, model);
     for (int step = -300; step <= 300; ++step) {
       const float neighbour = Next(solution.assumedIe, step);
-      const CathodeResults other = DesignAt(neighbour, required);
-      if (Usable(other) && other.level == design.level) {
-        EXPECT_GE(Miss(neighbour, required), miss) << "a nearer design at " << neighbour;
+      const CathodeResults other = DesignAt(neighbour, required, model);
+      if (Usable(other) && other.Temp == design.Temp) {
+        EXPECT_GE(Miss(neighbour, required, model), miss) << "a nearer design at " << neighbour;
       }
     }
   }
@@ -131,6 +137,117 @@ TEST(SolveForEmission, FindsEveryRiseSeenOnACoarseWalk) {
         previous = {assumed, above};
       }
       EXPECT_EQ(solutions.size(), rises) << "Ie " << Ie << " U " << U;
+    }
+  }
+}
+
+// Matched to the same real emission of 100 mA, the levels keep 2500 K and take about 36.4 W; at
+// any temperature the design runs hotter on about 22.1 W.
+TEST(SolveForEmissionBothModels, WorkedExampleMatchedOnEach) {
+  const CathodeInputs required{100, 1000, 4};
+  struct Expected {
+    TemperatureModel model;
+    int Temp;
+    float P;
+  };
+  for (const Expected expected : {Expected{TemperatureModel::Levels, 2500, 36.4f},
+                                  Expected{TemperatureModel::Any, 2575, 22.1f}}) {
+    const std::vector<Solution> solutions = SolveForEmission(required, expected.model);
+    ASSERT_EQ(solutions.size(), 1u);
+    const Solution& solution = solutions[0];
+    EXPECT_LT(std::abs(solution.deviation), 1e-4);
+    EXPECT_EQ(solution.results.Temp, expected.Temp);
+    EXPECT_NEAR(solution.results.P, expected.P, 0.05f);
+    EXPECT_FALSE(solution.results.levelExhausted);
+    ExpectNearestDesigns(required, solutions, expected.model);
+  }
+}
+
+struct KelvinChange {
+  float before = 0;  // the last assumed emission kept at the cooler kelvin
+  float after = 0;   // the first kept at the hotter one
+};
+
+// The next place above `from` where the kept kelvin changes. The kept kelvin never falls as the
+// assumed emission rises, and a tenth more emission always lasts a kelvin hotter.
+KelvinChange NextKelvinChange(float from, const CathodeInputs& design) {
+  const int kelvin = DesignAt(from, design, TemperatureModel::Any).Temp;
+  std::uint32_t cool = std::bit_cast<std::uint32_t>(from);
+  std::uint32_t hot = std::bit_cast<std::uint32_t>(from * 1.1f);
+  EXPECT_GT(DesignAt(std::bit_cast<float>(hot), design, TemperatureModel::Any).Temp, kelvin);
+  while (hot - cool > 1) {
+    const std::uint32_t middle = cool + (hot - cool) / 2;
+    const float x = std::bit_cast<float>(middle);
+    (DesignAt(x, design, TemperatureModel::Any).Temp == kelvin ? cool : hot) = middle;
+  }
+  return {std::bit_cast<float>(cool), std::bit_cast<float>(hot)};
+}
+
+// At 4 V Ier steps up by about 0.1% where the kept kelvin rises: a required value inside that
+// step has no exact design, and the nearer side is the answer.
+TEST(SolveForEmissionAnyTemperature, StepOverTheRequiredValueTakesTheNearerSide) {
+  const CathodeInputs design{100, 1000, 4};
+  const KelvinChange change = NextKelvinChange(50, design);
+  const CathodeResults cool = DesignAt(change.before, design, TemperatureModel::Any);
+  const CathodeResults hot = DesignAt(change.after, design, TemperatureModel::Any);
+  ASSERT_EQ(hot.Temp, cool.Temp + 1);
+  ASSERT_GT(hot.Ier, cool.Ier);
+  for (const double share : {0.3, 0.7}) {
+    const float Ie = static_cast<float>(cool.Ier + share * (hot.Ier - cool.Ier));
+    const std::vector<Solution> solutions =
+        SolveForEmission({Ie, design.T, design.U}, TemperatureModel::Any);
+    ASSERT_EQ(solutions.size(), 1u) << share;
+    EXPECT_EQ(solutions[0].assumedIe, share < 0.5 ? change.before : change.after);
+    EXPECT_GT(std::abs(solutions[0].deviation), 1e-4);
+    EXPECT_LT(std::abs(solutions[0].deviation), 2e-3);
+  }
+}
+
+// At 2 V Ier steps down where the kept kelvin rises, so a required value inside the step is met
+// twice, at the top of the cooler kelvin and at the bottom of the hotter one: the hotter wins.
+TEST(SolveForEmissionAnyTemperature, TwoExactDesignsTheHotterWins) {
+  const CathodeInputs design{100, 1000, 2};
+  const KelvinChange change = NextKelvinChange(100, design);
+  const CathodeResults cool = DesignAt(change.before, design, TemperatureModel::Any);
+  const CathodeResults hot = DesignAt(change.after, design, TemperatureModel::Any);
+  ASSERT_LT(hot.Ier, cool.Ier);
+  const CathodeInputs required{static_cast<float>((cool.Ier + hot.Ier) / 2), design.T, design.U};
+  const std::vector<Solution> solutions = SolveForEmission(required, TemperatureModel::Any);
+  ASSERT_EQ(solutions.size(), 1u);
+  EXPECT_EQ(solutions[0].results.Temp, hot.Temp);
+  EXPECT_LT(std::abs(solutions[0].deviation), 1e-6);
+  ExpectNearestDesigns(required, solutions, TemperatureModel::Any);
+}
+
+TEST(SolveForEmissionAnyTemperature, ClosestDesignOrNothing) {
+  // Ier is negative at every kelvin: no usable design.
+  EXPECT_TRUE(SolveForEmission({100, 1000, 1}, TemperatureModel::Any).empty());
+  // 20 000 h at 4 V gives more than 20 mA at least: the smallest filament that lasts, kept at
+  // 2400 K, is the closest design, and its deviation says by how much it misses.
+  const std::vector<Solution> solutions = SolveForEmission({20, 20000, 4}, TemperatureModel::Any);
+  ASSERT_EQ(solutions.size(), 1u);
+  const Solution& closest = solutions[0];
+  EXPECT_EQ(closest.results.Temp, 2400);
+  EXPECT_FALSE(closest.results.levelExhausted);
+  EXPECT_GT(closest.deviation, 1.0);
+  EXPECT_TRUE(
+      DesignAt(Next(closest.assumedIe, -1), {20, 20000, 4}, TemperatureModel::Any).levelExhausted);
+}
+
+// Required values across ordinary designs: each is met to the last digit, by the design the
+// model gives for the assumed emission, and no hotter kelvin meets it.
+TEST(SolveForEmissionAnyTemperature, OrdinaryDesignsMetExactly) {
+  for (const CathodeInputs required :
+       {CathodeInputs{10, 100, 2}, CathodeInputs{50, 5000, 6.3f}, CathodeInputs{185, 1000, 4},
+        CathodeInputs{500, 2000, 10}, CathodeInputs{1000, 20000, 12}}) {
+    const std::vector<Solution> solutions = SolveForEmission(required, TemperatureModel::Any);
+    ASSERT_EQ(solutions.size(), 1u) << required.Ie;
+    EXPECT_LT(std::abs(solutions[0].deviation), 1e-6) << required.Ie;
+    ExpectNearestDesigns(required, solutions, TemperatureModel::Any);
+    // From the next hotter kelvin on, Ier stays above the required value.
+    if (solutions[0].results.Temp < 2700) {
+      const KelvinChange change = NextKelvinChange(solutions[0].assumedIe, required);
+      EXPECT_GT(DesignAt(change.after, required, TemperatureModel::Any).Ier, required.Ie);
     }
   }
 }

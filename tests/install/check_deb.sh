@@ -18,7 +18,10 @@ wanted=$(printf '%s\n' \
   usr/share/man/man1/dravelin-calc.1.gz \
   usr/share/bash-completion/completions/dravelin-calc \
   usr/share/doc/dravelin/copyright \
-  usr/share/doc/dravelin/changelog.gz | sort)
+  usr/share/doc/dravelin/changelog.gz \
+  usr/share/doc/dravelin/model.md \
+  usr/share/doc/dravelin/data/README.md \
+  usr/share/doc/dravelin/data/tungsten-jones-1926.csv | sort)
 if [ "$listing" != "$wanted" ]; then
   echo "package files differ from the expected list:"
   diff <(echo "$wanted") <(echo "$listing") || true

@@ -20,6 +20,9 @@ expected=(
   share/bash-completion/completions/dravelin-calc
   share/doc/dravelin/copyright
   share/doc/dravelin/changelog.gz
+  share/doc/dravelin/model.md
+  share/doc/dravelin/data/README.md
+  share/doc/dravelin/data/tungsten-jones-1926.csv
 )
 actual=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
 wanted=$(printf '%s\n' "${expected[@]}" | sort)
