@@ -49,6 +49,11 @@ class ArgumentReader {
     if (options_.showHelp || options_.showVersion) {
       return options_;
     }
+    if (options_.sheetPath && (options_.batchPath || options_.mode != Mode::Calculate)) {
+      return UsageError{
+          "--sheet writes the sheet of one design: give IE T U, without --batch, "
+          "--levels or --solve"};
+    }
     if (options_.batchPath && !entries_.empty()) {
       return UsageError{"--batch reads the entries from its file; give no IE T U with it"};
     }
@@ -82,6 +87,12 @@ class ArgumentReader {
     if (name == "--batch") {
       if (const auto value = valueOf(name, attached)) {
         options_.batchPath = std::string(*value);
+      }
+      return;
+    }
+    if (name == "--sheet") {
+      if (const auto value = valueOf(name, attached)) {
+        options_.sheetPath = std::string(*value);
       }
       return;
     }
@@ -161,6 +172,11 @@ Options:
                    starting with # and a first row "Ie,T,U" are skipped; a line
                    may hold up to 65536 bytes; a refused row is reported with
                    its line number and the run goes on
+  --sheet FILE     also write the design sheet to FILE: one A4 page in SVG, in
+                   Polish like the window, with the results, the levels tried,
+                   the lifetime against the temperature and the filament; the
+                   results are printed as without it; FILE is replaced only
+                   once the sheet is complete
   --format FORMAT  text (default): captions and numbers in the user's locale
                    csv: a header row, then one row per result (RFC 4180)
                    json: JSON Lines, one object per result, keys as in csv
@@ -177,7 +193,7 @@ line is the input line (1 for IE T U); a refused row has only line and error.
 
 Exit status: 0 results written (a lifetime shortfall is a warning only),
 1 entries or a row refused, results out of range or no solution,
-2 usage error, or the input or output failed.
+2 usage error, or the input, the output or the sheet failed.
 )";
 }
 

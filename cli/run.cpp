@@ -4,6 +4,8 @@
 #include "calculation/cathode.h"
 #include "calculation/solver.h"
 #include "cli/batch.h"
+#include "cli/sheet_file.h"
+#include "core/design_sheet.h"
 #include "core/evaluation.h"
 
 #include <cerrno>
@@ -97,6 +99,7 @@ int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std
   auto writer =
       MakeRowWriter(options.format, options.mode, options.batchPath.has_value(), out, err, symbols);
   bool allAccepted = true;
+  std::optional<std::string> sheetProblem;
   if (options.batchPath) {
     BatchReader reader(batchFile);
     allAccepted = WriteBatch(options.mode, reader, *writer, out);
@@ -111,6 +114,12 @@ int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std
     const auto entries = ReadEntries({e[0], e[1], e[2]}, symbols);
     if (const auto* inputs = std::get_if<CathodeInputs>(&entries)) {
       allAccepted = WriteRow(options.mode, 1, *inputs, *writer);
+      if (allAccepted && options.sheetPath) {
+        // Accepted: the evaluation gives the design the row was written from.
+        const Design design = std::get<Design>(Evaluate(*inputs));
+        sheetProblem =
+            WriteWholeFile(*options.sheetPath, DesignSheetSvg(design, symbols, TodaysStamp()));
+      }
     } else {
       writer->refusal(1, std::get<MessageId>(entries));
       allAccepted = false;
@@ -120,6 +129,10 @@ int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std
   writer.reset();  // writes what it still holds
   if (std::fflush(out) != 0 || std::ferror(out)) {
     WriteProblem(err, "cannot write the results");
+    return kUsageOrIoError;
+  }
+  if (sheetProblem) {
+    WriteProblem(err, "cannot write " + *options.sheetPath + ": " + *sheetProblem);
     return kUsageOrIoError;
   }
   return allAccepted ? kAllWritten : kSomeRefused;

@@ -18,6 +18,7 @@ enum class MessageId {
   Unsolvable,     // no assumed emission gives the required real emission
   MalformedRow,   // a batch line that is not three separated values
   RowTooLong,     // a batch line beyond the longest the batch reads
+  ClosestMatch,   // the matched emission is more than 1% off; "%1" stands for the percentage
 };
 
 struct Message {

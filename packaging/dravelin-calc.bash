@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Bash completion of dravelin-calc: its options, the formats after --format, file names after
-# --batch. Installed as share/bash-completion/completions/dravelin-calc; it needs nothing from
+# --batch and --sheet. Installed as share/bash-completion/completions/dravelin-calc; it needs nothing from
 # the bash-completion package.
 
 _dravelin_calc() {
@@ -33,8 +33,8 @@ _dravelin_calc() {
       mapfile -t COMPREPLY < <(compgen -P "$prefix" -W 'text csv json' -- "$cur")
       return 0
       ;;
-    --batch)
-      # The file of rows; directories lead to one.
+    --batch | --sheet)
+      # The file of rows, or the sheet's file; directories lead to one.
       compopt -o filenames 2>/dev/null
       mapfile -t COMPREPLY < <(compgen -P "$prefix" -f -- "$cur")
       return 0
@@ -43,7 +43,7 @@ _dravelin_calc() {
 
   # The entries IE T U are numbers: only options are offered, once a word starts with "-".
   if [[ $cur == -* ]]; then
-    mapfile -t COMPREPLY < <(compgen -W '--levels --solve --batch --format --help -h
+    mapfile -t COMPREPLY < <(compgen -W '--levels --solve --batch --sheet --format --help -h
       --version --' -- "$cur")
   fi
   return 0

@@ -38,7 +38,8 @@ struct Element {
 std::vector<Element> ParseSheet(const std::string& svg) {
   const std::filesystem::path file =
       std::filesystem::path(testing::TempDir()) /
-      (std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".svg");
+      (std::string(testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "." +
+       testing::UnitTest::GetInstance()->current_test_info()->name() + ".svg");
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << svg;
   const std::string command =
@@ -168,7 +169,16 @@ class DesignSheetTest : public testing::TestWithParam<SheetCase> {
     ASSERT_EQ(design.results.levelExhausted, c.shortfall);
     ASSERT_EQ(design.results.Ls < 0, c.unusable);
     symbols = SymbolsFor(c.locale);
-    elements = ParseSheet(DesignSheetSvg(design, symbols, {"2026-12-14", "1.2.3"}));
+    // Parsed once for all the tests of a design: the parser runs in a process of its own.
+    static std::map<std::string, std::vector<Element>> parsed;
+    auto found = parsed.find(c.name);
+    if (found == parsed.end()) {
+      found =
+          parsed
+              .emplace(c.name, ParseSheet(DesignSheetSvg(design, symbols, {"2026-12-14", "1.2.3"})))
+              .first;
+    }
+    elements = found->second;
     ASSERT_FALSE(elements.empty());
   }
 
