@@ -6,6 +6,7 @@
 #include "core/captions.h"
 #include "core/messages.h"
 #include "core/results_text.h"
+#include "core/xml_text.h"
 
 #include <algorithm>
 #include <array>
@@ -53,30 +54,7 @@ std::string Coordinate(double value) {
 }
 
 void AppendEscaped(std::string& out, std::string_view text) {
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&apos;";
-        break;
-      default:
-        // Control characters other than tab and line breaks are not allowed in XML at all.
-        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r') {
-          out += c;
-        }
-    }
-  }
+  out += XmlEscaped(text);
 }
 
 std::string WithoutColon(std::string_view caption) {

@@ -8,14 +8,19 @@
 // the seven result texts, and the seven figures themselves as numbers (a single or an integer
 // widened to a double, which holds either exactly).
 
+#include "core/design_sheet.h"
+#include "core/emission_match.h"
 #include "core/evaluation.h"
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/results_text.h"
+#include "dravelin/version.h"
 
 #include <emscripten/emscripten.h>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -29,6 +34,14 @@ struct Outcome {
 };
 
 Outcome outcome;
+
+// The designer's actions: the model Oblicz and Dopasuj use, and the latest design computed with
+// the symbols it was written in, for the copy and the sheet.
+dravelin::TemperatureModel model = dravelin::TemperatureModel::Levels;
+std::optional<dravelin::Design> latestDesign;
+dravelin::NumberSymbols latestSymbols;
+std::string actionText;  // handed out as a NUL-terminated copy, valid until the next call
+std::string matchNote;
 
 // Messages are handed out as NUL-terminated copies: the table's texts are views.
 std::string messagePart;
@@ -55,12 +68,14 @@ EMSCRIPTEN_KEEPALIVE int dravelin_evaluate(const char* ie, const char* t, const 
   const dravelin::NumberSymbols symbols{decimalPoint, minusSign, plusSign, exponential,
                                         static_cast<char32_t>(zeroDigit)};
   outcome = Outcome{};
-  const auto evaluation = dravelin::Evaluate({ie, t, u}, symbols);
+  const auto evaluation = dravelin::Evaluate({ie, t, u}, symbols, model);
   if (const auto* refusal = std::get_if<dravelin::MessageId>(&evaluation)) {
     outcome.refusal = static_cast<int>(*refusal);
     return outcome.refusal;
   }
   const dravelin::Design& design = std::get<dravelin::Design>(evaluation);
+  latestDesign = design;
+  latestSymbols = symbols;
   if (const auto warning = design.warning()) {
     outcome.warning = static_cast<int>(*warning);
   }
@@ -100,6 +115,56 @@ EMSCRIPTEN_KEEPALIVE const char* dravelin_message_text(int id) {
 // The id of the help text, so that the page need not know the table's numbering.
 EMSCRIPTEN_KEEPALIVE int dravelin_help_message() {
   return static_cast<int>(dravelin::MessageId::Help);
+}
+
+// --- The designer's actions ------------------------------------------------------------------
+
+// The model of the evaluations and matches that follow: 0 the levels, 1 any temperature.
+EMSCRIPTEN_KEEPALIVE void dravelin_set_any_temperature(int any) {
+  model = any != 0 ? dravelin::TemperatureModel::Any : dravelin::TemperatureModel::Levels;
+}
+
+// Dopasuj prąd emisji on the entries as typed (symbols as for dravelin_evaluate). Gives the
+// refusal's message id, or -1; then dravelin_action_text() is the assumed emission to write into
+// the emission field, and dravelin_match_note() the box to show first, or "".
+EMSCRIPTEN_KEEPALIVE int dravelin_match_emission(const char* ie, const char* t, const char* u,
+                                                 const char* decimalPoint, const char* minusSign,
+                                                 const char* plusSign, const char* exponential,
+                                                 std::uint32_t zeroDigit) {
+  const dravelin::NumberSymbols symbols{decimalPoint, minusSign, plusSign, exponential,
+                                        static_cast<char32_t>(zeroDigit)};
+  const auto match = dravelin::MatchEmission({ie, t, u}, symbols, model);
+  if (const auto* refusal = std::get_if<dravelin::MessageId>(&match)) {
+    return static_cast<int>(*refusal);
+  }
+  const dravelin::EmissionMatch& found = std::get<dravelin::EmissionMatch>(match);
+  actionText = dravelin::FormatSingleExactly(found.assumedIe, symbols);
+  matchNote = dravelin::ClosestMatchNote(found, symbols).value_or(std::string());
+  return -1;
+}
+EMSCRIPTEN_KEEPALIVE const char* dravelin_action_text() {
+  return actionText.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* dravelin_match_note() {
+  return matchNote.c_str();
+}
+EMSCRIPTEN_KEEPALIVE int dravelin_closest_match_message() {
+  return static_cast<int>(dravelin::MessageId::ClosestMatch);
+}
+
+// The latest design's entries and results as spreadsheet cells, or "" before the first.
+EMSCRIPTEN_KEEPALIVE const char* dravelin_results_cells() {
+  actionText = latestDesign ? dravelin::ResultsAsCells(*latestDesign, latestSymbols) : "";
+  return actionText.c_str();
+}
+
+// The latest design's sheet as SVG, dated `date` (as the page prints it), or "" before the
+// first design.
+EMSCRIPTEN_KEEPALIVE const char* dravelin_sheet(const char* date) {
+  actionText = latestDesign ? dravelin::DesignSheetSvg(*latestDesign, latestSymbols,
+                                                       {date, std::string(dravelin::kVersion)})
+                            : "";
+  return actionText.c_str();
 }
 
 }  // extern "C"

@@ -57,10 +57,11 @@
     helpMessage: module._dravelin_help_message(),
   };
 
-  // One modal box; resolves when it is closed.
-  function showMessage(id) {
+  // One modal box; resolves when it is closed. `text` replaces the message's own where core/
+  // has written a figure into it.
+  function showMessage(id, text = calc.text(id)) {
     boxTitle.textContent = calc.title(id);
-    boxText.textContent = calc.text(id);
+    boxText.textContent = text;
     const returnFocus = document.activeElement;
     return new Promise((resolve) => {
       box.addEventListener('close', () => {
@@ -85,12 +86,103 @@
       await showMessage(warning); // the labels change only once it is closed
     }
     results.forEach((label, i) => { label.value = texts[i]; });
+    form.dispatchEvent(new Event('results')); // for the actions under the window
   }
 
   const actions = {
     compute,
     help: () => showMessage(calc.helpMessage),
   };
+
+  // --- The designer's actions, in the bar under the window -----------------------------------
+  // Dopasuj prąd emisji, Dowolna temperatura, Kopiuj wyniki and the design sheet, which the
+  // page shows and the browser's print prints alone. The rules and texts are in core/.
+  {
+    const bar = document.getElementById('Actions');
+    const sheet = document.getElementById('Sheet');
+    const anyTemperature = document.getElementById('AnyTemperature');
+    const needResults = [...bar.querySelectorAll('[data-needs-results]')];
+    const matchEmission = module.cwrap('dravelin_match_emission', 'number',
+      ['string', 'string', 'string', 'string', 'string', 'string', 'string', 'number']);
+    const sheetSvg = module.cwrap('dravelin_sheet', 'number', ['string']);
+    const textOf = (pointer) => module.UTF8ToString(pointer);
+    let hasResults = false;
+
+    const today = () => {
+      const d = new Date();
+      const two = (n) => String(n).padStart(2, '0');
+      return `${d.getFullYear()}-${two(d.getMonth() + 1)}-${two(d.getDate())}`;
+    };
+
+    // The sheet of the results shown, inline; false before there are any.
+    function drawSheet() {
+      if (!hasResults) return false;
+      const svg = textOf(sheetSvg(today()));
+      sheet.innerHTML = svg.slice(svg.indexOf('<svg'));
+      return true;
+    }
+
+    async function match() {
+      const s = symbols;
+      const texts = entries.map((field) => field.value);
+      const refusal = matchEmission(texts[0], texts[1], texts[2], s.decimalPoint, s.minusSign,
+        s.plusSign, s.exponential, s.zeroDigit);
+      if (refusal >= 0) {
+        await showMessage(refusal); // and nothing changes
+        return;
+      }
+      entries[0].value = textOf(module._dravelin_action_text());
+      const note = textOf(module._dravelin_match_note());
+      if (note) await showMessage(module._dravelin_closest_match_message(), note);
+      await compute();
+    }
+
+    async function copyResults() {
+      const cells = textOf(module._dravelin_results_cells());
+      try {
+        await navigator.clipboard.writeText(cells);
+      } catch {
+        // Where the asynchronous clipboard is refused (a page opened from disk in some
+        // browsers), the older way, from a selection.
+        const area = document.createElement('textarea');
+        area.value = cells;
+        document.body.append(area);
+        area.select();
+        document.execCommand('copy');
+        area.remove();
+      }
+    }
+
+    function showSheet() {
+      if (drawSheet()) {
+        sheet.hidden = false;
+        sheet.scrollIntoView({ block: 'start' });
+      }
+    }
+
+    Object.assign(actions, {
+      MatchEmission: match, CopyResults: copyResults, ShowSheet: showSheet,
+    });
+    for (const button of bar.querySelectorAll('button[data-form-action]')) {
+      button.addEventListener('click', () => run(button.dataset.formAction));
+    }
+    // Off at every start, whatever the browser restores into the form.
+    anyTemperature.checked = false;
+    anyTemperature.addEventListener('change', () => {
+      module._dravelin_set_any_temperature(anyTemperature.checked ? 1 : 0);
+    });
+    form.addEventListener('results', () => {
+      hasResults = true;
+      for (const button of needResults) button.disabled = false;
+      document.documentElement.dataset.sheet = 'true'; // the print style prints the sheet alone
+      if (!sheet.hidden) drawSheet();
+    });
+    // The browser's print prints the sheet of the results shown, drawn now if it was not yet.
+    window.addEventListener('beforeprint', drawSheet);
+    window.matchMedia('print').addEventListener('change', (event) => {
+      if (event.matches) drawSheet();
+    });
+  }
 
   // While a box is open the window takes no input; the browser keeps the mouse from it, and
   // this the keys that press its buttons.
