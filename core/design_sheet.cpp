@@ -348,8 +348,8 @@ double Notes(SvgWriter& svg, const SheetContext& sheet, double y) {
   if (lines.empty()) {
     return y;
   }
-  const double height = 4 + kRowHeight * static_cast<double>(lines.size());
-  svg.Rect(kLeft, y - 4.5, kRight - kLeft, height,
+  const double height = 3.5 + kRowHeight * static_cast<double>(lines.size());
+  svg.Rect(kLeft, y - 5, kRight - kLeft, height,
            std::string("id=\"warning\" fill=\"#fff0f0\" stroke=\"") + std::string(kWarningColour) +
                "\" stroke-width=\"0.35\"");
   for (const std::string& line : lines) {
@@ -357,13 +357,13 @@ double Notes(SvgWriter& svg, const SheetContext& sheet, double y) {
              std::string("class=\"warning\" fill=\"") + std::string(kWarningColour) + '"');
     y += kRowHeight;
   }
-  return y + 6;
+  return y + 7;
 }
 
 // ---------------------------------------------------------------------------------------------
 // The level walk.
 
-constexpr std::array<double, 4> kWalkColumns{70, 100, 130, 160};  // right edges of the figures
+constexpr std::array<double, 4> kWalkColumns{66, 96, 126, 156};  // right edges of the figures
 
 double Walk(SvgWriter& svg, const SheetContext& sheet, double y) {
   const NumberSymbols& s = sheet.symbols;
