@@ -3,7 +3,9 @@
 
 #include "calculation/filament_formulas.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 namespace dravelin {
 
@@ -30,9 +32,7 @@ LevelConstants ConstantsOf(const TemperatureLevel& row) {
   return {row.H, static_cast<double>(row.K), row.Kt, row.J, row.B, row.C};
 }
 
-}  // namespace
-
-LevelConstants ConstantsAt(int kelvin) noexcept {
+LevelConstants Interpolated(int kelvin) {
   const Neighbours rows = NeighboursOf(kelvin);
   // At a level's own temperature its constants are taken as they are, not through exp(ln x).
   if (kelvin == rows.hot->Temp) {
@@ -51,6 +51,28 @@ LevelConstants ConstantsAt(int kelvin) noexcept {
   const LevelConstants cold = ConstantsOf(*rows.cold);
   return {between(hot.H, cold.H), between(hot.K, cold.K), between(hot.Kt, cold.Kt),
           between(hot.J, cold.J), between(hot.B, cold.B), between(hot.C, cold.C)};
+}
+
+constexpr std::size_t kKelvins = kHottestTemperature - kCoolestTemperature + 1;
+
+// The constants of every whole kelvin, worked out once: the search for the kelvin kept asks for
+// a dozen of them per design, and twelve logarithms and six exponentials each made it several
+// times slower than the design on the levels (calculation_bench).
+const std::array<LevelConstants, kKelvins>& ConstantsTable() {
+  static const std::array<LevelConstants, kKelvins> table = [] {
+    std::array<LevelConstants, kKelvins> constants;
+    for (std::size_t i = 0; i < kKelvins; ++i) {
+      constants[i] = Interpolated(kCoolestTemperature + static_cast<int>(i));
+    }
+    return constants;
+  }();
+  return table;
+}
+
+}  // namespace
+
+LevelConstants ConstantsAt(int kelvin) noexcept {
+  return ConstantsTable()[static_cast<std::size_t>(kelvin - kCoolestTemperature)];
 }
 
 int LevelAt(int kelvin) noexcept {

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,22 +32,36 @@ constexpr std::array<std::string_view, 15> kSolutionColumns{
     "Lk",   "Ls", "Ier", "level", "levelExhausted", "error", "deviation"};
 constexpr std::array<std::string_view, 12> kLevelColumns{
     "line", "Ie", "T", "U", "level", "Temp", "P", "I", "d", "Tteor", "kept", "error"};
+// At any temperature the designs carry their heating power, after the heating current.
+constexpr std::array<std::string_view, 15> kPoweredDesignColumns{
+    "line", "Ie", "T",  "U",   "Tteor", "Temp",           "I",    "P",
+    "d",    "Lk", "Ls", "Ier", "level", "levelExhausted", "error"};
+constexpr std::array<std::string_view, 16> kPoweredSolutionColumns{
+    "line", "Ie", "T",  "U",   "Tteor", "Temp",           "I",     "P",
+    "d",    "Lk", "Ls", "Ier", "level", "levelExhausted", "error", "deviation"};
 
-std::span<const std::string_view> ColumnsOf(Mode mode) {
+std::span<const std::string_view> ColumnsOf(Mode mode, bool power) {
   switch (mode) {
     case Mode::Levels:
       return kLevelColumns;
     case Mode::Solve:
+      if (power) {
+        return kPoweredSolutionColumns;
+      }
       return kSolutionColumns;
     case Mode::Calculate:
       break;
+  }
+  if (power) {
+    return kPoweredDesignColumns;
   }
   return kDesignColumns;
 }
 
 // What goes before each field and after the row, worked out once for the columns.
 struct Layout {
-  Layout(bool csv, std::span<const std::string_view> columns) : csv(csv), columns(columns) {
+  Layout(bool csv, Mode mode, TemperatureModel model)
+      : csv(csv), power(model == TemperatureModel::Any), columns(ColumnsOf(mode, power)) {
     for (std::size_t i = 0; i < columns.size(); ++i) {
       if (csv) {
         before.emplace_back(i == 0 ? "" : ",");
@@ -58,6 +73,7 @@ struct Layout {
   }
 
   bool csv;
+  bool power;  // designs carry their heating power P
   std::span<const std::string_view> columns;
   std::vector<std::string> before;
   std::string rowEnd;
@@ -183,6 +199,9 @@ class RowOut {
     number(results.Tteor);
     number(results.Temp);
     number(results.I);
+    if (layout_.power) {
+      number(results.P);
+    }
     number(results.d);
     number(results.Lk);
     number(results.Ls);
@@ -210,8 +229,8 @@ class RowOut {
 
 class MachineWriter final : public RowWriter {
  public:
-  MachineWriter(Format format, Mode mode, std::FILE* out)
-      : layout_(format == Format::Csv, ColumnsOf(mode)), out_(out) {
+  MachineWriter(Format format, Mode mode, TemperatureModel model, std::FILE* out)
+      : layout_(format == Format::Csv, mode, model), out_(out) {
     if (layout_.csv) {
       std::string header;
       for (std::size_t i = 0; i < layout_.columns.size(); ++i) {
@@ -234,7 +253,8 @@ class MachineWriter final : public RowWriter {
     row.empty();  // error
   }
 
-  void levels(LineNumber line, const CathodeInputs& inputs, const LevelWalk& walk) override {
+  void levels(LineNumber line, const CathodeInputs& inputs, const LevelWalk& walk,
+              const std::optional<CathodeResults>& anyTemperature) override {
     for (const LevelStep& step : walk.tried()) {
       RowOut row(layout_, recent_, row_, out_);
       row.number(line);
@@ -246,7 +266,22 @@ class MachineWriter final : public RowWriter {
       row.number(DiameterInMillimetres(step.trial.d));
       // Whole hours; bounded by the kept level's lifetime, which the caller has checked.
       row.number(static_cast<std::int64_t>(step.trial.lifetime));
-      row.flag(step.kept);
+      row.flag(step.kept && !anyTemperature);
+      row.empty();  // error
+    }
+    // At any temperature the kept design, between the levels tried, comes last.
+    if (anyTemperature) {
+      const CathodeResults& kept = *anyTemperature;
+      RowOut row(layout_, recent_, row_, out_);
+      row.number(line);
+      row.inputs(inputs);
+      row.number(kept.level);
+      row.number(kept.Temp);
+      row.number(kept.P);
+      row.number(kept.I);
+      row.number(kept.d);
+      row.number(kept.Tteor);
+      row.flag(true);
       row.empty();  // error
     }
   }
@@ -285,8 +320,9 @@ class MachineWriter final : public RowWriter {
 
 }  // namespace
 
-std::unique_ptr<RowWriter> MakeMachineWriter(Format format, Mode mode, std::FILE* out) {
-  return std::make_unique<MachineWriter>(format, mode, out);
+std::unique_ptr<RowWriter> MakeMachineWriter(Format format, Mode mode, std::FILE* out,
+                                             TemperatureModel model) {
+  return std::make_unique<MachineWriter>(format, mode, model, out);
 }
 
 }  // namespace dravelin::cli

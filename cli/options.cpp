@@ -26,6 +26,16 @@ std::optional<Format> FormatNamed(std::string_view name) {
   return std::nullopt;
 }
 
+std::optional<TemperatureModel> TemperatureModelNamed(std::string_view name) {
+  if (name == "levels") {
+    return TemperatureModel::Levels;
+  }
+  if (name == "any") {
+    return TemperatureModel::Any;
+  }
+  return std::nullopt;
+}
+
 // Reads the arguments one by one; the first problem ends the reading.
 class ArgumentReader {
  public:
@@ -80,6 +90,16 @@ class ArgumentReader {
           options_.format = *format;
         } else {
           fail("unknown format '" + std::string(*value) + "' (text, csv or json)");
+        }
+      }
+      return;
+    }
+    if (name == "--temperature") {
+      if (const auto value = valueOf(name, attached)) {
+        if (const auto model = TemperatureModelNamed(*value)) {
+          options_.temperature = *model;
+        } else {
+          fail("unknown temperature model '" + std::string(*value) + "' (levels or any)");
         }
       }
       return;
@@ -177,6 +197,12 @@ Options:
                    the lifetime against the temperature and the filament; the
                    results are printed as without it; FILE is replaced only
                    once the sheet is complete
+  --temperature MODEL
+                   levels (default): the hottest of 2700, 2600, 2500 and 2400 K
+                   that reaches the lifetime, as the window does
+                   any: the hottest whole kelvin from 2400 to 2700 K that
+                   reaches it, the constants interpolated between the levels;
+                   the results add the heating power P
   --format FORMAT  text (default): captions and numbers in the user's locale
                    csv: a header row, then one row per result (RFC 4180)
                    json: JSON Lines, one object per result, keys as in csv
@@ -189,6 +215,7 @@ csv and json columns, numbers with the shortest digits that read back exactly:
   line,Ie,T,U,Tteor,Temp,I,d,Lk,Ls,Ier,level,levelExhausted,error
   --solve: the same with Ie holding the assumed emission, then deviation
   --levels: line,Ie,T,U,level,Temp,P,I,d,Tteor,kept,error  (d in mm)
+  --temperature any: P [W] after I; with --levels the design kept comes last
 line is the input line (1 for IE T U); a refused row has only line and error.
 
 Exit status: 0 results written (a lifetime shortfall is a warning only),

@@ -3,6 +3,7 @@
 
 // The command line of dravelin-calc: what to compute, from which entries, in which form.
 
+#include "calculation/temperature_model.h"
 #include "core/number_text.h"
 
 #include <array>
@@ -25,6 +26,7 @@ enum class Format { Text, Csv, Json };
 struct Options {
   Mode mode = Mode::Calculate;
   Format format = Format::Text;
+  TemperatureModel temperature = TemperatureModel::Levels;
   // Rows "Ie,T,U" come from this file ("-": standard input) instead of the three entries.
   std::optional<std::string> batchPath;
   // The design sheet (SVG) of the one design is written to this file as well.

@@ -4,11 +4,12 @@
 namespace dravelin::cli {
 
 std::unique_ptr<RowWriter> MakeRowWriter(Format format, Mode mode, bool batch, std::FILE* out,
-                                         std::FILE* err, const NumberSymbols& symbols) {
+                                         std::FILE* err, const NumberSymbols& symbols,
+                                         TemperatureModel model) {
   if (format == Format::Text) {
-    return MakeTextWriter(batch, out, err, symbols);
+    return MakeTextWriter(batch, out, err, symbols, model);
   }
-  return MakeMachineWriter(format, mode, out);
+  return MakeMachineWriter(format, mode, out, model);
 }
 
 }  // namespace dravelin::cli

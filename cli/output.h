@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <span>
 
 namespace dravelin::cli {
@@ -21,7 +22,10 @@ class RowWriter {
  public:
   virtual ~RowWriter() = default;
   virtual void design(LineNumber line, const Design& design) = 0;
-  virtual void levels(LineNumber line, const CathodeInputs& inputs, const LevelWalk& walk) = 0;
+  // `anyTemperature`: the design at any temperature, when that model is chosen; it comes after
+  // the levels tried, as the one kept.
+  virtual void levels(LineNumber line, const CathodeInputs& inputs, const LevelWalk& walk,
+                      const std::optional<CathodeResults>& anyTemperature = std::nullopt) = 0;
   virtual void solutions(LineNumber line, const CathodeInputs& required,
                          std::span<const Solution> solutions) = 0;
   virtual void refusal(LineNumber line, MessageId reason) = 0;
@@ -29,13 +33,17 @@ class RowWriter {
 
 // Text goes to `out` with its warnings on `err`, in `locale`; CSV and JSON carry everything,
 // warnings and refusals included, in their rows on `out`. `batch` tells text to head each row's
-// results with its line number.
+// results with its line number. `model` adds the heating power to the designs at any
+// temperature.
 // Write errors are left in the streams' error indicators (std::ferror) for the caller to check.
 std::unique_ptr<RowWriter> MakeRowWriter(Format format, Mode mode, bool batch, std::FILE* out,
-                                         std::FILE* err, const NumberSymbols& symbols);
+                                         std::FILE* err, const NumberSymbols& symbols,
+                                         TemperatureModel model = TemperatureModel::Levels);
 
 std::unique_ptr<RowWriter> MakeTextWriter(bool batch, std::FILE* out, std::FILE* err,
-                                          const NumberSymbols& symbols);
-std::unique_ptr<RowWriter> MakeMachineWriter(Format format, Mode mode, std::FILE* out);
+                                          const NumberSymbols& symbols,
+                                          TemperatureModel model = TemperatureModel::Levels);
+std::unique_ptr<RowWriter> MakeMachineWriter(Format format, Mode mode, std::FILE* out,
+                                             TemperatureModel model = TemperatureModel::Levels);
 
 }  // namespace dravelin::cli

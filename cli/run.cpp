@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,8 @@ void WriteProblem(std::FILE* err, const std::string& problem) {
 
 // Every row of the batch, in order; false when any was refused. Stops early once the results
 // can no longer be written.
-bool WriteBatch(Mode mode, BatchReader& reader, RowWriter& writer, std::FILE* results) {
+bool WriteBatch(Mode mode, TemperatureModel model, BatchReader& reader, RowWriter& writer,
+                std::FILE* results) {
   bool allAccepted = true;
   while (!std::ferror(results)) {
     const auto row = reader.next();
@@ -44,7 +46,7 @@ bool WriteBatch(Mode mode, BatchReader& reader, RowWriter& writer, std::FILE* re
       break;
     }
     if (const auto* inputs = std::get_if<CathodeInputs>(&row->entries)) {
-      allAccepted &= WriteRow(mode, row->line, *inputs, writer);
+      allAccepted &= WriteRow(mode, model, row->line, *inputs, writer);
     } else {
       writer.refusal(row->line, std::get<MessageId>(row->entries));
       allAccepted = false;
@@ -55,9 +57,10 @@ bool WriteBatch(Mode mode, BatchReader& reader, RowWriter& writer, std::FILE* re
 
 }  // namespace
 
-bool WriteRow(Mode mode, LineNumber line, const CathodeInputs& inputs, RowWriter& writer) {
+bool WriteRow(Mode mode, TemperatureModel model, LineNumber line, const CathodeInputs& inputs,
+              RowWriter& writer) {
   if (mode == Mode::Solve) {
-    const std::vector<Solution> solutions = SolveForEmission(inputs);
+    const std::vector<Solution> solutions = SolveForEmission(inputs, model);
     if (solutions.empty()) {
       writer.refusal(line, MessageId::Unsolvable);
       return false;
@@ -65,13 +68,16 @@ bool WriteRow(Mode mode, LineNumber line, const CathodeInputs& inputs, RowWriter
     writer.solutions(line, inputs, solutions);
     return true;
   }
-  const auto evaluation = Evaluate(inputs);
+  const auto evaluation = Evaluate(inputs, model);
   if (const auto* refusal = std::get_if<MessageId>(&evaluation)) {
     writer.refusal(line, *refusal);
     return false;
   }
   if (mode == Mode::Levels) {
-    writer.levels(line, inputs, WalkLevels(inputs));
+    const std::optional<CathodeResults> anyTemperature =
+        model == TemperatureModel::Any ? std::optional(std::get<Design>(evaluation).results)
+                                       : std::nullopt;
+    writer.levels(line, inputs, WalkLevels(inputs), anyTemperature);
   } else {
     writer.design(line, std::get<Design>(evaluation));
   }
@@ -96,13 +102,13 @@ int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std
     batchFile = opened.get();
   }
 
-  auto writer =
-      MakeRowWriter(options.format, options.mode, options.batchPath.has_value(), out, err, symbols);
+  auto writer = MakeRowWriter(options.format, options.mode, options.batchPath.has_value(), out, err,
+                              symbols, options.temperature);
   bool allAccepted = true;
   std::optional<std::string> sheetProblem;
   if (options.batchPath) {
     BatchReader reader(batchFile);
-    allAccepted = WriteBatch(options.mode, reader, *writer, out);
+    allAccepted = WriteBatch(options.mode, options.temperature, reader, *writer, out);
     if (reader.failed()) {
       writer.reset();  // the rows read before the failure are written first
       std::fflush(out);
@@ -113,10 +119,10 @@ int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std
     const auto& e = options.entries;
     const auto entries = ReadEntries({e[0], e[1], e[2]}, symbols);
     if (const auto* inputs = std::get_if<CathodeInputs>(&entries)) {
-      allAccepted = WriteRow(options.mode, 1, *inputs, *writer);
+      allAccepted = WriteRow(options.mode, options.temperature, 1, *inputs, *writer);
       if (allAccepted && options.sheetPath) {
         // Accepted: the evaluation gives the design the row was written from.
-        const Design design = std::get<Design>(Evaluate(*inputs));
+        const Design design = std::get<Design>(Evaluate(*inputs, options.temperature));
         sheetProblem =
             WriteWholeFile(*options.sheetPath, DesignSheetSvg(design, symbols, TodaysStamp()));
       }

@@ -20,9 +20,10 @@ inline constexpr int kUsageOrIoError = 2;
 // of rows costs one read or write per block, not one per row.
 inline constexpr std::size_t kStreamBufferSize = 64 * 1024;
 
-// Writes what `mode` gives for one row; false when the row is refused (results out of range,
-// or no solution).
-bool WriteRow(Mode mode, LineNumber line, const CathodeInputs& inputs, RowWriter& writer);
+// Writes what `mode` gives for one row on `model`; false when the row is refused (results out of
+// range, or no solution).
+bool WriteRow(Mode mode, TemperatureModel model, LineNumber line, const CathodeInputs& inputs,
+              RowWriter& writer);
 
 // The entries are read in the user's locale (`symbols`), like the window's; batch rows in the
 // machine form. `in` serves a batch path of "-". `out` should be fully buffered

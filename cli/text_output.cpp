@@ -59,8 +59,9 @@ class Table {
 
 class TextWriter final : public RowWriter {
  public:
-  TextWriter(bool batch, std::FILE* out, std::FILE* err, const NumberSymbols& symbols)
-      : batch_(batch), out_(out), err_(err), symbols_(symbols) {}
+  TextWriter(bool batch, std::FILE* out, std::FILE* err, const NumberSymbols& symbols,
+             TemperatureModel model)
+      : batch_(batch), out_(out), err_(err), symbols_(symbols), model_(model) {}
 
   void design(LineNumber line, const Design& design) override {
     if (const auto warning = design.warning()) {
@@ -70,9 +71,14 @@ class TextWriter final : public RowWriter {
     Table table;
     addDesign(table, design.results);
     table.writeTo(out_);
+    if (const auto remark = design.remark()) {
+      const std::string text = std::string(MessageFor(*remark).text) + '\n';
+      std::fwrite(text.data(), 1, text.size(), out_);
+    }
   }
 
-  void levels(LineNumber line, const CathodeInputs&, const LevelWalk& walk) override {
+  void levels(LineNumber line, const CathodeInputs&, const LevelWalk& walk,
+              const std::optional<CathodeResults>& anyTemperature) override {
     if (walk.levelExhausted) {
       warn(line, MessageId::Shortfall);
     }
@@ -84,7 +90,15 @@ class TextWriter final : public RowWriter {
                  FormatSingle(step.trial.P, symbols_), FormatSingle(step.trial.I, symbols_),
                  FormatSingle(DiameterInMillimetres(step.trial.d), symbols_),
                  FormatInteger(static_cast<std::int32_t>(step.trial.lifetime), symbols_),
-                 step.kept ? "przyjęty" : ""});
+                 step.kept && !anyTemperature ? kKept : ""});
+    }
+    // At any temperature the kept design lies between the levels tried: the last line, with no
+    // level of its own.
+    if (anyTemperature) {
+      const CathodeResults& kept = *anyTemperature;
+      table.add({"", FormatInteger(kept.Temp, symbols_), FormatSingle(kept.P, symbols_),
+                 FormatSingle(kept.I, symbols_), FormatSingle(kept.d, symbols_),
+                 FormatInteger(kept.Tteor, symbols_), kKept});
     }
     table.writeTo(out_);
   }
@@ -110,11 +124,16 @@ class TextWriter final : public RowWriter {
   void refusal(LineNumber line, MessageId reason) override { warn(line, reason); }
 
  private:
+  // The seven results; at any temperature the heating power after the heating current.
   void addDesign(Table& table, const CathodeResults& results) const {
     const auto texts = FormatResults(results, symbols_);
     for (const ResultRow& row : kResultRows) {
       table.add({std::string(row.caption), texts[static_cast<std::size_t>(row.label)],
                  std::string(row.unit)});
+      if (row.label == ResultLabel::I && model_ == TemperatureModel::Any) {
+        table.add({std::string(kHeatingPowerCaption), FormatSingle(results.P, symbols_),
+                   std::string(kHeatingPowerUnit)});
+      }
     }
   }
 
@@ -137,18 +156,21 @@ class TextWriter final : public RowWriter {
     std::fflush(err_);
   }
 
+  static constexpr const char* kKept = "przyjęty";
+
   bool batch_;
   std::FILE* out_;
   std::FILE* err_;
   const NumberSymbols& symbols_;
+  TemperatureModel model_;
   int rowsWritten_ = 0;
 };
 
 }  // namespace
 
 std::unique_ptr<RowWriter> MakeTextWriter(bool batch, std::FILE* out, std::FILE* err,
-                                          const NumberSymbols& symbols) {
-  return std::make_unique<TextWriter>(batch, out, err, symbols);
+                                          const NumberSymbols& symbols, TemperatureModel model) {
+  return std::make_unique<TextWriter>(batch, out, err, symbols, model);
 }
 
 }  // namespace dravelin::cli

@@ -40,12 +40,17 @@ inline constexpr std::array<ResultRow, kResultCount> kResultRows{{
     {ResultLabel::Ier, "prąd emisji obliczony:", "[mA]"},
 }};
 
-// Beyond the window's seven: the heating power, which the sheet and the copied results show.
+// The heating power, shown beside the seven results where the design at any temperature is
+// shown as text: it is what that model saves.
+inline constexpr std::string_view kHeatingPowerCaption = "moc żarzenia:";
+inline constexpr std::string_view kHeatingPowerUnit = "[W]";
+
+// Beyond the window's seven, as the sheet and the copied results show them.
 struct FigureCaption {
   std::string_view caption;
   std::string_view unit;
 };
-inline constexpr FigureCaption kHeatingPowerRow{"moc żarzenia P = U·I:", "[W]"};
+inline constexpr FigureCaption kHeatingPowerRow{kHeatingPowerCaption, kHeatingPowerUnit};
 inline constexpr FigureCaption kEmissionPerWattRow{"emisja na wat Ier/P:", "[mA/W]"};
 
 // The caption of the temperature model's description (ModelDescription).

@@ -318,6 +318,30 @@ void FilamentDiagram(SvgWriter& svg, const SheetContext& sheet, double x0, doubl
 // ---------------------------------------------------------------------------------------------
 // Warnings and the power saved.
 
+// A text cut at spaces into lines of at most `width` characters (UTF-8 code points); a word
+// longer than that stands on a line of its own.
+std::vector<std::string> WrappedAtSpaces(std::string_view text, std::size_t width) {
+  const auto length = [](std::string_view part) {
+    return static_cast<std::size_t>(std::count_if(part.begin(), part.end(), [](char c) {
+      return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+  };
+  std::vector<std::string> lines(1);
+  while (!text.empty()) {
+    const std::size_t space = text.find(' ');
+    const std::string_view word = text.substr(0, space);
+    text.remove_prefix(space == std::string_view::npos ? text.size() : space + 1);
+    if (!lines.back().empty() && length(lines.back()) + 1 + length(word) > width) {
+      lines.emplace_back();
+    }
+    if (!lines.back().empty()) {
+      lines.back() += ' ';
+    }
+    lines.back() += word;
+  }
+  return lines;
+}
+
 double Notes(SvgWriter& svg, const SheetContext& sheet, double y) {
   const CathodeResults& r = sheet.design.results;
   const NumberSymbols& s = sheet.symbols;
@@ -338,12 +362,14 @@ double Notes(SvgWriter& svg, const SheetContext& sheet, double y) {
                     FormatInteger(r.Tteor, s) + " h) jest krótsza od zakładanej (" +
                     FormatSingle(sheet.design.inputs.T, s) + " h).");
   }
-  if (r.Ls < 0) {
+  if (const auto remark = sheet.design.remark()) {
+    for (std::string& line : WrappedAtSpaces(MessageFor(*remark).text, 92)) {
+      lines.push_back(std::move(line));
+    }
     const float cooledEnds = r.Lk - r.Ls;
-    lines.push_back("Projekt nie nadaje się do użycia: skuteczna długość katody jest ujemna.");
-    lines.push_back("Chłodzone końce (2·Lc = " + FormatSingle(cooledEnds, s) +
-                    " cm) są dłuższe niż cała katoda (Lk = " + FormatSingle(r.Lk, s) + " cm).");
-    lines.push_back("Należy zwiększyć napięcie żarzenia.");
+    lines.push_back("Oba końce chłodzone: 2·Lc = " + FormatSingle(cooledEnds, s) +
+                    " cm, cała katoda: Lk = " + FormatSingle(r.Lk, s) +
+                    " cm. Należy zwiększyć napięcie żarzenia.");
   }
   if (lines.empty()) {
     return y;
@@ -381,7 +407,6 @@ double Walk(SvgWriter& svg, const SheetContext& sheet, double y) {
   svg.Text(kLeft, y, "poziom", kHeading);
   for (std::size_t i = 0; i < headings.size(); ++i) {
     std::string caption = WithoutColon(headings[i].caption);
-    caption = caption.substr(0, caption.find(" P = "));  // "moc żarzenia", without its formula
     svg.Text(kWalkColumns[i], y - 3.2, caption, std::string(kHeading) + " text-anchor=\"end\"");
     svg.Text(kWalkColumns[i], y, headings[i].unit, std::string(kHeading) + " text-anchor=\"end\"");
   }

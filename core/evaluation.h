@@ -33,6 +33,12 @@ struct Design {
   std::optional<MessageId> warning() const {
     return results.levelExhausted ? std::optional(MessageId::Shortfall) : std::nullopt;
   }
+
+  // What to say beside results shown as text: the cooled ends are longer than the filament, so
+  // the effective length and the emission are negative and the design cannot be used.
+  std::optional<MessageId> remark() const {
+    return results.Ls < 0 ? std::optional(MessageId::NegativeEffectiveLength) : std::nullopt;
+  }
 };
 
 // The calculation, refused when its results cannot be held or shown.

@@ -34,6 +34,9 @@ constexpr std::array kMessages{
             "Wiersz musi zawierać trzy wartości oddzielone przecinkami lub średnikami: Ie,T,U "
             "albo Ie;T;U!"},
     Message{MessageId::RowTooLong, kWarningTitle, "Wiersz jest zbyt długi: najwyżej 65536 bajtów!"},
+    Message{MessageId::NegativeEffectiveLength, kWarningTitle,
+            "Uwaga: skuteczna długość katody jest ujemna: końce chłodzone są dłuższe niż włókno, "
+            "projekt nie nadaje się do użycia."},
     Message{MessageId::ClosestMatch, kWarningTitle,
             "Żądanej emisji rzeczywistej nie da się uzyskać dokładnie. Najbliższy projekt daje "
             "prąd emisji obliczony różny od żądanego o %1%."},

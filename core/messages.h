@@ -10,15 +10,16 @@
 namespace dravelin {
 
 enum class MessageId {
-  NotANumber,     // an entry is not a number
-  InvalidValues,  // an entry is not a usable positive figure
-  Shortfall,      // even 2400 K falls short of the required lifetime
-  OutOfRange,     // the results cannot be held or shown
-  Help,           // the help box
-  Unsolvable,     // no assumed emission gives the required real emission
-  MalformedRow,   // a batch line that is not three separated values
-  RowTooLong,     // a batch line beyond the longest the batch reads
-  ClosestMatch,   // the matched emission is more than 1% off; "%1" stands for the percentage
+  NotANumber,               // an entry is not a number
+  InvalidValues,            // an entry is not a usable positive figure
+  Shortfall,                // even 2400 K falls short of the required lifetime
+  OutOfRange,               // the results cannot be held or shown
+  Help,                     // the help box
+  Unsolvable,               // no assumed emission gives the required real emission
+  MalformedRow,             // a batch line that is not three separated values
+  RowTooLong,               // a batch line beyond the longest the batch reads
+  NegativeEffectiveLength,  // the cooled ends are longer than the filament: not usable
+  ClosestMatch,             // the matched emission is more than 1% off; "%1": the percentage
 };
 
 struct Message {

@@ -37,11 +37,13 @@ std::string TubeTable(std::size_t rows) {
   return table;
 }
 
-void BatchRows(benchmark::State& state, Format format) {
+void BatchRows(benchmark::State& state, Format format,
+               dravelin::TemperatureModel model = dravelin::TemperatureModel::Levels) {
   constexpr std::size_t kRows = 200000;
   std::string table = TubeTable(kRows);
   dravelin::cli::Options options;
   options.format = format;
+  options.temperature = model;
   options.batchPath = "-";
   // Buffered as main() buffers the standard output.
   std::FILE* sink = std::fopen("/dev/null", "w");
@@ -58,6 +60,8 @@ void BatchRows(benchmark::State& state, Format format) {
 }
 BENCHMARK_CAPTURE(BatchRows, csv, Format::Csv)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BatchRows, json, Format::Json)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BatchRows, csv_any_temperature, Format::Csv, dravelin::TemperatureModel::Any)
+    ->Unit(benchmark::kMillisecond);
 
 // The required emission lies inside a level (100 mA), across a level change (185 mA) and where
 // two levels both give it (2900 mA), at 1000 h and 4 V.
@@ -71,6 +75,18 @@ BENCHMARK(SolveForEmission)
     ->ArgName("Ie")
     ->Arg(100)
     ->Arg(185)
+    ->Arg(2900)
+    ->Unit(benchmark::kMicrosecond);
+
+void SolveForEmissionAtAnyTemperature(benchmark::State& state) {
+  const dravelin::CathodeInputs required{static_cast<float>(state.range(0)), 1000, 4};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(dravelin::SolveForEmission(required, dravelin::TemperatureModel::Any));
+  }
+}
+BENCHMARK(SolveForEmissionAtAnyTemperature)
+    ->ArgName("Ie")
+    ->Arg(100)
     ->Arg(2900)
     ->Unit(benchmark::kMicrosecond);
 

@@ -8,10 +8,12 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringList>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace dravelin::cli {
@@ -84,10 +86,11 @@ class CapturedStream {
   std::FILE* file_;
 };
 
-std::string Write(Format format, Mode mode, const auto& writeRows) {
+std::string Write(Format format, Mode mode, const auto& writeRows,
+                  TemperatureModel model = TemperatureModel::Levels) {
   CapturedStream out;
   CapturedStream err;
-  auto writer = MakeRowWriter(format, mode, true, out.get(), err.get(), MachineSymbols());
+  auto writer = MakeRowWriter(format, mode, true, out.get(), err.get(), MachineSymbols(), model);
   writeRows(*writer);
   writer.reset();  // writes what it still holds
   EXPECT_TRUE(err.text().empty());
@@ -214,6 +217,75 @@ TEST(CsvOutput, LevelRowsOnePerLevelTried) {
     EXPECT_EQ(fields[9], std::to_string(static_cast<long>(step.trial.lifetime)));
     EXPECT_EQ(fields[10], step.kept ? "1" : "0");
   }
+}
+
+// At any temperature every design carries its heating power, after the heating current, in CSV
+// and JSON alike; the other columns are the levels' own.
+TEST(MachineOutput, AnyTemperatureAddsTheHeatingPower) {
+  const CathodeInputs inputs{100, 1000, 4};
+  const Design design = std::get<Design>(Evaluate(inputs, TemperatureModel::Any));
+  const std::vector<Solution> solutions = SolveForEmission(inputs, TemperatureModel::Any);
+  ASSERT_EQ(solutions.size(), 1u);
+  const std::string designs = Write(
+      Format::Csv, Mode::Calculate, [&](RowWriter& writer) { writer.design(1, design); },
+      TemperatureModel::Any);
+  const std::string solved = Write(
+      Format::Csv, Mode::Solve, [&](RowWriter& writer) { writer.solutions(1, inputs, solutions); },
+      TemperatureModel::Any);
+  const char* header = "line,Ie,T,U,Tteor,Temp,I,P,d,Lk,Ls,Ier,level,levelExhausted,error";
+  for (const auto& [text, columns, results] :
+       {std::tuple{designs, std::string(header), design.results},
+        std::tuple{solved, header + std::string(",deviation"), solutions[0].results}}) {
+    const std::vector<std::string> lines = Lines(text);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], columns);
+    const std::vector<std::string> fields = CsvFields(lines[1]);
+    ASSERT_EQ(fields.size(), CsvFields(columns).size());
+    EXPECT_EQ(fields[5], std::to_string(results.Temp));
+    EXPECT_EQ(ReadSingle(fields[6]), results.I);
+    EXPECT_EQ(ReadSingle(fields[7]), results.P);
+    EXPECT_EQ(ReadSingle(fields[8]), results.d);
+    EXPECT_EQ(ReadSingle(fields[11]), results.Ier);
+  }
+
+  const std::string json = Write(
+      Format::Json, Mode::Calculate, [&](RowWriter& writer) { writer.design(1, design); },
+      TemperatureModel::Any);
+  const QJsonObject object = QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
+  QStringList keys;
+  for (const std::string& column : CsvFields(header)) {
+    keys << QString::fromStdString(column);
+  }
+  EXPECT_EQ(object.keys().size(), keys.size());
+  for (const QString& key : keys) {
+    EXPECT_TRUE(object.contains(key)) << key.toStdString();
+  }
+  EXPECT_EQ(static_cast<float>(object.value(QStringLiteral("P")).toDouble()), design.results.P);
+  EXPECT_EQ(object.value(QStringLiteral("Temp")).toInt(), 2565);
+}
+
+// The levels tried, none of them kept, and then the design at any temperature, kept.
+TEST(CsvOutput, LevelRowsThenTheKeptTemperature) {
+  const CathodeInputs inputs{100, 1000, 4};
+  const LevelWalk walk = WalkLevels(inputs);
+  const CathodeResults kept = CalculateCathodeAtAnyTemperature(inputs);
+  const std::string text = Write(
+      Format::Csv, Mode::Levels, [&](RowWriter& writer) { writer.levels(1, inputs, walk, kept); },
+      TemperatureModel::Any);
+  const std::vector<std::string> lines = Lines(text);
+  ASSERT_EQ(lines.size(), walk.count + 2);
+  EXPECT_EQ(lines[0], "line,Ie,T,U,level,Temp,P,I,d,Tteor,kept,error");
+  for (std::size_t i = 1; i <= walk.count; ++i) {
+    EXPECT_EQ(CsvFields(lines[i])[10], "0") << lines[i];
+  }
+  const std::vector<std::string> last = CsvFields(lines.back());
+  EXPECT_EQ(last[4], std::to_string(kept.level));
+  EXPECT_EQ(last[5], "2565");
+  EXPECT_EQ(ReadSingle(last[6]), kept.P);
+  EXPECT_EQ(ReadSingle(last[7]), kept.I);
+  EXPECT_EQ(ReadSingle(last[8]), kept.d);
+  EXPECT_EQ(last[9], std::to_string(kept.Tteor));
+  EXPECT_EQ(last[10], "1");
 }
 
 }  // namespace

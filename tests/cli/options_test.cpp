@@ -126,7 +126,22 @@ INSTANTIATE_TEST_SUITE_P(
                     std::vector<std::string_view>{"--sheet", "k.svg", "--batch", "rows.csv"},
                     std::vector<std::string_view>{"--solve", "--sheet=k.svg", "100", "1000", "4"},
                     std::vector<std::string_view>{"100", "1000", "4", "--sheet"},
-                    std::vector<std::string_view>{"-inf", "1000", "4"}));
+                    std::vector<std::string_view>{"-inf", "1000", "4"},
+                    std::vector<std::string_view>{"--temperature", "hot", "100", "1000", "4"},
+                    std::vector<std::string_view>{"100", "1000", "4", "--temperature"}));
+
+TEST(Options, TemperatureModelLevelsUnlessAnyIsAsked) {
+  const auto model = [](std::vector<std::string_view> args) {
+    const auto parsed = Parse(args);
+    EXPECT_TRUE(std::holds_alternative<Options>(parsed));
+    return std::get<Options>(parsed).temperature;
+  };
+  EXPECT_EQ(model({"100", "1000", "4"}), TemperatureModel::Levels);
+  EXPECT_EQ(model({"--temperature", "any", "100", "1000", "4"}), TemperatureModel::Any);
+  EXPECT_EQ(model({"--solve", "--temperature=any", "--batch", "-"}), TemperatureModel::Any);
+  EXPECT_EQ(model({"--temperature=any", "--temperature", "levels", "100", "1000", "4"}),
+            TemperatureModel::Levels);
+}
 
 }  // namespace
 }  // namespace dravelin::cli

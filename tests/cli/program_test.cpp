@@ -506,5 +506,88 @@ TEST(DravelinCalc, SolveWritesOneRowPerSolution) {
   EXPECT_GE(Lines(outcome.out).size(), 2);
 }
 
+// The worked example at any temperature: 2565 K instead of 2500 K, and the heating power it
+// takes, in every form; the levels stay the default, byte for byte.
+TEST(DravelinCalc, AnyTemperatureKeepsTheHottestKelvinThatLasts) {
+  const Outcome text = RunCalc(Args({"--temperature", "any", "100", "1000", "4"}));
+  EXPECT_EQ(text.status, 0);
+  EXPECT_EQ(text.err, QString());
+  const QStringList lines = Lines(text.out);
+  ASSERT_EQ(lines.size(), static_cast<qsizetype>(kResultRows.size() + 1)) << text.out.toStdString();
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^temperatura pracy: +2565 +\\[K\\]$"))
+                  .match(lines[1])
+                  .hasMatch());
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^moc żarzenia: +17\\.77686 +\\[W\\]$"))
+                  .match(lines[4])
+                  .hasMatch())
+      << lines[4].toStdString();
+
+  const Outcome csv = RunCalc(Args({"--temperature=any", "--format", "csv", "100", "1000", "4"}));
+  EXPECT_EQ(csv.status, 0);
+  EXPECT_EQ(Lines(csv.out),
+            QStringList({QStringLiteral("line,Ie,T,U,Tteor,Temp,I,P,d,Lk,Ls,Ier,level,"
+                                        "levelExhausted,error"),
+                         QStringLiteral("1,100,1000,4,1011,2565,4.444216,17.776863,0.19808573,"
+                                        "4.1324444,2.2831078,75.43533,3,0,")}));
+
+  for (const char* format : {"text", "csv", "json"}) {
+    const Outcome byDefault = RunCalc(Args({"--format", format, "100", "1000", "4"}));
+    const Outcome levels =
+        RunCalc(Args({"--temperature", "levels", "--format", format, "100", "1000", "4"}));
+    EXPECT_EQ(levels.out, byDefault.out) << format;
+    EXPECT_FALSE(byDefault.out.contains(QStringLiteral("P"))) << format;
+  }
+}
+
+TEST(DravelinCalc, AnyTemperatureWithLevelsSolveAndBatch) {
+  // The book's levels tried, then the kept temperature as the last line.
+  const Outcome levels = RunCalc(Args({"--levels", "--temperature", "any", "100", "1000", "4"}));
+  EXPECT_EQ(levels.status, 0);
+  const QStringList rows = Lines(levels.out);
+  ASSERT_EQ(rows.size(), 5);
+  EXPECT_EQ(levels.out.count(QStringLiteral("przyjęty")), 1);
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^ +2565 +17\\.77686 .* 1011 +przyjęty$"))
+                  .match(rows[4])
+                  .hasMatch())
+      << rows[4].toStdString();
+
+  // The assumed emission whose design at any temperature gives 100 mA.
+  const Outcome solved =
+      RunCalc(Args({"--solve", "--temperature", "any", "--format", "csv", "100", "1000", "4"}));
+  EXPECT_EQ(solved.status, 0);
+  const QStringList solvedLines = Lines(solved.out);
+  ASSERT_EQ(solvedLines.size(), 2);
+  const std::vector<std::string> row = CsvRow(solvedLines[1]);
+  const CathodeResults design = CalculateCathode({Single(row[1]), 1000, 4}, TemperatureModel::Any);
+  EXPECT_EQ(row[5], std::to_string(design.Temp));
+  EXPECT_EQ(Single(row[7]), design.P);
+  EXPECT_EQ(Single(row[11]), 100.0f);
+
+  // A batch gives what each row gives on its own.
+  const Outcome batch = RunCalc(Args({"--batch", "-", "--temperature", "any", "--format", "csv"}),
+                                "C", "100,1000,4\n500,2000,10\n");
+  EXPECT_EQ(batch.status, 0);
+  const QStringList batchLines = Lines(batch.out);
+  ASSERT_EQ(batchLines.size(), 3);
+  EXPECT_EQ(CsvRow(batchLines[1])[5], "2565");
+  EXPECT_EQ(CsvRow(batchLines[2])[5], "2552");
+  EXPECT_EQ(CsvRow(batchLines[2])[0], "2");
+}
+
+// Text for a person says when the cooled ends are longer than the filament; CSV keeps its rows.
+TEST(DravelinCalc, NegativeEffectiveLengthIsSaidUnderTheText) {
+  for (const char* model : {"levels", "any"}) {
+    const Outcome text = RunCalc(Args({"--temperature", model, "100", "1000", "1.2"}));
+    EXPECT_EQ(text.status, 0);
+    EXPECT_TRUE(text.out.endsWith(Line(MessageId::NegativeEffectiveLength))) << model;
+    const Outcome csv =
+        RunCalc(Args({"--temperature", model, "--format", "csv", "100", "1000", "1.2"}));
+    EXPECT_EQ(Lines(csv.out).size(), 2);
+    EXPECT_FALSE(csv.out.contains(MessageText(MessageId::NegativeEffectiveLength)));
+  }
+  const Outcome usable = RunCalc(Args({"100", "1000", "4"}));
+  EXPECT_FALSE(usable.out.contains(MessageText(MessageId::NegativeEffectiveLength)));
+}
+
 }  // namespace
 }  // namespace dravelin

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "geometryczna długość katody:\t5,090924\t[cm]\n"
                               "skuteczna długość katody:\t2,890639\t[cm]\n"
                               "prąd emisji obliczony:\t70,47991\t[mA]\n"
-                              "moc żarzenia P = U·I:\t25,64103\t[W]\n"},
+                              "moc żarzenia:\t25,64103\t[W]\n"},
                     CellsCase{"C",
                               {100, 1000, 4},
                               TemperatureModel::Any,
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "geometryczna długość katody:\t4.132444\t[cm]\n"
                               "skuteczna długość katody:\t2.283108\t[cm]\n"
                               "prąd emisji obliczony:\t75.43533\t[mA]\n"
-                              "moc żarzenia P = U·I:\t17.77686\t[W]\n"},
+                              "moc żarzenia:\t17.77686\t[W]\n"},
                     // A negative effective length is copied as it is shown, sign and all.
                     CellsCase{"sv_SE",
                               {100, 1000, 1},
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "geometryczna długość katody:\t2,012784\t[cm]\n"
                               "skuteczna długość katody:\t\u22120,6701605\t[cm]\n"
                               "prąd emisji obliczony:\t\u221265,29677\t[mA]\n"
-                              "moc żarzenia P = U·I:\t14,70588\t[W]\n"}));
+                              "moc żarzenia:\t14,70588\t[W]\n"}));
 
 }  // namespace
 }  // namespace dravelin
