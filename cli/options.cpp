@@ -59,6 +59,11 @@ class ArgumentReader {
     if (options_.showHelp || options_.showVersion) {
       return options_;
     }
+    if (options_.sheetPath && (options_.batchPath || options_.mode != Mode::Calculate)) {
+      return UsageError{
+          "--sheet writes the sheet of one design: give IE T U, without --batch, "
+          "--levels or --solve"};
+    }
     if (options_.batchPath && !entries_.empty()) {
       return UsageError{"--batch reads the entries from its file; give no IE T U with it"};
     }
@@ -102,6 +107,12 @@ class ArgumentReader {
     if (name == "--batch") {
       if (const auto value = valueOf(name, attached)) {
         options_.batchPath = std::string(*value);
+      }
+      return;
+    }
+    if (name == "--sheet") {
+      if (const auto value = valueOf(name, attached)) {
+        options_.sheetPath = std::string(*value);
       }
       return;
     }
@@ -187,6 +198,11 @@ Options:
                    digits ("1.000") is refused as a thousands separator. A
                    refused row is reported with its line number and the run
                    goes on; a NUL byte ends the file as no text
+  --sheet FILE     also write the design sheet to FILE: one A4 page in SVG, in
+                   Polish like the window, with the results, the levels tried,
+                   the lifetime against the temperature and the filament; the
+                   results are printed as without it; FILE is replaced only
+                   once the sheet is complete
   --temperature MODEL
                    levels (default): the hottest of 2700, 2600, 2500 and 2400 K
                    that reaches the lifetime, as the window does
@@ -210,7 +226,7 @@ line is the input line (1 for IE T U); a refused row has only line and error.
 
 Exit status: 0 results written (a lifetime shortfall is a warning only),
 1 entries or a row refused, results out of range or no solution,
-2 usage error, or the input or output failed.
+2 usage error, or the input, the output or the sheet failed.
 )";
 }
 

@@ -29,6 +29,8 @@ struct Options {
   TemperatureModel temperature = TemperatureModel::Levels;
   // Rows "Ie,T,U" come from this file ("-": standard input) instead of the three entries.
   std::optional<std::string> batchPath;
+  // The design sheet (SVG) of the one design is written to this file as well.
+  std::optional<std::string> sheetPath;
   std::array<std::string, 3> entries;  // Ie, T, U as typed, read later in the user's locale
   bool showHelp = false;
   bool showVersion = false;

@@ -4,6 +4,8 @@
 #include "calculation/cathode.h"
 #include "calculation/solver.h"
 #include "cli/batch.h"
+#include "cli/sheet_file.h"
+#include "core/design_sheet.h"
 #include "core/evaluation.h"
 
 #include <cerrno>
@@ -133,6 +135,7 @@ int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std
   auto writer = MakeRowWriter(options.format, options.mode, options.batchPath.has_value(), out, err,
                               symbols, options.temperature);
   bool allAccepted = true;
+  std::optional<std::string> sheetProblem;
   if (options.batchPath) {
     BatchReader reader(batchFile, symbols);
     allAccepted = WriteBatch(options.mode, options.temperature, reader, *writer, out);
@@ -147,6 +150,12 @@ int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std
     const auto entries = ReadEntries({e[0], e[1], e[2]}, symbols);
     if (const auto* inputs = std::get_if<CathodeInputs>(&entries)) {
       allAccepted = WriteRow(options.mode, options.temperature, 1, *inputs, *writer);
+      if (allAccepted && options.sheetPath) {
+        // Accepted: the evaluation gives the design the row was written from.
+        const Design design = std::get<Design>(Evaluate(*inputs, options.temperature));
+        sheetProblem =
+            WriteWholeFile(*options.sheetPath, DesignSheetSvg(design, symbols, TodaysStamp()));
+      }
     } else {
       writer->refusal(1, std::get<MessageId>(entries));
       allAccepted = false;
@@ -154,6 +163,16 @@ int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std
   }
 
   writer.reset();  // writes what it still holds
+  if (sheetProblem) {
+    // The results went out as without --sheet; the sheet that could not be written is said last.
+    std::fflush(out);
+    std::string problem = "cannot write ";
+    problem += *options.sheetPath;
+    problem += ": ";
+    problem += *sheetProblem;
+    WriteProblem(err, problem);
+    return kUsageOrIoError;
+  }
   return Flushed(out, err, "the results", allAccepted ? kAllWritten : kSomeRefused);
 }
 

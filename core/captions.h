@@ -45,4 +45,15 @@ inline constexpr std::array<ResultRow, kResultCount> kResultRows{{
 inline constexpr std::string_view kHeatingPowerCaption = "moc żarzenia:";
 inline constexpr std::string_view kHeatingPowerUnit = "[W]";
 
+// Beyond the window's seven, as the sheet and the copied results show them.
+struct FigureCaption {
+  std::string_view caption;
+  std::string_view unit;
+};
+inline constexpr FigureCaption kHeatingPowerRow{kHeatingPowerCaption, kHeatingPowerUnit};
+inline constexpr FigureCaption kEmissionPerWattRow{"emisja na wat Ier/P:", "[mA/W]"};
+
+// The caption of the temperature model's description (ModelDescription).
+inline constexpr std::string_view kModelCaption = "model:";
+
 }  // namespace dravelin

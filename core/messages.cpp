@@ -46,6 +46,9 @@ constexpr std::array kMessages{
             "projekt nie nadaje się do użycia."},
     Message{MessageId::PageFailed, kWarningTitle,
             "Obliczenia przerwał błąd wewnętrzny strony. Wczytaj stronę ponownie!"},
+    Message{MessageId::ClosestMatch, kWarningTitle,
+            "Żądanej emisji rzeczywistej nie da się uzyskać dokładnie. Najbliższy projekt daje "
+            "prąd emisji obliczony różny od żądanego o %1%."},
 };
 
 // The table is indexed by id; this keeps the two in step.

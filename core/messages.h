@@ -23,6 +23,7 @@ enum class MessageId {
   ThousandsSeparator,         // a dot before three digits where the comma is the decimal point
   NegativeEffectiveLength,    // the cooled ends are longer than the filament: not usable
   PageFailed,                 // the web page's calculation stopped on an internal fault
+  ClosestMatch,               // the matched emission is more than 1% off; "%1": the percentage
 };
 
 struct Message {

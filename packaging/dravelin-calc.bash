@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Bash completion of dravelin-calc: its options, the formats after --format, the models after
-# --temperature, file names after --batch. Installed as share/bash-completion/completions/dravelin-calc; it needs nothing from
-# the bash-completion package.
+# --temperature, file names after --batch and --sheet. Installed as
+# share/bash-completion/completions/dravelin-calc; it needs nothing from the bash-completion
+# package.
 
 _dravelin_calc() {
   local cur=${COMP_WORDS[COMP_CWORD]}
@@ -37,8 +38,8 @@ _dravelin_calc() {
       mapfile -t COMPREPLY < <(compgen -P "$prefix" -W 'levels any' -- "$cur")
       return 0
       ;;
-    --batch)
-      # The file of rows; directories lead to one.
+    --batch | --sheet)
+      # The file of rows, or the sheet's file; directories lead to one.
       compopt -o filenames 2>/dev/null
       mapfile -t COMPREPLY < <(compgen -P "$prefix" -f -- "$cur")
       return 0
@@ -47,8 +48,8 @@ _dravelin_calc() {
 
   # The entries IE T U are numbers: only options are offered, once a word starts with "-".
   if [[ $cur == -* ]]; then
-    mapfile -t COMPREPLY < <(compgen -W '--levels --solve --temperature --batch --format --help
-      -h --version --' -- "$cur")
+    mapfile -t COMPREPLY < <(compgen -W '--levels --solve --temperature --batch --sheet --format
+      --help -h --version --' -- "$cur")
   fi
   return 0
 }

@@ -8,15 +8,20 @@
 // the seven result texts, and the seven figures themselves as numbers (a single or an integer
 // widened to a double, which holds either exactly).
 
+#include "core/design_sheet.h"
+#include "core/emission_match.h"
 #include "core/evaluation.h"
 #include "core/messages.h"
 #include "core/number_text.h"
+#include "core/results_text.h"
+#include "dravelin/version.h"
 
 #include <emscripten/emscripten.h>
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -40,6 +45,33 @@ Outcome outcome;
 enum TextIndex : std::size_t { kIe, kT, kU, kDecimalPoint, kMinusSign, kPlusSign, kExponential };
 constexpr std::size_t kTextCount = 7;
 
+struct PageEntries {
+  std::array<std::string_view, dravelin::kEntryCount> texts;  // Ie, T, U; views into the block
+  dravelin::NumberSymbols symbols;
+};
+
+// `texts` holds the seven texts back to back, `lengths` their byte counts; zeroDigit is the code
+// point of the language's digit zero.
+PageEntries ReadPageEntries(const char* texts, const std::uint32_t* lengths,
+                            std::uint32_t zeroDigit) {
+  std::array<std::string_view, kTextCount> text;
+  for (std::size_t i = 0, at = 0; i < kTextCount; at += lengths[i], ++i) {
+    text[i] = std::string_view(texts + at, lengths[i]);
+  }
+  return {{text[kIe], text[kT], text[kU]},
+          {std::string(text[kDecimalPoint]), std::string(text[kMinusSign]),
+           std::string(text[kPlusSign]), std::string(text[kExponential]),
+           static_cast<char32_t>(zeroDigit)}};
+}
+
+// The designer's actions: the model Oblicz and Dopasuj use, and the latest design computed with
+// the symbols it was written in, for the copy and the sheet.
+dravelin::TemperatureModel model = dravelin::TemperatureModel::Levels;
+std::optional<dravelin::Design> latestDesign;
+dravelin::NumberSymbols latestSymbols;
+std::string actionText;  // handed out as a NUL-terminated copy, valid until the next call
+std::string matchNote;
+
 // Messages are handed out as NUL-terminated copies: the table's texts are views.
 std::string messagePart;
 
@@ -55,25 +87,21 @@ bool IsMessageId(int id) {
 
 extern "C" {
 
-// `texts` holds the seven texts back to back, `lengths` their byte counts; zeroDigit is the code
-// point of the language's digit zero. Gives the refusal's message id, or -1 when the results
-// are ready to be read.
+// The entries and symbols as ReadPageEntries takes them. Gives the refusal's message id, or -1
+// when the results are ready to be read.
 EMSCRIPTEN_KEEPALIVE int dravelin_evaluate(const char* texts, const std::uint32_t* lengths,
                                            std::uint32_t zeroDigit) {
-  std::array<std::string_view, kTextCount> text;
-  for (std::size_t i = 0, at = 0; i < kTextCount; at += lengths[i], ++i) {
-    text[i] = std::string_view(texts + at, lengths[i]);
-  }
-  const dravelin::NumberSymbols symbols{
-      std::string(text[kDecimalPoint]), std::string(text[kMinusSign]), std::string(text[kPlusSign]),
-      std::string(text[kExponential]), static_cast<char32_t>(zeroDigit)};
+  const PageEntries entries = ReadPageEntries(texts, lengths, zeroDigit);
+  const dravelin::NumberSymbols& symbols = entries.symbols;
   outcome = Outcome{};
-  const auto evaluation = dravelin::Evaluate({text[kIe], text[kT], text[kU]}, symbols);
+  const auto evaluation = dravelin::Evaluate(entries.texts, symbols, model);
   if (const auto* refusal = std::get_if<dravelin::MessageId>(&evaluation)) {
     outcome.refusal = static_cast<int>(*refusal);
     return outcome.refusal;
   }
   const dravelin::Design& design = std::get<dravelin::Design>(evaluation);
+  latestDesign = design;
+  latestSymbols = symbols;
   if (const auto warning = design.warning()) {
     outcome.warning = static_cast<int>(*warning);
   }
@@ -117,6 +145,54 @@ EMSCRIPTEN_KEEPALIVE int dravelin_help_message() {
 }
 EMSCRIPTEN_KEEPALIVE int dravelin_failure_message() {
   return static_cast<int>(dravelin::MessageId::PageFailed);
+}
+
+// --- The designer's actions ------------------------------------------------------------------
+
+// The model of the evaluations and matches that follow: 0 the levels, 1 any temperature.
+EMSCRIPTEN_KEEPALIVE void dravelin_set_any_temperature(int any) {
+  model = any != 0 ? dravelin::TemperatureModel::Any : dravelin::TemperatureModel::Levels;
+}
+
+// Dopasuj prąd emisji on the entries as typed (symbols as for dravelin_evaluate). Gives the
+// refusal's message id, or -1; then dravelin_action_text() is the assumed emission to write into
+// the emission field, and dravelin_match_note() the box to show first, or "".
+EMSCRIPTEN_KEEPALIVE int dravelin_match_emission(const char* texts, const std::uint32_t* lengths,
+                                                 std::uint32_t zeroDigit) {
+  const PageEntries entries = ReadPageEntries(texts, lengths, zeroDigit);
+  const dravelin::NumberSymbols& symbols = entries.symbols;
+  const auto match = dravelin::MatchEmission(entries.texts, symbols, model);
+  if (const auto* refusal = std::get_if<dravelin::MessageId>(&match)) {
+    return static_cast<int>(*refusal);
+  }
+  const dravelin::EmissionMatch& found = std::get<dravelin::EmissionMatch>(match);
+  actionText = dravelin::FormatSingleExactly(found.assumedIe, symbols);
+  matchNote = dravelin::ClosestMatchNote(found, symbols).value_or(std::string());
+  return -1;
+}
+EMSCRIPTEN_KEEPALIVE const char* dravelin_action_text() {
+  return actionText.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* dravelin_match_note() {
+  return matchNote.c_str();
+}
+EMSCRIPTEN_KEEPALIVE int dravelin_closest_match_message() {
+  return static_cast<int>(dravelin::MessageId::ClosestMatch);
+}
+
+// The latest design's entries and results as spreadsheet cells, or "" before the first.
+EMSCRIPTEN_KEEPALIVE const char* dravelin_results_cells() {
+  actionText = latestDesign ? dravelin::ResultsAsCells(*latestDesign, latestSymbols) : "";
+  return actionText.c_str();
+}
+
+// The latest design's sheet as SVG, dated `date` (as the page prints it), or "" before the
+// first design.
+EMSCRIPTEN_KEEPALIVE const char* dravelin_sheet(const char* date) {
+  actionText = latestDesign ? dravelin::DesignSheetSvg(*latestDesign, latestSymbols,
+                                                       {date, std::string(dravelin::kVersion)})
+                            : "";
+  return actionText.c_str();
 }
 
 }  // extern "C"

@@ -55,8 +55,9 @@
     const text = (name) => (value) => module.UTF8ToString(module[name](value));
     const calc = {
       module,
-      // The three entries, then the symbols: seven texts back to back after their lengths.
-      evaluate(texts, s) {
+      // The three entries, then the symbols: seven texts back to back after their lengths, for
+      // the calls that read entries (Oblicz, Dopasuj).
+      withEntries(call, texts, s) {
         const all = [...texts, s.decimalPoint, s.minusSign, s.plusSign, s.exponential];
         const head = all.length * Uint32Array.BYTES_PER_ELEMENT;
         // UTF-8 takes at most three bytes for each UTF-16 unit.
@@ -73,7 +74,26 @@
             at += lengths[i];
           });
           module.HEAPU32.set(lengths, block / Uint32Array.BYTES_PER_ELEMENT);
-          return module._dravelin_evaluate(block + head, block, s.zeroDigit);
+          return call(block + head, block, s.zeroDigit);
+        } finally {
+          module._free(block);
+        }
+      },
+      evaluate(texts, s) {
+        return calc.withEntries(module._dravelin_evaluate, texts, s);
+      },
+      matchEmission(texts, s) {
+        return calc.withEntries(module._dravelin_match_emission, texts, s);
+      },
+      // A short text (the date) as C reads it: UTF-8 ending in a NUL.
+      withText(call, t) {
+        const bytes = encoder.encode(t);
+        const block = module._malloc(bytes.length + 1);
+        if (!block) throw new RangeError('the text does not fit in memory');
+        try {
+          module.HEAPU8.set(bytes, block);
+          module.HEAPU8[block + bytes.length] = 0;
+          return call(block);
         } finally {
           module._free(block);
         }
@@ -150,6 +170,7 @@
       await showMessage(calc.message(warning)); // the labels change only once it is closed
     }
     writeResults(texts);
+    form.dispatchEvent(new Event('results')); // for the actions under the window
   }
 
   const actions = {
@@ -164,10 +185,103 @@
     console.error(error);
     try {
       calc = startCalculation();
+      // The fresh module starts on the levels; the switch under the window says otherwise.
+      const anyTemperature = document.getElementById('AnyTemperature');
+      calc.module._dravelin_set_any_temperature(anyTemperature?.checked ? 1 : 0);
     } catch (again) {
       console.error(again);
     }
     if (!box.open) showMessage(failure);
+  }
+
+  // --- The designer's actions, in the bar under the window -----------------------------------
+  // Dopasuj prąd emisji, Dowolna temperatura, Kopiuj wyniki and the design sheet, which the
+  // page shows and the browser's print prints alone. The rules and texts are in core/.
+  {
+    const bar = document.getElementById('Actions');
+    const sheet = document.getElementById('Sheet');
+    const anyTemperature = document.getElementById('AnyTemperature');
+    const needResults = [...bar.querySelectorAll('[data-needs-results]')];
+    // The module is calc's of the moment: a fresh one replaces it should it ever fail.
+    const textOf = (pointer) => calc.module.UTF8ToString(pointer);
+    let hasResults = false;
+
+    const today = () => {
+      const d = new Date();
+      const two = (n) => String(n).padStart(2, '0');
+      return `${d.getFullYear()}-${two(d.getMonth() + 1)}-${two(d.getDate())}`;
+    };
+
+    // The sheet of the results shown, inline; false before there are any.
+    function drawSheet() {
+      if (!hasResults) return false;
+      const svg = textOf(calc.withText(calc.module._dravelin_sheet, today()));
+      sheet.innerHTML = svg.slice(svg.indexOf('<svg'));
+      return true;
+    }
+
+    async function match() {
+      const s = symbols;
+      const texts = entries.map((field) => field.value);
+      const refusal = calc.matchEmission(texts, s);
+      if (refusal >= 0) {
+        await showMessage(calc.message(refusal)); // and nothing changes
+        return;
+      }
+      entries[0].value = textOf(calc.module._dravelin_action_text());
+      const note = textOf(calc.module._dravelin_match_note());
+      if (note) {
+        const { title } = calc.message(calc.module._dravelin_closest_match_message());
+        await showMessage({ title, text: note });
+      }
+      await compute();
+    }
+
+    async function copyResults() {
+      const cells = textOf(calc.module._dravelin_results_cells());
+      try {
+        await navigator.clipboard.writeText(cells);
+      } catch {
+        // Where the asynchronous clipboard is refused (a page opened from disk in some
+        // browsers), the older way, from a selection.
+        const area = document.createElement('textarea');
+        area.value = cells;
+        document.body.append(area);
+        area.select();
+        document.execCommand('copy');
+        area.remove();
+      }
+    }
+
+    function showSheet() {
+      if (drawSheet()) {
+        sheet.hidden = false;
+        sheet.scrollIntoView({ block: 'start' });
+      }
+    }
+
+    Object.assign(actions, {
+      MatchEmission: match, CopyResults: copyResults, ShowSheet: showSheet,
+    });
+    for (const button of bar.querySelectorAll('button[data-form-action]')) {
+      button.addEventListener('click', () => run(button.dataset.formAction));
+    }
+    // Off at every start, whatever the browser restores into the form.
+    anyTemperature.checked = false;
+    anyTemperature.addEventListener('change', () => {
+      calc.module._dravelin_set_any_temperature(anyTemperature.checked ? 1 : 0);
+    });
+    form.addEventListener('results', () => {
+      hasResults = true;
+      for (const button of needResults) button.disabled = false;
+      document.documentElement.dataset.sheet = 'true'; // the print style prints the sheet alone
+      if (!sheet.hidden) drawSheet();
+    });
+    // The browser's print prints the sheet of the results shown, drawn now if it was not yet.
+    window.addEventListener('beforeprint', drawSheet);
+    window.matchMedia('print').addEventListener('change', (event) => {
+      if (event.matches) drawSheet();
+    });
   }
 
   // While a box is open the window takes no input; the browser keeps the mouse from it, and

@@ -7,15 +7,20 @@
 //   dravelin_page_generator TEMPLATE STYLE MODULE_SCRIPT PAGE_SCRIPT INDEX_HTML GLYPH_TEXT
 //
 // TEMPLATE is the page with a line "@CONTROLS@" where the controls go, @TITLE@, @WIDTH@ and
-// @HEIGHT@ where the window's title and inner size go, @NUMBER_SYMBOLS@ where the locales' number
-// symbols go, and @STYLE@, @MODULE_SCRIPT@ and @PAGE_SCRIPT@ where the three files given are
-// written in whole: the page arrives in one piece, with nothing to fetch before it can compute.
-// GLYPH_TEXT receives every text the page can show (captions and messages), from which the font
-// is cut down.
+// @HEIGHT@ where the window's title and inner size go, a line "@ACTIONS@" where the bar of the
+// designer's actions goes (from the window's action table), @NUMBER_SYMBOLS@ where the locales'
+// number symbols go, and @STYLE@, @MODULE_SCRIPT@ and @PAGE_SCRIPT@ where the three files given
+// are written in whole: the page arrives in one piece, with nothing to fetch before it can
+// compute. GLYPH_TEXT receives every text the page can show (captions, messages and the design
+// sheet's), from which the font is cut down.
 
+#include "core/design_sheet.h"
+#include "core/evaluation.h"
 #include "core/messages.h"
 #include "core/qt_locale.h"
+#include "core/xml_text.h"
 #include "window/controls.h"
+#include "window/form_actions.h"
 
 #include <QLocale>
 #include <QRect>
@@ -41,26 +46,7 @@ namespace {
 using namespace dravelin;
 
 std::string Escaped(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out.push_back(c);
-    }
-  }
-  return out;
+  return XmlEscaped(text);
 }
 
 // The control's box in CSS pixels, which are the window's pixels.
@@ -168,6 +154,39 @@ std::string ControlHtml(const ControlRow& row) {
   return {};
 }
 
+// The bar under the window offers the designer's actions that the browser does not do itself:
+// saving and printing are the browser's (its print prints the sheet alone), and the page shows
+// the sheet instead, with a button of its own.
+bool OnThePage(FormAction action) {
+  return action != FormAction::SaveSheet && action != FormAction::PrintSheet;
+}
+constexpr std::string_view kShowSheetName = "ShowSheet";
+constexpr std::string_view kShowSheetCaption = "Pokaż kartę katody";
+
+std::string ActionButton(std::string_view name, std::string_view caption, bool needsResults) {
+  return "<button class=\"button action\" type=\"button\"" + Attribute("id", name) +
+         Attribute("data-form-action", name) +
+         (needsResults ? " data-needs-results disabled" : "") + ">" + Escaped(caption) +
+         "</button>";
+}
+
+std::string ActionsHtml() {
+  std::string html = "<div id=\"Actions\" role=\"toolbar\" aria-label=\"Działania\">\n";
+  for (const FormActionRow& row : kFormActions) {
+    if (!OnThePage(row.action)) {
+      continue;
+    }
+    if (row.checkable) {
+      html += "<label class=\"action\"><input type=\"checkbox\"" + Attribute("id", row.name) +
+              Attribute("data-form-action", row.name) + "> " + Escaped(row.caption) + "</label>\n";
+    } else {
+      html += ActionButton(row.name, row.caption, row.needsResults) + "\n";
+    }
+  }
+  html += ActionButton(kShowSheetName, kShowSheetCaption, true) + "\n</div>";
+  return html;
+}
+
 bool TakesFocus(const ControlRow& row) {
   return row.kind == ControlKind::TextField || row.kind == ControlKind::Button;
 }
@@ -198,6 +217,23 @@ std::string GlyphText() {
   }
   for (const ResultRow& row : kResultRows) {
     text += std::string(row.caption) + " " + std::string(row.unit) + "\n";
+  }
+  for (const FormActionRow& row : kFormActions) {
+    text += std::string(row.caption) + "\n";
+  }
+  text += std::string(kShowSheetCaption) + "\n";
+  // The sheet's own words, from sheets that hold every part of it: both models, a shortfall and
+  // a design that is not usable.
+  const NumberSymbols decimalComma{",", "-", "+", "E", U'0'};
+  for (const auto& [inputs, model] :
+       {std::pair{CathodeInputs{100, 1000, 4}, TemperatureModel::Levels},
+        std::pair{CathodeInputs{100, 1000, 4}, TemperatureModel::Any},
+        std::pair{CathodeInputs{20, 20000, 4}, TemperatureModel::Any},
+        std::pair{CathodeInputs{100, 1000, 1}, TemperatureModel::Levels}}) {
+    const auto evaluation = Evaluate(inputs, model);
+    if (const auto* design = std::get_if<Design>(&evaluation)) {
+      text += DesignSheetSvg(*design, decimalComma, {"", ""});
+    }
   }
   return text;
 }
@@ -378,6 +414,7 @@ int main(int argc, char** argv) {
     std::string_view element;  // the element the text stands in, which it must not close
     const char* from;
   } parts[] = {{"@CONTROLS@", controls, "main", argv[1]},
+               {"@ACTIONS@", ActionsHtml(), "body", argv[1]},
                {"@NUMBER_SYMBOLS@", NumberSymbolsJson(), "script", argv[1]},
                {"@STYLE@", read[1], "style", argv[2]},
                {"@MODULE_SCRIPT@", read[2], "script", argv[3]},

@@ -72,6 +72,17 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptedCase{{"--batch", "-", "--format", "csv"}, Mode::Calculate, Format::Csv, "-", {}},
         AcceptedCase{{"--solve", "--batch=rows.csv"}, Mode::Solve, Format::Text, "rows.csv", {}}));
 
+TEST(Options, SheetTakesItsFileAndTheEntries) {
+  for (const auto& args : {std::vector<std::string_view>{"--sheet", "k.svg", "100", "1000", "4"},
+                           std::vector<std::string_view>{"100", "--sheet=k.svg", "1000", "4"}}) {
+    const auto parsed = Parse(args);
+    ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<UsageError>(parsed).message;
+    const Options& options = std::get<Options>(parsed);
+    EXPECT_EQ(options.sheetPath, "k.svg");
+    EXPECT_EQ(options.entries[1], "1000");
+  }
+}
+
 TEST(Options, NegativeEntriesFollowTheLocale) {
   const auto polish = Parse({"-0,5", "1000", "4"}, "pl_PL");
   ASSERT_TRUE(std::holds_alternative<Options>(polish));
@@ -111,6 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
                     std::vector<std::string_view>{"--levels=yes", "100", "1000", "4"},
                     std::vector<std::string_view>{"--levels", "--solve", "100", "1000", "4"},
                     std::vector<std::string_view>{"--batch", "rows.csv", "100", "1000", "4"},
+                    // The sheet is of one design, as the window computes it.
+                    std::vector<std::string_view>{"--sheet", "k.svg", "--batch", "rows.csv"},
+                    std::vector<std::string_view>{"--solve", "--sheet=k.svg", "100", "1000", "4"},
+                    std::vector<std::string_view>{"100", "1000", "4", "--sheet"},
                     std::vector<std::string_view>{"-inf", "1000", "4"},
                     std::vector<std::string_view>{"--temperature", "hot", "100", "1000", "4"},
                     std::vector<std::string_view>{"100", "1000", "4", "--temperature"}));

@@ -4,6 +4,7 @@
 #include "calculation/cathode.h"
 #include "calculation/solver.h"
 #include "core/captions.h"
+#include "core/design_sheet.h"
 #include "core/evaluation.h"
 #include "core/messages.h"
 #include "core/number_text.h"
@@ -13,6 +14,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -490,6 +493,108 @@ TEST(DravelinCalc, OutputThatCannotBeWrittenIsAnError) {
     EXPECT_EQ(process.exitCode(), 2) << args.join(u' ').toStdString();
     EXPECT_EQ(process.readAllStandardError(), complaint);
   }
+}
+
+// The sheet's date comes from SOURCE_DATE_EPOCH while the test runs: 2026-12-14.
+class SheetFile : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(directory.isValid());
+    qputenv("SOURCE_DATE_EPOCH", "1797206400");
+  }
+  void TearDown() override { qunsetenv("SOURCE_DATE_EPOCH"); }
+
+  QString path(const char* name) const { return directory.filePath(QString::fromUtf8(name)); }
+  QStringList files() const {
+    return QDir(directory.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+  }
+
+  QTemporaryDir directory;
+};
+
+TEST_F(SheetFile, HoldsTheSheetOfTheDesignPrintedBesideIt) {
+  const QString sheet = path("katoda.svg");
+  const Outcome outcome = RunCalc(
+      QStringList{QStringLiteral("--sheet"), sheet} + Args({"100", "1000", "4,0"}), "pl_PL.UTF-8");
+  EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
+  EXPECT_EQ(outcome.err, QString());
+  EXPECT_EQ(outcome.out, RunCalc(Args({"100", "1000", "4,0"}), "pl_PL.UTF-8").out);
+  QFile file(sheet);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const Design design = std::get<Design>(Evaluate(CathodeInputs{100, 1000, 4}));
+  const std::string expected = DesignSheetSvg(design, SymbolsOf(QLocale(QStringLiteral("pl_PL"))),
+                                              {"2026-12-14", std::string(kVersion)});
+  EXPECT_EQ(file.readAll().toStdString(), expected);
+  EXPECT_EQ(files(), QStringList{QStringLiteral("katoda.svg")});
+}
+
+TEST_F(SheetFile, ReplacesAnEarlierSheet) {
+  const QString sheet = path("katoda.svg");
+  QFile earlier(sheet);
+  ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+  earlier.write("an earlier sheet, longer than none");
+  earlier.close();
+  const Outcome outcome =
+      RunCalc(QStringList{QStringLiteral("--sheet=") + sheet} + Args({"20", "20000", "4"}));
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_EQ(outcome.err, Line(MessageId::Shortfall));
+  QFile file(sheet);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().startsWith("<?xml"));
+  EXPECT_EQ(files(), QStringList{QStringLiteral("katoda.svg")});
+}
+
+TEST_F(SheetFile, IsNotWrittenForRefusedEntries) {
+  const Outcome outcome = RunCalc(QStringList{QStringLiteral("--sheet"), path("katoda.svg")} +
+                                  Args({"100", "-1000", "4"}));
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.err, Line(MessageId::InvalidValues));
+  EXPECT_EQ(files(), QStringList());
+}
+
+// A sheet that cannot be written: the system's reason, status 2, and nothing left behind.
+TEST_F(SheetFile, ThatCannotBeWrittenGivesTheSystemsReasonAndLeavesNothing) {
+  ASSERT_TRUE(QDir(directory.path()).mkdir(QStringLiteral("folder")));
+  struct Case {
+    QString path;
+    const char* reason;
+  };
+  const std::vector<Case> cases{
+      {path("folder"), "Is a directory"},
+      {path("missing/katoda.svg"), "No such file or directory"},
+      {QStringLiteral("/dev/full"), "No space left on device"},
+  };
+  for (const Case& c : cases) {
+    const Outcome outcome =
+        RunCalc(QStringList{QStringLiteral("--sheet"), c.path} + Args({"100", "1000", "4"}));
+    EXPECT_EQ(outcome.status, 2) << c.path.toStdString();
+    EXPECT_EQ(outcome.err, QStringLiteral("dravelin-calc: cannot write ") + c.path +
+                               QStringLiteral(": ") + QString::fromUtf8(c.reason) + u'\n');
+    EXPECT_FALSE(outcome.out.isEmpty()) << "the results are printed all the same";
+    EXPECT_EQ(files(), QStringList{QStringLiteral("folder")}) << c.path.toStdString();
+    EXPECT_EQ(
+        QDir(path("folder")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList());
+  }
+}
+
+TEST_F(SheetFile, InAFolderWithoutWritePermissionGivesTheSystemsReason) {
+  if (geteuid() == 0) {
+    GTEST_SKIP() << "the superuser writes through any permission";
+  }
+  QFile earlier(path("katoda.svg"));
+  ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+  earlier.write("earlier");
+  earlier.close();
+  ASSERT_TRUE(QFile::setPermissions(directory.path(), QFile::ReadOwner | QFile::ExeOwner));
+  const Outcome outcome = RunCalc(QStringList{QStringLiteral("--sheet"), path("katoda.svg")} +
+                                  Args({"100", "1000", "4"}));
+  QFile::setPermissions(directory.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_THAT(outcome.err.toStdString(), testing::HasSubstr(": Permission denied\n"));
+  ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+  EXPECT_EQ(earlier.readAll(), "earlier");
+  EXPECT_EQ(files(), QStringList{QStringLiteral("katoda.svg")});
 }
 
 TEST(DravelinCalc, LevelsShowEachLevelTried) {

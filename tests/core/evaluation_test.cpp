@@ -21,8 +21,8 @@ struct EvaluationCase {
 };
 
 void PrintTo(const EvaluationCase& c, std::ostream* out) {
-  *out << c.locale << " \"" << c.entries[0] << "\" \"" << c.entries[1] << "\" \""
-       << c.entries[2] << '"';
+  *out << c.locale << " \"" << c.entries[0] << "\" \"" << c.entries[1] << "\" \"" << c.entries[2]
+       << '"';
 }
 
 class EvaluateTest : public testing::TestWithParam<EvaluationCase> {};
@@ -49,25 +49,36 @@ constexpr std::nullopt_t kNone = std::nullopt;
 
 INSTANTIATE_TEST_SUITE_P(
     Designs, EvaluateTest,
-    testing::Values(
-        EvaluationCase{"C", {"100", "1000", "4"}, kNone, kNone,
-                       {"3387", "2500", "6.410256", "0.2604388", "5.090924", "2.890639",
-                        "70.47991"}},
-        EvaluationCase{"pl_PL", {" 100 ", "1000", "4.0"}, kNone, kNone,
-                       {"3387", "2500", "6,410256", "0,2604388", "5,090924", "2,890639",
-                        "70,47991"}},
-        // A dot reads where the locale's separator is neither a dot nor a comma.
-        EvaluationCase{"ar_EG", {"100", "1000", "4.0"}, kNone, kNone,
-                       {"\u0663\u0663\u0668\u0667", "\u0662\u0665\u0660\u0660",
-                        "\u0666\u066b\u0664\u0661\u0660\u0662\u0665\u0666",
-                        "\u0660\u066b\u0662\u0666\u0660\u0664\u0663\u0668\u0668",
-                        "\u0665\u066b\u0660\u0669\u0660\u0669\u0662\u0664",
-                        "\u0662\u066b\u0668\u0669\u0660\u0666\u0663\u0669",
-                        "\u0667\u0660\u066b\u0664\u0667\u0669\u0669\u0661"}},
-        // Even 2400 K falls short: the warning, then the coolest level's design.
-        EvaluationCase{"C", {"20", "20000", "4"}, kNone, MessageId::Shortfall,
-                       {"8744", "2400", "2.5", "0.1457283", "4.262528", "2.511313",
-                        "13.33682"}}));
+    testing::Values(EvaluationCase{"C",
+                                   {"100", "1000", "4"},
+                                   kNone,
+                                   kNone,
+                                   {"3387", "2500", "6.410256", "0.2604388", "5.090924", "2.890639",
+                                    "70.47991"}},
+                    EvaluationCase{"pl_PL",
+                                   {" 100 ", "1000", "4.0"},
+                                   kNone,
+                                   kNone,
+                                   {"3387", "2500", "6,410256", "0,2604388", "5,090924", "2,890639",
+                                    "70,47991"}},
+                    // A dot reads where the locale's separator is neither a dot nor a comma.
+                    EvaluationCase{"ar_EG",
+                                   {"100", "1000", "4.0"},
+                                   kNone,
+                                   kNone,
+                                   {"\u0663\u0663\u0668\u0667", "\u0662\u0665\u0660\u0660",
+                                    "\u0666\u066b\u0664\u0661\u0660\u0662\u0665\u0666",
+                                    "\u0660\u066b\u0662\u0666\u0660\u0664\u0663\u0668\u0668",
+                                    "\u0665\u066b\u0660\u0669\u0660\u0669\u0662\u0664",
+                                    "\u0662\u066b\u0668\u0669\u0660\u0666\u0663\u0669",
+                                    "\u0667\u0660\u066b\u0664\u0667\u0669\u0669\u0661"}},
+                    // Even 2400 K falls short: the warning, then the coolest level's design.
+                    EvaluationCase{
+                        "C",
+                        {"20", "20000", "4"},
+                        kNone,
+                        MessageId::Shortfall,
+                        {"8744", "2400", "2.5", "0.1457283", "4.262528", "2.511313", "13.33682"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, EvaluateTest,

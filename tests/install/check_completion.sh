@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The bash completion of dravelin-calc, sourced into this shell and asked as bash asks it: the
-# options, the formats after --format, the models after --temperature, file names after --batch,
-# and nothing for the numbers.
+# options, the formats after --format, the models after --temperature, file names after --batch
+# and --sheet, and nothing for the numbers.
 # Its options must be the ones `dravelin-calc --help` lists.
 # Usage: check_completion.sh COMPLETION_FILE DRAVELIN_CALC
 set -uo pipefail
@@ -46,9 +46,9 @@ expect() {
 
 # Bash hands over "--format=c" as "--format" "=" "c" while "=" is in COMP_WORDBREAKS, as it is by
 # default, and as one word "--format=c" where it is not: both are asked.
-expect '--|--batch|--format|--help|--levels|--solve|--temperature|--version' dravelin-calc --
+expect '--|--batch|--format|--help|--levels|--sheet|--solve|--temperature|--version' dravelin-calc --
 expect '--format' dravelin-calc --fo
-expect '-h|--batch|--format|--help|--levels|--solve|--temperature|--version|--' dravelin-calc -
+expect '-h|--batch|--format|--help|--levels|--sheet|--solve|--temperature|--version|--' dravelin-calc -
 expect '--levels' dravelin-calc 100 1000 4 --le
 expect 'text|csv|json' dravelin-calc --format ''
 expect 'csv' dravelin-calc --format c
@@ -65,6 +65,8 @@ expect 'rows.csv|results' dravelin-calc --levels --batch r
 expect 'my tubes.csv' dravelin-calc --batch my
 expect 'rows.csv' dravelin-calc --batch = ro
 expect '--batch=rows.csv' dravelin-calc --batch=ro
+expect 'notes.txt' dravelin-calc --sheet no
+expect '--sheet=results' dravelin-calc 100 1000 4 --sheet=re
 # The entries are numbers, and after "--" every word is one.
 expect '' dravelin-calc ''
 expect '' dravelin-calc 100 ''

@@ -18,7 +18,9 @@ import re
 import struct
 import subprocess
 import sys
+import tempfile
 import unittest
+import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser  # noqa: E402
@@ -32,6 +34,10 @@ INVALID_VALUES = "Podane wartości są nieprawidłowe!"
 SHORTFALL = "Założeń początkowych nie udało się spełnić!"
 OUT_OF_RANGE = "Wyniki obliczeń wykraczają poza dopuszczalny zakres!"
 PAGE_FAILED = "Obliczenia przerwał błąd wewnętrzny strony. Wczytaj stronę ponownie!"
+UNSOLVABLE = "Żądanej emisji rzeczywistej nie da się uzyskać przy tych założeniach!"
+
+# The bar of the designer's actions under the window.
+ACTION_IDS = ["MatchEmission", "AnyTemperature", "CopyResults", "ShowSheet"]
 
 # The result labels in the order the window writes them, with the captions dravelin-calc
 # prints before each value.
@@ -651,6 +657,142 @@ class PageTest(BrowserTest):
         for entries, page, native in zip(designs, figures, native_figures(designs)):
             with self.subTest(entries=entries):
                 self.assertEqual(page, native)
+
+
+    # --- the designer's actions under the window --------------------------------------------------
+
+    def displayed(self, selector):
+        return self.driver.execute_script(
+            "const e = document.querySelector(arguments[0]);"
+            "return !!e && e.getClientRects().length > 0 && "
+            "getComputedStyle(e).visibility !== 'hidden'", selector)
+
+    def figure(self, id_):
+        return float(self.element(id_).text.replace(",", "."))
+
+    def test_actions_bar_under_the_window(self):
+        d = self.driver
+        form_bottom = d.execute_script(
+            "return document.getElementById('Form1').getBoundingClientRect().bottom")
+        for id_ in ACTION_IDS:
+            with self.subTest(action=id_):
+                self.assertTrue(self.element(id_).is_displayed())
+                self.assertGreaterEqual(d.execute_script(
+                    "return arguments[0].getBoundingClientRect().top", self.element(id_)),
+                    form_bottom)
+        self.assertEqual(self.element("AnyTemperature").get_attribute("type"), "checkbox")
+        self.assertFalse(self.element("AnyTemperature").is_selected())
+        self.assertEqual(self.element("MatchEmission").text, "Dopasuj prąd emisji")
+        # Copying and the sheet need results.
+        self.assertFalse(self.element("CopyResults").is_enabled())
+        self.assertFalse(self.element("ShowSheet").is_enabled())
+        self.compute(("100", "1000", "4"))
+        self.assertTrue(self.element("CopyResults").is_enabled())
+        self.assertTrue(self.element("ShowSheet").is_enabled())
+
+    def test_any_temperature_changes_temp_and_back(self):
+        self.compute(("100", "1000", "4"))
+        self.assertEqual(self.element("LabelTemp").text, "2500")
+        self.element("AnyTemperature").click()
+        self.element("Command1").click()
+        self.assertEqual(self.element("LabelTemp").text, "2565")
+        self.element("AnyTemperature").click()
+        self.element("Command1").click()
+        self.assertEqual(self.results(), self.expected(WORKED_EXAMPLES[0][2]))
+
+    def test_match_emission(self):
+        for any_temperature in (False, True):
+            with self.subTest(any_temperature=any_temperature):
+                self.driver.get(browser.page_url(ARGS.web_dir))
+                browser.wait_until_ready(self.driver)
+                if any_temperature:
+                    self.element("AnyTemperature").click()
+                self.type_entries(("100", "1000", in_language("4.0", self.LANGUAGE)))
+                self.element("MatchEmission").click()
+                self.assertIsNone(self.box())
+                self.assertNotEqual(self.element("TIe").get_attribute("value"), "100")
+                # The assumed emission written in gives the emission typed in.
+                self.assertAlmostEqual(self.figure("LabelIer"), 100, delta=100e-4)
+                # Between the levels only at any temperature.
+                self.assertEqual(self.element("LabelTemp").text in ("2700", "2600", "2500", "2400"),
+                                 not any_temperature)
+        # Oblicz's checks and messages; with no solution a box says so. Nothing changes.
+        for entries, message in ((("abc", "1000", "4"), NOT_A_NUMBER),
+                                 (("100", "-1000", "4"), INVALID_VALUES),
+                                 (("100", "1000", in_language("0.5", self.LANGUAGE)),
+                                  UNSOLVABLE)):
+            with self.subTest(entries=entries):
+                self.type_entries(entries)
+                self.element("MatchEmission").click()
+                self.assertEqual(self.box(), (WARNING_TITLE, message))
+                self.close_box()
+                self.assertEqual(self.element("TIe").get_attribute("value"), entries[0])
+
+    def test_copy_results_as_cells(self):
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.compute(("100", "1000", "4"))
+        self.element("CopyResults").click()
+        copied = self.driver.execute_async_script(
+            "navigator.clipboard.readText().then(arguments[0], (e) => arguments[0](String(e)))")
+        rows = [line.split("\t") for line in copied.splitlines()]
+        self.assertTrue(all(len(row) == 3 for row in rows), copied)
+        cells = {row[0]: (row[1], row[2]) for row in rows}
+        for caption, id_ in CAPTION_OF.items():
+            self.assertEqual(cells[caption][0], self.element(id_).text, caption)
+        self.assertEqual(cells["trwałość obliczona:"], ("3387", "[h]"))
+        self.assertEqual(cells["napięcie żarzenia:"], ("4", "[V]"))
+
+    def page_sheet_texts(self):
+        return self.driver.execute_script(
+            "return [...document.querySelectorAll('#Sheet svg text')]"
+            ".map((t) => [t.id, t.textContent])")
+
+    def test_sheet_is_the_native_one(self):
+        for entries in (("100", "1000", "4"), ("20", "20000", "4"), ("100", "1000", "1")):
+            with self.subTest(entries=entries):
+                self.compute([in_language(text, self.LANGUAGE) for text in entries])
+                if self.box():
+                    self.close_box()
+                self.element("ShowSheet").click()
+                self.assertTrue(self.displayed("#Sheet svg"))
+                page = self.page_sheet_texts()
+                with tempfile.TemporaryDirectory() as folder:
+                    path = os.path.join(folder, "sheet.svg")
+                    env = dict(os.environ, LC_ALL=native_locale(self.LANGUAGE), LANGUAGE="")
+                    done = subprocess.run([ARGS.calc, "--sheet", path, *entries], env=env,
+                                          capture_output=True)
+                    self.assertEqual(done.returncode, 0, done.stderr)
+                    root = ElementTree.parse(path).getroot()
+                native = [[t.get("id") or "", "".join(t.itertext())]
+                          for t in root.iter("{http://www.w3.org/2000/svg}text")]
+                # The same sheet, but for its date.
+                self.assertEqual([t for t in page if t[0] != "date"],
+                                 [t for t in native if t[0] != "date"])
+                self.assertIn(["result-Ier", self.element("LabelIer").text], page)
+
+    def test_print_shows_the_sheet_alone(self):
+        d = self.driver
+        try:
+            # Before there are results the page prints as it is.
+            d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+            self.assertTrue(self.displayed("#Form1"))
+            d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
+            # With results, the sheet alone, though it was never shown.
+            self.compute(("100", "1000", "4"))
+            self.assertFalse(self.displayed("#Sheet svg"))
+            d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+            from selenium.webdriver.support.ui import WebDriverWait
+            WebDriverWait(d, 10).until(lambda _: self.displayed("#Sheet svg"))
+            for selector in ("#Form1", "#Actions", "#MessageBox"):
+                self.assertFalse(self.displayed(selector), selector)
+            self.assertEqual(d.execute_script(
+                "return document.querySelector('#Sheet #result-Tteor').textContent"), "3387")
+            size = d.execute_script("const r = document.querySelector('#Sheet svg')"
+                                    ".getBoundingClientRect(); return [r.width, r.height]")
+            self.assertAlmostEqual(size[0] / size[1], 210 / 297, places=3)
+        finally:
+            d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
 
 
 class PolishBrowser(PageTest, unittest.TestCase):

@@ -1,0 +1,360 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/design_sheet.h"
+
+#include "calculation/cathode.h"
+#include "core/captions.h"
+#include "number_symbols.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace dravelin {
+namespace {
+
+// One element of the parsed sheet: its tag, its attributes and its whole text.
+struct Element {
+  std::string tag;
+  std::map<std::string, std::string> attributes;
+  std::string text;
+
+  std::string attribute(const std::string& name) const {
+    const auto found = attributes.find(name);
+    return found == attributes.end() ? std::string() : found->second;
+  }
+  double number(const std::string& name) const { return std::stod(attribute(name)); }
+};
+
+// The sheet parsed by Python's XML parser (svg_elements.py); a parse error fails the test.
+std::vector<Element> ParseSheet(const std::string& svg) {
+  const std::filesystem::path file =
+      std::filesystem::path(testing::TempDir()) /
+      (std::string(testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "." +
+       testing::UnitTest::GetInstance()->current_test_info()->name() + ".svg");
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << svg;
+  const std::string command =
+      std::string(DRAVELIN_XML_PYTHON) + " " + DRAVELIN_SVG_ELEMENTS + " '" + file.string() + "'";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) {
+    ADD_FAILURE() << "cannot run " << command;
+    return {};
+  }
+  std::string output;
+  std::array<char, 4096> buffer{};
+  while (const std::size_t read = std::fread(buffer.data(), 1, buffer.size(), pipe)) {
+    output.append(buffer.data(), read);
+  }
+  const int status = pclose(pipe);
+  EXPECT_EQ(status, 0) << "the sheet is not well-formed XML (" << file << ")";
+  std::vector<Element> elements;
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) {
+    Element element;
+    std::istringstream fields(line);
+    std::getline(fields, element.tag, '\t');
+    for (std::string field; std::getline(fields, field, '\t');) {
+      const std::size_t equals = field.find('=');
+      const std::string key = field.substr(0, equals);
+      const std::string value = field.substr(equals + 1);
+      if (key == "text") {
+        element.text = value;
+      } else {
+        element.attributes[key] = value;
+      }
+    }
+    elements.push_back(std::move(element));
+  }
+  return elements;
+}
+
+const Element* ById(const std::vector<Element>& elements, const std::string& id) {
+  const auto found = std::find_if(elements.begin(), elements.end(),
+                                  [&](const Element& e) { return e.attribute("id") == id; });
+  return found == elements.end() ? nullptr : &*found;
+}
+
+std::vector<const Element*> ByClass(const std::vector<Element>& elements, const std::string& name) {
+  std::vector<const Element*> found;
+  for (const Element& element : elements) {
+    if (element.attribute("class") == name) {
+      found.push_back(&element);
+    }
+  }
+  return found;
+}
+
+std::string TextOf(const std::vector<Element>& elements, const std::string& id) {
+  const Element* element = ById(elements, id);
+  return element != nullptr ? element->text : "(no element " + id + ")";
+}
+
+// The curve's height at x, between the two points of the polyline around it.
+std::optional<double> CurveAt(const Element& polyline, double x) {
+  std::vector<std::array<double, 2>> points;
+  std::istringstream pairs(polyline.attribute("points"));
+  for (std::string pair; pairs >> pair;) {
+    const std::size_t comma = pair.find(',');
+    points.push_back({std::stod(pair.substr(0, comma)), std::stod(pair.substr(comma + 1))});
+  }
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const auto& [x0, y0] = points[i - 1];
+    const auto& [x1, y1] = points[i];
+    if (x >= std::min(x0, x1) && x <= std::max(x0, x1)) {
+      return x1 == x0 ? y0 : y0 + (y1 - y0) * (x - x0) / (x1 - x0);
+    }
+  }
+  return std::nullopt;
+}
+
+// The chart's axes as its ticks show them: the position of a temperature and of a lifetime.
+struct Axes {
+  double kelvinAt0 = 0, millimetresPerKelvin = 0;
+  double decadeAt0 = 0, millimetresPerDecade = 0;
+
+  double x(double kelvin) const { return kelvinAt0 + millimetresPerKelvin * kelvin; }
+  double y(double hours) const { return decadeAt0 + millimetresPerDecade * std::log10(hours); }
+};
+
+Axes AxesFromTicks(const std::vector<Element>& elements) {
+  const auto xTicks = ByClass(elements, "x-tick");
+  const auto yTicks = ByClass(elements, "y-tick");
+  Axes axes;
+  if (xTicks.size() < 2 || yTicks.size() < 2) {
+    ADD_FAILURE() << "the chart has too few ticks";
+    return axes;
+  }
+  const Element& left = *xTicks.front();
+  const Element& right = *xTicks.back();
+  axes.millimetresPerKelvin = (right.number("x1") - left.number("x1")) /
+                              (right.number("data-kelvin") - left.number("data-kelvin"));
+  axes.kelvinAt0 = left.number("x1") - axes.millimetresPerKelvin * left.number("data-kelvin");
+  const Element& low = *yTicks.front();
+  const Element& high = *yTicks.back();
+  axes.millimetresPerDecade = (high.number("y1") - low.number("y1")) /
+                              (high.number("data-exponent") - low.number("data-exponent"));
+  axes.decadeAt0 = low.number("y1") - axes.millimetresPerDecade * low.number("data-exponent");
+  return axes;
+}
+
+struct SheetCase {
+  const char* name;
+  CathodeInputs inputs;
+  TemperatureModel model;
+  const char* locale;
+  bool shortfall;  // even 2400 K falls short
+  bool unusable;   // the effective length is negative
+};
+
+void PrintTo(const SheetCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class DesignSheetTest : public testing::TestWithParam<SheetCase> {
+ protected:
+  void SetUp() override {
+    const SheetCase& c = GetParam();
+    const auto evaluation = Evaluate(c.inputs, c.model);
+    ASSERT_TRUE(std::holds_alternative<Design>(evaluation));
+    design = std::get<Design>(evaluation);
+    ASSERT_EQ(design.results.levelExhausted, c.shortfall);
+    ASSERT_EQ(design.results.Ls < 0, c.unusable);
+    symbols = SymbolsFor(c.locale);
+    // Parsed once for all the tests of a design: the parser runs in a process of its own.
+    static std::map<std::string, std::vector<Element>> parsed;
+    auto found = parsed.find(c.name);
+    if (found == parsed.end()) {
+      found =
+          parsed
+              .emplace(c.name, ParseSheet(DesignSheetSvg(design, symbols, {"2026-12-14", "1.2.3"})))
+              .first;
+    }
+    elements = found->second;
+    ASSERT_FALSE(elements.empty());
+  }
+
+  Design design;
+  NumberSymbols symbols;
+  std::vector<Element> elements;
+};
+
+constexpr std::array<const char*, kResultCount> kResultIds{
+    "result-Tteor", "result-Temp", "result-I", "result-d", "result-Lk", "result-Ls", "result-Ier"};
+
+TEST_P(DesignSheetTest, ShowsTheWindowsTextsForEntriesAndResults) {
+  const CathodeInputs& in = design.inputs;
+  EXPECT_EQ(TextOf(elements, "entry-Ie"), FormatSingle(in.Ie, symbols));
+  EXPECT_EQ(TextOf(elements, "entry-T"), FormatSingle(in.T, symbols));
+  EXPECT_EQ(TextOf(elements, "entry-U"), FormatSingle(in.U, symbols));
+  // The texts the window's result labels show, each in its row beside its caption.
+  const auto texts = FormatResults(design.results, symbols);
+  for (std::size_t i = 0; i < kResultCount; ++i) {
+    EXPECT_EQ(TextOf(elements, kResultIds[i]), texts[i]);
+  }
+  for (const ResultRow& row : kResultRows) {
+    EXPECT_TRUE(std::any_of(elements.begin(), elements.end(), [&](const Element& e) {
+      return e.text == row.caption;
+    })) << row.caption;
+  }
+  const CathodeResults& r = design.results;
+  EXPECT_EQ(TextOf(elements, "result-P"), FormatSingle(r.P, symbols));
+  EXPECT_EQ(TextOf(elements, "result-Ier-per-P"), FormatSingle(r.Ier / r.P, symbols));
+  EXPECT_EQ(TextOf(elements, "diagram-Lk"), "Lk = " + FormatSingle(r.Lk, symbols) + " cm");
+  EXPECT_EQ(TextOf(elements, "diagram-Ls"), "Ls = " + FormatSingle(r.Ls, symbols) + " cm");
+  EXPECT_EQ(TextOf(elements, "diagram-d"), "d = " + FormatSingle(r.d, symbols) + " mm");
+  EXPECT_EQ(TextOf(elements, "date"), "2026-12-14");
+  EXPECT_EQ(TextOf(elements, "version"), "Dravelin 1.2.3");
+}
+
+TEST_P(DesignSheetTest, SetsTheLevelsBesideAnyTemperature) {
+  const Element* saved = ById(elements, "power-saved");
+  if (design.model == TemperatureModel::Levels) {
+    EXPECT_EQ(ById(elements, "levels-result-Temp"), nullptr);
+    EXPECT_EQ(saved, nullptr);
+    EXPECT_NE(TextOf(elements, "model").find("poziomy"), std::string::npos);
+    return;
+  }
+  EXPECT_NE(TextOf(elements, "model").find("dowolna temperatura"), std::string::npos);
+  const Design levels = std::get<Design>(Evaluate(design.inputs, TemperatureModel::Levels));
+  const auto texts = FormatResults(levels.results, symbols);
+  for (std::size_t i = 0; i < kResultCount; ++i) {
+    EXPECT_EQ(TextOf(elements, std::string("levels-") + kResultIds[i]), texts[i]);
+  }
+  EXPECT_EQ(TextOf(elements, "levels-result-P"), FormatSingle(levels.results.P, symbols));
+  ASSERT_NE(saved, nullptr);
+  EXPECT_NE(saved->text.find(FormatSingle(levels.results.P - design.results.P, symbols) + " W"),
+            std::string::npos)
+      << saved->text;
+}
+
+TEST_P(DesignSheetTest, WarnsOfAShortfallAndOfAnUnusableDesign) {
+  std::string warnings;
+  for (const Element* line : ByClass(elements, "warning")) {
+    warnings += line->text + '\n';
+  }
+  const auto holds = [&warnings](const std::string& part) {
+    return warnings.find(part) != std::string::npos;
+  };
+  EXPECT_EQ(holds(std::string(MessageFor(MessageId::Shortfall).text)), GetParam().shortfall)
+      << warnings;
+  EXPECT_EQ(holds("nie nadaje się do użycia"), GetParam().unusable) << warnings;
+  EXPECT_EQ(holds("zwiększyć napięcie żarzenia"), GetParam().unusable) << warnings;
+}
+
+TEST_P(DesignSheetTest, ListsEachLevelTriedAndMarksTheOneKept) {
+  const LevelWalk walk = WalkLevels(design.inputs);
+  const bool any = design.model == TemperatureModel::Any;
+  const auto tried = ByClass(elements, "walk");
+  const auto kept = ByClass(elements, "walk-kept");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(tried.size() + kept.size(), walk.count + (any ? 1 : 0));
+  EXPECT_EQ(kept.front()->text,
+            any ? std::string("dowolna temperatura") : std::to_string(walk.kept().level));
+}
+
+TEST_P(DesignSheetTest, PlacesTheChartsPointsWhereTheAxesSay) {
+  const Axes axes = AxesFromTicks(elements);
+  const Element* curve = ById(elements, "lifetime-curve");
+  const Element* kept = ById(elements, "kept-point");
+  const Element* required = ById(elements, "required-lifetime");
+  ASSERT_TRUE(curve && kept && required);
+  const CathodeResults& r = design.results;
+  constexpr double kTolerance = 0.05;  // mm; coordinates are written to 0.01 mm
+  // The kept design at its temperature and lifetime, and on the curve of the model.
+  EXPECT_NEAR(kept->number("cx"), axes.x(r.Temp), kTolerance);
+  EXPECT_NEAR(kept->number("cy"), axes.y(r.Tteor), kTolerance);
+  const std::optional<double> onCurve = CurveAt(*curve, kept->number("cx"));
+  ASSERT_TRUE(onCurve.has_value());
+  EXPECT_NEAR(kept->number("cy"), *onCurve, kTolerance);
+  // The required lifetime, level across the whole chart.
+  EXPECT_NEAR(required->number("y1"), axes.y(design.inputs.T), kTolerance);
+  EXPECT_EQ(required->number("y1"), required->number("y2"));
+  // The curve spans 2400 to 2700 K and falls as the temperature rises.
+  EXPECT_TRUE(CurveAt(*curve, axes.x(2400)).has_value());
+  EXPECT_TRUE(CurveAt(*curve, axes.x(2700)).has_value());
+  EXPECT_GT(*CurveAt(*curve, axes.x(2700)), *CurveAt(*curve, axes.x(2400)));
+  // The four levels at their temperatures and lifetimes.
+  const auto levels = ByClass(elements, "level-point");
+  ASSERT_EQ(levels.size(), kTemperatureLevels.size());
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const double lifetime = TryLevel(kTemperatureLevels[i], design.inputs).lifetime;
+    const double size = levels[i]->number("width");
+    EXPECT_NEAR(levels[i]->number("x") + size / 2, axes.x(kTemperatureLevels[i].Temp), kTolerance);
+    EXPECT_NEAR(levels[i]->number("y") + size / 2, axes.y(lifetime), kTolerance);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, DesignSheetTest,
+    testing::Values(
+        SheetCase{"BookExampleOnTheLevels",
+                  {100, 1000, 4},
+                  TemperatureModel::Levels,
+                  "pl_PL",
+                  false,
+                  false},
+        SheetCase{"BookExampleAtAnyTemperature",
+                  {100, 1000, 4},
+                  TemperatureModel::Any,
+                  "pl_PL",
+                  false,
+                  false},
+        SheetCase{
+            "ArabicDigitsAndMarks", {100, 1000, 4}, TemperatureModel::Any, "ar_EG", false, false},
+        SheetCase{
+            "ShortfallOnTheLevels", {20, 20000, 4}, TemperatureModel::Levels, "C", true, false},
+        SheetCase{"ShortfallAtAnyTemperature",
+                  {20, 20000, 4},
+                  TemperatureModel::Any,
+                  "pl_PL",
+                  true,
+                  false},
+        // The hottest level already lasts: a single step.
+        SheetCase{
+            "HottestLevelLasts", {100, 50, 4}, TemperatureModel::Levels, "en_US", false, false},
+        SheetCase{"NegativeEffectiveLength",
+                  {100, 1000, 1},
+                  TemperatureModel::Levels,
+                  "pl_PL",
+                  false,
+                  true},
+        SheetCase{"NegativeEffectiveLengthAtAnyTemperature",
+                  {100, 1000, 1},
+                  TemperatureModel::Any,
+                  "pl_PL",
+                  false,
+                  true}),
+    [](const testing::TestParamInfo<SheetCase>& info) { return std::string(info.param.name); });
+
+TEST(DesignSheet, EscapesTheTextsItIsGiven) {
+  const Design design = std::get<Design>(Evaluate(CathodeInputs{100, 1000, 4}));
+  const SheetStamp stamp{"<14.12> & \"dziś\"", "1.0 'beta' </svg>"};
+  const auto elements = ParseSheet(DesignSheetSvg(design, SymbolsFor("C"), stamp));
+  EXPECT_EQ(TextOf(elements, "date"), stamp.date);
+  EXPECT_EQ(TextOf(elements, "version"), "Dravelin " + stamp.version);
+}
+
+TEST(DesignSheet, IsAnA4PageInTheWindowsFont) {
+  const Design design = std::get<Design>(Evaluate(CathodeInputs{100, 1000, 4}));
+  const auto elements = ParseSheet(DesignSheetSvg(design, SymbolsFor("C"), {"", ""}));
+  ASSERT_FALSE(elements.empty());
+  const Element& svg = elements.front();
+  EXPECT_EQ(svg.tag, "svg");
+  EXPECT_EQ(svg.attribute("width"), "210mm");
+  EXPECT_EQ(svg.attribute("height"), "297mm");
+  EXPECT_EQ(svg.attribute("viewBox"), "0 0 210 297");
+  EXPECT_EQ(svg.attribute("font-family"), "Liberation Sans");
+  EXPECT_NE(svg.text.find("Karta katody wolframowej"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dravelin
