@@ -32,7 +32,8 @@ const NumberSymbols& MachineSymbols();
 // - The decimal separator is the locale's. Where it is not a dot, a dot is taken as one too when
 //   the text holds no locale separator: a dot is a decimal point to most engineers.
 // - Group separators are not allowed, so "1.000" is one, never a thousand.
-// - "inf", "nan", hexadecimal and empty texts are not numbers.
+// - "inf", "nan", hexadecimal and empty texts are not numbers, nor is text that is not
+//   well-formed UTF-8 (core/utf8.h), wherever the malformed bytes stand.
 // A number beyond the double range reads as an infinity of its sign, one too small for a double
 // as a zero of its sign, so that the range check refuses both.
 std::optional<double> ParseNumber(std::string_view text, const NumberSymbols& symbols);

@@ -22,8 +22,8 @@ namespace {
 
 using dravelin::FormatSingleExactly;
 using dravelin::NarrowToSingle;
-using dravelin::ParseNumber;
 using dravelin::NumberSymbols;
+using dravelin::ParseNumber;
 using dravelin::SymbolsOf;
 
 void Check(bool holds) {
@@ -75,8 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (typed.toStdString() == text) {  // valid UTF-8: QLocale sees the same text
       if (const std::optional<double> reference = QLocaleReads(typed, kCLocale)) {
         const std::optional<double> plain = ParseNumber(text, kC);
-        Check(plain && std::bit_cast<std::uint64_t>(*plain) ==
-                           std::bit_cast<std::uint64_t>(*reference));
+        Check(plain &&
+              std::bit_cast<std::uint64_t>(*plain) == std::bit_cast<std::uint64_t>(*reference));
       }
     }
     CheckLocale(text, kC, true);

@@ -32,6 +32,28 @@ for target in $targets; do
   name=$(basename "$target")
   mkdir -p "$work/$name"
   cp "$corpus"/* "$work/$name/"
-  echo "== $name: $runs runs"
-  "$target" -runs="$runs" -max_len=512 -timeout=10 -print_final_stats=1 "$work/$name"
+  # Entries are short: 512 bytes. Batch files have lines up to 65 536 bytes long and longer ones
+  # to refuse: inputs up to 70 000 bytes, of their full length from the start (-len_control=0),
+  # seeded with lines at the limit and one byte past it. A batch input costs some forty times a
+  # number's (the line reader sets up its 256 KiB block for each), so the batch target gets a
+  # quarter of the runs, which keeps the whole bounded run to a minute or two.
+  target_runs=$runs
+  max_len=512
+  length_options=
+  case $name in
+    fuzz_batch_rows)
+      target_runs=$(((runs + 3) / 4))
+      max_len=70000
+      length_options=-len_control=0
+      for length in 65536 65537; do
+        { head -c 10 /dev/zero | tr '\0' '#'; head -c $((length - 10)) /dev/zero | tr '\0' 'x'
+          printf '\n100,1000,4\n'; } >"$work/$name/line_of_$length"
+        { printf '100,1000,4.'; head -c $((length - 11)) /dev/zero | tr '\0' '0'
+          printf '\r\n2.5,1000,2.5\n'; } >"$work/$name/row_of_$length"
+      done
+      ;;
+  esac
+  echo "== $name: $target_runs runs, inputs up to $max_len bytes"
+  "$target" -runs="$target_runs" -max_len="$max_len" $length_options -timeout=10 \
+    -print_final_stats=1 "$work/$name"
 done
