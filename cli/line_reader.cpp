@@ -205,6 +205,15 @@ std::optional<LineReader::Line> LineReader::next() {
   if (stopped_ || failed_) {
     return std::nullopt;
   }
+  // Most lines end in a line feed within the block: one search, no more.
+  if (!afterCarriageReturn_) {
+    const std::size_t newline = Find(block_, '\n', begin_, end_);
+    if (newline < std::min(carriageReturn_, nul_) && newline - begin_ <= kLongestLine) {
+      const std::string_view text(block_.data() + begin_, newline - begin_);
+      begin_ = newline + 1;
+      return Line{text, false, false};
+    }
+  }
   bool paddingSkipped = false;    // the line went on beyond kKept bytes of padding
   std::size_t searched = begin_;  // no end of line before this
   while (true) {
