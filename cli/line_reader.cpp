@@ -22,20 +22,19 @@ std::size_t Find(const std::vector<char>& data, char byte, std::size_t first, st
                           : static_cast<std::size_t>(static_cast<const char*>(found) - data.data());
 }
 
+bool EndsLine(char c) {
+  return c == '\n' || c == '\r';
+}
+
 // The first byte from `first` on that ends a line or is a NUL, or `last`: in the part of a line
 // too long to be kept, where speed matters less.
 std::size_t FindLineEnd(const char* data, std::size_t first, std::size_t last) {
   for (std::size_t i = first; i < last; ++i) {
-    const char c = data[i];
-    if (c == '\n' || c == '\r' || c == '\0') {
+    if (EndsLine(data[i]) || data[i] == '\0') {
       return i;
     }
   }
   return last;
-}
-
-bool EndsLine(char c) {
-  return c == '\n' || c == '\r';
 }
 
 // UTF-16 code units to UTF-8. A surrogate without its partner, or a byte left alone at the end
