@@ -23,20 +23,19 @@ std::size_t Find(const std::vector<char>& data, char byte, std::size_t first, st
                           : static_cast<std::size_t>(static_cast<const char*>(found) - data.data());
 }
 
+bool EndsLine(char c) {
+  return c == '\n' || c == '\r';
+}
+
 // The first byte from `first` on that ends a line or is a NUL, or `last`: in the part of a line
 // too long to be kept, where speed matters less.
 std::size_t FindLineEnd(const char* data, std::size_t first, std::size_t last) {
   for (std::size_t i = first; i < last; ++i) {
-    const char c = data[i];
-    if (c == '\n' || c == '\r' || c == '\0') {
+    if (EndsLine(data[i]) || data[i] == '\0') {
       return i;
     }
   }
   return last;
-}
-
-bool EndsLine(char c) {
-  return c == '\n' || c == '\r';
 }
 
 // UTF-16 code units to UTF-8. A surrogate without its partner, or a byte left alone at the end
@@ -207,6 +206,15 @@ std::optional<LineReader::Line> LineReader::next() {
   }
   if (stopped_ || failed_) {
     return std::nullopt;
+  }
+  // Most lines end in a line feed within the block: one search, no more.
+  if (!afterCarriageReturn_) {
+    const std::size_t newline = Find(block_, '\n', begin_, end_);
+    if (newline < std::min(carriageReturn_, nul_) && newline - begin_ <= kLongestLine) {
+      const std::string_view text(block_.data() + begin_, newline - begin_);
+      begin_ = newline + 1;
+      return Line{text, false, false};
+    }
   }
   bool paddingSkipped = false;    // the line went on beyond kKept bytes of padding
   std::size_t searched = begin_;  // no end of line before this
