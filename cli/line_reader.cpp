@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/line_reader.h"
 
+#include "core/utf8.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -44,23 +46,7 @@ class Utf16ToUtf8 {
  public:
   explicit Utf16ToUtf8(char* out) : out_(out) {}
 
-  void put(char32_t c) {
-    if (c < 0x80) {
-      *out_++ = static_cast<char>(c);
-    } else if (c < 0x800) {
-      *out_++ = static_cast<char>(0xC0 | (c >> 6));
-      *out_++ = static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      *out_++ = static_cast<char>(0xE0 | (c >> 12));
-      *out_++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      *out_++ = static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      *out_++ = static_cast<char>(0xF0 | (c >> 18));
-      *out_++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      *out_++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      *out_++ = static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
+  void put(char32_t c) { out_ = EncodeUtf8(c, out_); }
 
   char* end() const { return out_; }
 

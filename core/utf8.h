@@ -33,7 +33,13 @@ inline bool IsWellFormedUtf8(std::string_view text) {
   return WellFormedUtf8Length(text) == text.size();
 }
 
-// Appends the encoding of `c`, a scalar value (at most U+10FFFF and not a surrogate).
+inline constexpr std::size_t kLongestUtf8 = 4;  // bytes of the longest encoding
+
+// Writes the encoding of `c`, a scalar value (at most U+10FFFF and not a surrogate), at `out`,
+// which has room for kLongestUtf8 bytes; gives the end of what it wrote.
+char* EncodeUtf8(char32_t c, char* out);
+
+// Appends the encoding of `c`, as EncodeUtf8 writes it.
 void AppendUtf8(std::string& out, char32_t c);
 
 }  // namespace dravelin
