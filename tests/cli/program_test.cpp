@@ -513,19 +513,26 @@ class SheetFile : public testing::Test {
 };
 
 TEST_F(SheetFile, HoldsTheSheetOfTheDesignPrintedBesideIt) {
-  const QString sheet = path("katoda.svg");
-  const Outcome outcome = RunCalc(
-      QStringList{QStringLiteral("--sheet"), sheet} + Args({"100", "1000", "4,0"}), "pl_PL.UTF-8");
-  EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
-  EXPECT_EQ(outcome.err, QString());
-  EXPECT_EQ(outcome.out, RunCalc(Args({"100", "1000", "4,0"}), "pl_PL.UTF-8").out);
-  QFile file(sheet);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const Design design = std::get<Design>(Evaluate(CathodeInputs{100, 1000, 4}));
-  const std::string expected = DesignSheetSvg(design, SymbolsOf(QLocale(QStringLiteral("pl_PL"))),
-                                              {"2026-12-14", std::string(kVersion)});
-  EXPECT_EQ(file.readAll().toStdString(), expected);
-  EXPECT_EQ(files(), QStringList{QStringLiteral("katoda.svg")});
+  for (const auto& [name, model] : {std::pair{"levels", TemperatureModel::Levels},
+                                    std::pair{"any", TemperatureModel::Any}}) {
+    const QString sheet = path("katoda.svg");
+    const QStringList args = QStringList{QStringLiteral("--temperature"),
+                                         QString::fromUtf8(name)} +
+                             Args({"100", "1000", "4,0"});
+    const Outcome outcome =
+        RunCalc(QStringList{QStringLiteral("--sheet"), sheet} + args, "pl_PL.UTF-8");
+    EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
+    EXPECT_EQ(outcome.err, QString());
+    EXPECT_EQ(outcome.out, RunCalc(args, "pl_PL.UTF-8").out);
+    QFile file(sheet);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const Design design = std::get<Design>(Evaluate(CathodeInputs{100, 1000, 4}, model));
+    const std::string expected =
+        DesignSheetSvg(design, SymbolsOf(QLocale(QStringLiteral("pl_PL"))),
+                       {"2026-12-14", std::string(kVersion)});
+    EXPECT_EQ(file.readAll().toStdString(), expected) << name;
+    EXPECT_EQ(files(), QStringList{QStringLiteral("katoda.svg")});
+  }
 }
 
 TEST_F(SheetFile, ReplacesAnEarlierSheet) {

@@ -35,6 +35,9 @@ SHORTFALL = "Założeń początkowych nie udało się spełnić!"
 OUT_OF_RANGE = "Wyniki obliczeń wykraczają poza dopuszczalny zakres!"
 PAGE_FAILED = "Obliczenia przerwał błąd wewnętrzny strony. Wczytaj stronę ponownie!"
 UNSOLVABLE = "Żądanej emisji rzeczywistej nie da się uzyskać przy tych założeniach!"
+# The line dravelin-calc writes under results whose effective length is negative.
+NEGATIVE_LENGTH = ("Uwaga: skuteczna długość katody jest ujemna: końce chłodzone są dłuższe niż "
+                   "włókno, projekt nie nadaje się do użycia.")
 
 # The bar of the designer's actions under the window.
 ACTION_IDS = ["MatchEmission", "AnyTemperature", "CopyResults", "ShowSheet"]
@@ -162,6 +165,8 @@ def native_texts(rows, language):
         line = int(re.match(r"wiersz (\d+):", lines[0]).group(1))
         texts = {}
         for row in lines[1:]:
+            if row == NEGATIVE_LENGTH:
+                continue
             caption, value, _unit = re.match(r"^(.*?:)\s+(\S+)\s+(\[.*\])$", row).groups()
             texts[CAPTION_OF[caption]] = value
         outcomes[line][1] = [texts[name] for name in RESULT_IDS]
@@ -749,8 +754,12 @@ class PageTest(BrowserTest):
             ".map((t) => [t.id, t.textContent])")
 
     def test_sheet_is_the_native_one(self):
-        for entries in (("100", "1000", "4"), ("20", "20000", "4"), ("100", "1000", "1")):
-            with self.subTest(entries=entries):
+        for entries, model in ((("100", "1000", "4"), "levels"), (("20", "20000", "4"), "levels"),
+                               (("100", "1000", "1"), "levels"), (("100", "1000", "4"), "any"),
+                               (("100", "1000", "1"), "any")):
+            with self.subTest(entries=entries, model=model):
+                if self.element("AnyTemperature").is_selected() != (model == "any"):
+                    self.element("AnyTemperature").click()
                 self.compute([in_language(text, self.LANGUAGE) for text in entries])
                 if self.box():
                     self.close_box()
@@ -760,8 +769,8 @@ class PageTest(BrowserTest):
                 with tempfile.TemporaryDirectory() as folder:
                     path = os.path.join(folder, "sheet.svg")
                     env = dict(os.environ, LC_ALL=native_locale(self.LANGUAGE), LANGUAGE="")
-                    done = subprocess.run([ARGS.calc, "--sheet", path, *entries], env=env,
-                                          capture_output=True)
+                    done = subprocess.run([ARGS.calc, "--sheet", path, "--temperature", model,
+                                           *entries], env=env, capture_output=True)
                     self.assertEqual(done.returncode, 0, done.stderr)
                     root = ElementTree.parse(path).getroot()
                 native = [[t.get("id") or "", "".join(t.itertext())]
