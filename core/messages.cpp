@@ -34,6 +34,10 @@ constexpr std::array kMessages{
             "Wiersz musi zawierać trzy wartości oddzielone przecinkami lub średnikami: Ie,T,U "
             "albo Ie;T;U!"},
     Message{MessageId::RowTooLong, kWarningTitle, "Wiersz jest zbyt długi: najwyżej 65536 bajtów!"},
+    Message{MessageId::MatchOff, kWarningTitle,
+            "Prądu emisji nie da się dopasować dokładnie: prąd emisji obliczony różni się od "
+            "żądanego o %1%!"},
+    Message{MessageId::SheetNotSaved, kWarningTitle, "Nie udało się zapisać karty katody: %1"},
 };
 
 // The table is indexed by id; this keeps the two in step.

@@ -18,12 +18,15 @@ enum class MessageId {
   Unsolvable,     // no assumed emission gives the required real emission
   MalformedRow,   // a batch line that is not three separated values
   RowTooLong,     // a batch line beyond the longest the batch reads
+  MatchOff,       // the nearest design to the required real emission is more than 1% off it
+  SheetNotSaved,  // the design sheet could not be written
 };
 
 struct Message {
   MessageId id;
   std::string_view title;  // UTF-8
-  std::string_view text;   // UTF-8
+  // UTF-8. Where it holds "%1", the front end puts a figure or the system's reason there.
+  std::string_view text;
 };
 
 const Message& MessageFor(MessageId id);
