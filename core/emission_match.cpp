@@ -15,7 +15,12 @@ std::variant<EmissionMatch, MessageId> MatchEmission(const EntryTexts& texts,
   if (const auto* refusal = std::get_if<MessageId>(&entries)) {
     return *refusal;
   }
-  const std::vector<Solution> solutions = SolveForEmission(std::get<CathodeInputs>(entries), model);
+  return MatchEmission(std::get<CathodeInputs>(entries), model);
+}
+
+std::variant<EmissionMatch, MessageId> MatchEmission(const CathodeInputs& required,
+                                                     TemperatureModel model) {
+  const std::vector<Solution> solutions = SolveForEmission(required, model);
   if (solutions.empty()) {
     return MessageId::Unsolvable;
   }

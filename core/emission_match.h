@@ -30,6 +30,9 @@ inline constexpr double kMatchTolerance = 0.01;
 std::variant<EmissionMatch, MessageId> MatchEmission(const EntryTexts& texts,
                                                      const NumberSymbols& symbols,
                                                      TemperatureModel model);
+// The same on entries already read and checked.
+std::variant<EmissionMatch, MessageId> MatchEmission(const CathodeInputs& required,
+                                                     TemperatureModel model);
 
 // The box's text when the match is further off than kMatchTolerance (MessageId::ClosestMatch
 // with its percentage written in), or nothing.

@@ -24,12 +24,14 @@ enum class MessageId {
   NegativeEffectiveLength,    // the cooled ends are longer than the filament: not usable
   PageFailed,                 // the web page's calculation stopped on an internal fault
   ClosestMatch,               // the matched emission is more than 1% off; "%1": the percentage
+  SheetNotSaved,              // the design sheet could not be written
 };
 
 struct Message {
   MessageId id;
   std::string_view title;  // UTF-8
-  std::string_view text;   // UTF-8
+  // UTF-8. Where it holds "%1", the front end puts a figure or the system's reason there.
+  std::string_view text;
 };
 
 const Message& MessageFor(MessageId id);

@@ -3,12 +3,15 @@
 
 // What "Oblicz" does: read the three entries, check them, run the calculation and show the
 // seven results. Written against ComputeView so that it runs the same on the real window and
-// on a test's fake.
+// on a test's fake. "Dopasuj prąd emisji" (window/match_action.h) works on the same view.
 
+#include "core/evaluation.h"
 #include "core/number_text.h"
 #include "core/quantities.h"
 
 #include <QString>
+#include <optional>
+#include <variant>
 
 namespace dravelin {
 
@@ -17,6 +20,7 @@ class ComputeView {
   // The window's own enabled state: a disabled window ignores the click altogether.
   virtual bool isEnabled() const = 0;
   virtual QString entryText(EntryField field) const = 0;
+  virtual void setEntryText(EntryField field, const QString& text) = 0;
   virtual void setResultText(ResultLabel label, const QString& text) = 0;
   // Modal: returns once the user has closed the box.
   virtual void showWarning(const QString& prompt, const QString& title) = 0;
@@ -25,6 +29,17 @@ class ComputeView {
   ~ComputeView() = default;
 };
 
-void RunComputeAction(ComputeView& view, const NumberSymbols& symbols);
+// The three entries as typed, checked as "Oblicz" checks them.
+std::variant<CathodeInputs, MessageId> ReadViewEntries(const ComputeView& view,
+                                                       const NumberSymbols& symbols);
+
+// A design's warning first (modal: the labels change only once it is closed), then its seven
+// results.
+void ShowDesign(ComputeView& view, const Design& design, const NumberSymbols& symbols);
+
+// The design now shown, or nothing when the entries were refused (the labels then keep what
+// they showed).
+std::optional<Design> RunComputeAction(ComputeView& view, const NumberSymbols& symbols,
+                                       TemperatureModel model = TemperatureModel::Levels);
 
 }  // namespace dravelin

@@ -48,6 +48,8 @@ constexpr QRect ToPixels(const TwipRect& twips) {
 
 // The window itself: its title, and its place on the screen with the size of its inner area.
 inline constexpr std::string_view kWindowTitle = "Obliczanie Dravelin";
+// Added to the title while the design follows the model of any temperature between the levels.
+inline constexpr std::string_view kAnyTemperatureTitleSuffix = " – dowolna temperatura";
 inline constexpr TwipRect kWindowFrame{1980, 1560, 7080, 5325};
 static_assert(kWindowFrame.left % kTwipsPerPixel == 0 && kWindowFrame.top % kTwipsPerPixel == 0 &&
                   kWindowFrame.width % kTwipsPerPixel == 0 &&

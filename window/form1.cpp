@@ -4,15 +4,20 @@
 #include "core/qt_locale.h"
 
 #include "window/help_action.h"
+#include "window/match_action.h"
 #include "window/message_box.h"
+#include "window/sheet_actions.h"
 #include "window/window_font.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
 #include <QString>
@@ -66,6 +71,9 @@ class Form1::View final : public ComputeView {
   QString entryText(EntryField field) const override {
     return form_.fields_[IndexOf(field)]->text();
   }
+  void setEntryText(EntryField field, const QString& text) override {
+    form_.fields_[IndexOf(field)]->setText(text);
+  }
   void setResultText(ResultLabel label, const QString& text) override {
     ShowWhole(*form_.results_[IndexOf(label)], text, form_.font());
   }
@@ -99,6 +107,117 @@ Form1::Form1(const QLocale& locale) : symbols_(SymbolsOf(locale)) {
     fieldCaptions_[i]->setBuddy(fields_[i]);  // the caption names the field to screen readers
   }
   fields_[IndexOf(EntryField::Ie)]->setFocus();
+  createActions();
+}
+
+Form1::~Form1() {
+  delete menu_;  // a menu has no parent, so that the window holds only its 31 controls
+}
+
+void Form1::createActions() {
+  for (const FormActionRow& row : kFormActions) {
+    auto* action = new QAction(QString::fromUtf8(row.caption), this);
+    action->setObjectName(QString::fromUtf8(row.name));
+    action->setShortcut(QKeySequence(QString::fromUtf8(row.shortcut), QKeySequence::PortableText));
+    action->setShortcutContext(Qt::WindowShortcut);
+    action->setCheckable(row.checkable);
+    action->setEnabled(!row.needsResults);
+    addAction(action);  // the shortcut works without the menu
+    if (row.checkable) {
+      connect(action, &QAction::toggled, this,
+              [this](bool on) { setModel(on ? TemperatureModel::Any : TemperatureModel::Levels); });
+    } else {
+      connect(action, &QAction::triggered, this, [this, which = row.action] { run(which); });
+    }
+    actions_[IndexOf(row.action)] = action;
+  }
+  // The keyboard's ways to the menu, over the fields too.
+  for (const QKeySequence& keys :
+       {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+    auto* opener = new QAction(this);
+    opener->setShortcut(keys);
+    opener->setShortcutContext(Qt::WindowShortcut);
+    addAction(opener);
+    connect(opener, &QAction::triggered, this, [this] {
+      QWidget* focused = focusWidget() != nullptr ? focusWidget() : this;
+      popUpMenu(focused->mapToGlobal(QPoint(0, focused->height())));
+    });
+  }
+}
+
+void Form1::contextMenuEvent(QContextMenuEvent* event) {
+  popUpMenu(event->globalPos());  // children without a menu of their own pass the event here
+}
+
+void Form1::popUpMenu(const QPoint& globalPosition) {
+  if (menu_ == nullptr) {
+    menu_ = new QMenu;
+    menu_->setAttribute(Qt::WA_DeleteOnClose);
+    menu_->setFont(font());
+    for (QAction* action : actions_) {
+      menu_->addAction(action);
+    }
+  }
+  menu_->popup(globalPosition);
+}
+
+void Form1::run(FormAction action) {
+  View view(*this);
+  switch (action) {
+    case FormAction::MatchEmission:
+      keep(RunMatchEmissionAction(view, symbols_, model_));
+      break;
+    case FormAction::AnyTemperature:
+      break;  // a switch: toggled, not triggered
+    case FormAction::CopyResults:
+      RunCopyResultsAction(*design_, symbols_);
+      break;
+    case FormAction::SaveSheet:
+      RunSaveSheetAction(this, *design_, symbols_);
+      break;
+    case FormAction::PrintSheet:
+      RunPrintSheetAction(this, *design_, symbols_);
+      break;
+  }
+}
+
+// The results shown are computed again under the model now chosen, from the entries that gave
+// them, so that the labels always follow the model the title names.
+void Form1::setModel(TemperatureModel model) {
+  model_ = model;
+  QString title = QString::fromUtf8(kWindowTitle);
+  if (model == TemperatureModel::Any) {
+    title += QString::fromUtf8(kAnyTemperatureTitleSuffix);
+  }
+  setWindowTitle(title);
+  if (!design_) {
+    return;
+  }
+  View view(*this);
+  const auto evaluation = Evaluate(design_->inputs, model);
+  if (const auto* refusal = std::get_if<MessageId>(&evaluation)) {
+    // Results of the other model must not stand under this title.
+    view.showWarning(MessageText(*refusal), MessageTitle(*refusal));
+    for (QLabel* label : results_) {
+      label->clear();
+    }
+    design_.reset();
+    keep(std::nullopt);
+    return;
+  }
+  ShowDesign(view, std::get<Design>(evaluation), symbols_);
+  keep(std::get<Design>(evaluation));
+}
+
+void Form1::keep(std::optional<Design> design) {
+  if (design) {
+    design_ = std::move(design);
+  }
+  for (const FormActionRow& row : kFormActions) {
+    if (row.needsResults) {
+      actions_[IndexOf(row.action)]->setEnabled(design_.has_value());
+    }
+  }
 }
 
 QWidget* Form1::createControl(const ControlRow& row) {
@@ -160,7 +279,7 @@ void Form1::connectButton(QPushButton* button, ButtonAction action) {
     case ButtonAction::Compute:
       connect(button, &QPushButton::clicked, this, [this] {
         View view(*this);
-        RunComputeAction(view, symbols_);
+        keep(RunComputeAction(view, symbols_, model_));
       });
       break;
     case ButtonAction::Help:

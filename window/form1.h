@@ -3,17 +3,24 @@
 
 // Form1, the program's one window: three entry fields, seven result labels, the diagram and the
 // two buttons, laid out from the control table in window/controls.h. "Oblicz" runs the compute
-// action and "Pomoc" the help action; nothing else in the window has an action.
+// action and "Pomoc" the help action. The designer's further actions (window/form_actions.h)
+// come with their shortcuts and in a context menu: the right button anywhere on the window
+// outside the fields, the Menu key or Shift+F10.
 
 #include "window/compute_action.h"
 #include "window/controls.h"
+#include "window/form_actions.h"
 
 #include <QLocale>
+#include <QPointer>
 #include <QWidget>
 #include <array>
+#include <optional>
 
+class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 namespace dravelin {
@@ -24,17 +31,33 @@ class Form1 final : public QWidget {
  public:
   // The locale reads the entries and writes the results; the user's own unless a test says.
   explicit Form1(const QLocale& locale = QLocale::system());
+  ~Form1() override;
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   class View;  // the window as the compute action sees it
 
   QWidget* createControl(const ControlRow& row);
   void connectButton(QPushButton* button, ButtonAction action);
+  void createActions();
+  void run(FormAction action);
+  void setModel(TemperatureModel model);
+  // Keeps a design just shown (nothing: the labels kept the earlier one).
+  void keep(std::optional<Design> design);
+  void popUpMenu(const QPoint& globalPosition);
 
-  NumberSymbols symbols_;  // the locale's, read once
-  std::array<QLineEdit*, 3> fields_{};           // by EntryField
-  std::array<QLabel*, 3> fieldCaptions_{};       // by EntryField
-  std::array<QLabel*, kResultCount> results_{};  // by ResultLabel
+  NumberSymbols symbols_;                                // the locale's, read once
+  std::array<QLineEdit*, 3> fields_{};                   // by EntryField
+  std::array<QLabel*, 3> fieldCaptions_{};               // by EntryField
+  std::array<QLabel*, kResultCount> results_{};          // by ResultLabel
+  std::array<QAction*, kFormActions.size()> actions_{};  // by FormAction
+  QPointer<QMenu> menu_;
+  TemperatureModel model_ = TemperatureModel::Levels;
+  // The design whose results the labels show: what is copied, saved and printed, whatever the
+  // fields hold since.
+  std::optional<Design> design_;
 };
 
 }  // namespace dravelin

@@ -1,18 +1,86 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // dravelin: opens Form1 and hands over to the event loop; closing the window ends the program.
+// `dravelin --sheet FILE.pdf [--temperature MODEL] IE T U` writes the design sheet instead and
+// ends without opening the window.
 
+#include "core/evaluation.h"
+#include "core/qt_locale.h"
 #include "dravelin/version.h"
 #include "window/form1.h"
+#include "window/sheet_actions.h"
+#include "window/sheet_command.h"
+#include "window/sheet_output.h"
+#include "window/window_font.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace dravelin;
+
+constexpr int kSheetWritten = 0;  // a lifetime shortfall is a warning only
+constexpr int kSheetRefused = 1;  // entries refused, or the file cannot be written
+constexpr int kUsageError = 2;
+
+void Say(const QString& line) {
+  const QByteArray text = line.toUtf8() + '\n';
+  std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stderr);
+}
+
+// The sheet is drawn on the offscreen platform: no display is needed, and none is opened.
+int WriteSheet(const SheetCommand& command, const NumberSymbols& symbols, char* program) {
+  int argc = 3;
+  char platformOption[] = "-platform";
+  char platform[] = "offscreen";
+  char* argv[] = {program, platformOption, platform, nullptr};
+  QGuiApplication app(argc, argv);
+  WindowFont();  // the sheet is set in the window's font
+
+  const auto& e = command.entries;
+  const auto evaluation = Evaluate({e[0], e[1], e[2]}, symbols, command.model);
+  if (const auto* refusal = std::get_if<MessageId>(&evaluation)) {
+    Say(MessageText(*refusal));
+    return kSheetRefused;
+  }
+  const Design& design = std::get<Design>(evaluation);
+  if (const auto warning = design.warning()) {
+    Say(MessageText(*warning));
+  }
+  const QString reason =
+      SaveSheetPdf(SheetOf(design, symbols), QString::fromStdString(command.path));
+  if (!reason.isEmpty()) {
+    Say(MessageText(MessageId::SheetNotSaved).arg(reason));
+    return kSheetRefused;
+  }
+  return kSheetWritten;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  // Entries are read and results written in the user's locale, as the window's are.
+  const NumberSymbols symbols = SymbolsOf(QLocale::system());
+  if (const auto sheet = ParseSheetCommand(args, symbols)) {
+    if (const auto* error = std::get_if<SheetUsageError>(&*sheet)) {
+      std::string text = "dravelin: ";  // appends: GCC 12 misreads "literal" + string
+      text.append(error->message).append(1, '\n').append(kSheetUsage);
+      std::fputs(text.c_str(), stderr);
+      return kUsageError;
+    }
+    return WriteSheet(std::get<SheetCommand>(*sheet), symbols, argv[0]);
+  }
+
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Dravelin"));
-  QApplication::setApplicationVersion(QString::fromUtf8(dravelin::kVersion));
+  QApplication::setApplicationVersion(QString::fromUtf8(kVersion));
   QApplication::setDesktopFileName(QStringLiteral("dravelin"));
 
-  dravelin::Form1 window;  // registers the bundled font on its way
+  Form1 window;  // registers the bundled font on its way
   window.show();
   return QApplication::exec();
 }

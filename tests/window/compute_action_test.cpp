@@ -2,6 +2,7 @@
 #include "window/compute_action.h"
 
 #include "core/qt_locale.h"
+#include "window/match_action.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,10 @@ class FakeView final : public ComputeView {
   QString entryText(EntryField field) const override {
     const auto found = entries.find(field);
     return found == entries.end() ? QString() : found->second;
+  }
+  void setEntryText(EntryField field, const QString& text) override {
+    entries[field] = text;
+    events.push_back("entry " + std::to_string(static_cast<int>(field)) + " " + text.toStdString());
   }
   void setResultText(ResultLabel label, const QString& text) override {
     labels[label] = text;
@@ -156,6 +161,93 @@ INSTANTIATE_TEST_SUITE_P(
                     // Figures that the types cannot hold.
                     RefusalCase{"1e38", "1", "0.001", MessageId::OutOfRange},
                     RefusalCase{"1e20", "1", "1", MessageId::OutOfRange}));
+
+// "Dopasuj prąd emisji": what stands in TIe afterwards is the assumed emission whose calculated
+// emission is the one typed, and the results shown are the ones it gives.
+struct MatchCase {
+  const char* ie;
+  const char* t;
+  const char* u;
+  TemperatureModel model;
+  const char* offBy;  // the figure in the box when no design comes within 1%, or nullptr
+};
+
+void PrintTo(const MatchCase& c, std::ostream* out) {
+  *out << c.ie << ' ' << c.t << ' ' << c.u
+       << (c.model == TemperatureModel::Any ? " any" : " levels");
+}
+
+class MatchedEmission : public testing::TestWithParam<MatchCase> {};
+
+TEST_P(MatchedEmission, AssumedEmissionInTheFieldGivesTheTypedOne) {
+  const MatchCase& c = GetParam();
+  FakeView view;
+  view.type(c.ie, c.t, c.u);
+  const auto design = RunMatchEmissionAction(view, kC, c.model);
+  ASSERT_TRUE(design.has_value());
+  EXPECT_EQ(design->model, c.model);
+
+  const float required = std::stof(c.ie);
+  const auto assumed = ParseNumber(view.entries[EntryField::Ie].toStdString(), kC);
+  ASSERT_TRUE(assumed.has_value());
+  EXPECT_EQ(static_cast<float>(*assumed), design->inputs.Ie) << "the field reads back exactly";
+  const double deviation = (design->results.Ier - required) / required;
+  if (c.offBy == nullptr) {
+    EXPECT_LT(std::abs(deviation), 1e-4);
+  }
+
+  // The same as typing that figure and pressing "Oblicz", after the box when there is one.
+  FakeView typed;
+  typed.entries = view.entries;
+  ASSERT_EQ(RunComputeAction(typed, kC, c.model).has_value(), true);
+  std::vector<std::string> expected{"entry 0 " + view.entries[EntryField::Ie].toStdString()};
+  if (c.offBy != nullptr) {
+    expected.push_back(
+        Box(MessageId::ClosestMatch).replace(Box(MessageId::ClosestMatch).find("%1"), 2, c.offBy));
+  }
+  expected.insert(expected.end(), typed.events.begin(), typed.events.end());
+  EXPECT_EQ(view.events, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, MatchedEmission,
+    testing::Values(MatchCase{"100", "1000", "4", TemperatureModel::Levels, nullptr},
+                    MatchCase{"100", "1000", "4", TemperatureModel::Any, nullptr},
+                    MatchCase{"1000", "100", "12", TemperatureModel::Levels, nullptr},
+                    MatchCase{"10", "100", "2", TemperatureModel::Any, nullptr},
+                    // The level changes under the match: the nearest design is 3.35% short.
+                    MatchCase{"10", "200", "3", TemperatureModel::Levels, "-3.4"}));
+
+TEST(MatchEmissionAction, RefusalsChangeNothing) {
+  struct Case {
+    const char* ie;
+    const char* t;
+    const char* u;
+    MessageId message;
+  };
+  for (const TemperatureModel model : {TemperatureModel::Levels, TemperatureModel::Any}) {
+    for (const Case& c : {Case{"100", "", "4", MessageId::NotANumber},
+                          Case{"100", "1000", "-4", MessageId::InvalidValues},
+                          // The cooled ends outgrow the filament at every temperature.
+                          Case{"100", "1000", "1", MessageId::Unsolvable}}) {
+      SCOPED_TRACE(MessageText(c.message).toStdString());
+      FakeView view;
+      view.type(c.ie, c.t, c.u);
+      const auto typed = view.entries;
+      EXPECT_FALSE(RunMatchEmissionAction(view, kC, model).has_value());
+      EXPECT_EQ(view.events, std::vector{Box(c.message)});
+      EXPECT_EQ(view.entries, typed);
+    }
+  }
+}
+
+TEST(MatchEmissionAction, DisabledWindowIgnoresIt) {
+  FakeView view;
+  view.enabled = false;
+  view.type("100", "1000", "4");
+  EXPECT_FALSE(RunMatchEmissionAction(view, kC, TemperatureModel::Levels).has_value());
+  EXPECT_TRUE(view.events.empty());
+}
 
 }  // namespace
 }  // namespace dravelin

@@ -19,19 +19,6 @@ namespace {
 const std::array<const char*, 7> kResultNames{"LabelTteor", "LabelTemp", "LabelI",  "Labeld",
                                               "LabelLk",    "LabelLs",   "LabelIer"};
 
-// Every text in the window, by control name: what "nothing else changed" is checked against.
-std::map<QString, QString> Texts(const QWidget& form) {
-  std::map<QString, QString> texts;
-  for (QWidget* child : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (auto* label = qobject_cast<QLabel*>(child)) {
-      texts[child->objectName()] = label->text();
-    } else if (auto* field = qobject_cast<QLineEdit*>(child)) {
-      texts[child->objectName()] = field->text();
-    }
-  }
-  return texts;
-}
-
 // The box every message of the window uses: no icon, one OK button, modal over the window.
 void ExpectPlainBox(const SeenBox& box, const QWidget* form) {
   EXPECT_EQ(box.icon, QMessageBox::NoIcon);

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -21,6 +22,19 @@ namespace dravelin::test_support {
 
 inline QString Utf8(const char* text) {
   return QString::fromUtf8(text);
+}
+
+// Every text in the window, by control name: what "nothing else changed" is checked against.
+inline std::map<QString, QString> Texts(const QWidget& form) {
+  std::map<QString, QString> texts;
+  for (QWidget* child : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (auto* label = qobject_cast<QLabel*>(child)) {
+      texts[child->objectName()] = label->text();
+    } else if (auto* field = qobject_cast<QLineEdit*>(child)) {
+      texts[child->objectName()] = field->text();
+    }
+  }
+  return texts;
 }
 
 class Form1Test : public ::testing::Test {

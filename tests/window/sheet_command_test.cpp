@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/sheet_command.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace dravelin {
+namespace {
+
+std::optional<SheetCommandLine> Parse(std::vector<std::string_view> args,
+                                      const NumberSymbols& symbols = MachineSymbols()) {
+  return ParseSheetCommand(args, symbols);
+}
+
+TEST(SheetCommand, OtherCommandLinesOpenTheWindow) {
+  EXPECT_FALSE(Parse({}));
+  EXPECT_FALSE(Parse({"-platform", "offscreen"}));
+  EXPECT_FALSE(Parse({"-style=fusion", "100"}));
+}
+
+TEST(SheetCommand, ReadsFileModelAndEntriesInAnyOrder) {
+  struct Case {
+    std::vector<std::string_view> args;
+    TemperatureModel model;
+  };
+  for (const Case& c : {
+           Case{{"--sheet", "a.pdf", "100", "1000", "4"}, TemperatureModel::Levels},
+           Case{{"100", "--sheet=a.pdf", "1000", "--temperature", "any", "4"},
+                TemperatureModel::Any},
+           Case{{"--temperature=levels", "100", "1000", "4", "--sheet", "a.pdf"},
+                TemperatureModel::Levels},
+       }) {
+    const auto parsed = Parse(c.args);
+    ASSERT_TRUE(parsed);
+    const auto* command = std::get_if<SheetCommand>(&*parsed);
+    ASSERT_NE(command, nullptr) << std::get<SheetUsageError>(*parsed).message;
+    EXPECT_EQ(command->path, "a.pdf");
+    EXPECT_EQ(command->model, c.model);
+    EXPECT_EQ(command->entries, (std::array<std::string, 3>{"100", "1000", "4"}));
+  }
+}
+
+// A negative number is an entry, refused later as the window refuses it; so is anything after
+// "--". Entries are read in the user's locale.
+TEST(SheetCommand, NumbersStartingWithAMinusAreEntries) {
+  NumberSymbols polish;
+  polish.decimalPoint = ",";
+  const auto parsed = Parse({"--sheet", "a.pdf", "-5", "1000", "--", "-x"}, polish);
+  ASSERT_TRUE(parsed);
+  const auto* command = std::get_if<SheetCommand>(&*parsed);
+  ASSERT_NE(command, nullptr);
+  EXPECT_EQ(command->entries, (std::array<std::string, 3>{"-5", "1000", "-x"}));
+  const auto comma = Parse({"--sheet", "a.pdf", "-2,5", "1", "1"}, polish);
+  ASSERT_TRUE(comma);
+  EXPECT_TRUE(std::holds_alternative<SheetCommand>(*comma));
+}
+
+TEST(SheetCommand, UsageErrors) {
+  for (const auto& args : std::vector<std::vector<std::string_view>>{
+           {"--sheet"},
+           {"--sheet", "a.pdf", "100", "1000"},
+           {"--sheet", "a.pdf", "100", "1000", "4", "5"},
+           {"--sheet=", "100", "1000", "4"},
+           {"--sheet", "a.pdf", "--sheet", "b.pdf", "100", "1000", "4"},
+           {"--sheet", "a.pdf", "--temperature", "warm", "100", "1000", "4"},
+           {"--sheet", "a.pdf", "--temperature"},
+           {"--sheet", "a.pdf", "--format", "csv", "100", "1000", "4"},
+       }) {
+    const auto parsed = Parse(args);
+    ASSERT_TRUE(parsed);
+    EXPECT_TRUE(std::holds_alternative<SheetUsageError>(*parsed)) << args.size();
+  }
+}
+
+}  // namespace
+}  // namespace dravelin

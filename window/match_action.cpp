@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/match_action.h"
+
+#include "core/emission_match.h"
+#include "core/qt_locale.h"
+
+namespace dravelin {
+
+std::optional<Design> RunMatchEmissionAction(ComputeView& view, const NumberSymbols& symbols,
+                                             TemperatureModel model) {
+  if (!view.isEnabled()) {
+    return std::nullopt;
+  }
+  const auto entries = ReadViewEntries(view, symbols);
+  const auto match = std::holds_alternative<MessageId>(entries)
+                         ? std::variant<EmissionMatch, MessageId>(std::get<MessageId>(entries))
+                         : MatchEmission(std::get<CathodeInputs>(entries), model);
+  if (const auto* refusal = std::get_if<MessageId>(&match)) {
+    view.showWarning(MessageText(*refusal), MessageTitle(*refusal));
+    return std::nullopt;  // and nothing changes
+  }
+  const EmissionMatch& found = std::get<EmissionMatch>(match);
+  view.setEntryText(EntryField::Ie,
+                    QString::fromStdString(FormatSingleExactly(found.assumedIe, symbols)));
+  if (const auto note = ClosestMatchNote(found, symbols)) {
+    view.showWarning(QString::fromStdString(*note), MessageTitle(MessageId::ClosestMatch));
+  }
+  return RunComputeAction(view, symbols, model);
+}
+
+}  // namespace dravelin

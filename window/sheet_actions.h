@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What the actions on a computed design do: "Kopiuj wyniki", "Zapisz kartę katody…" and
+// "Drukuj kartę…". Each works on the design whose results the window shows.
+
+#include "core/evaluation.h"
+#include "core/number_text.h"
+
+#include <QByteArray>
+
+class QWidget;
+
+namespace dravelin {
+
+// The design sheet of `design`, dated today, as SVG text.
+QByteArray SheetOf(const Design& design, const NumberSymbols& symbols);
+
+// The entries and results on the clipboard, as cells a spreadsheet pastes.
+void RunCopyResultsAction(const Design& design, const NumberSymbols& symbols);
+
+// Asks for a PDF file over `window` and writes the sheet there; a box tells why when it cannot
+// be written.
+void RunSaveSheetAction(QWidget* window, const Design& design, const NumberSymbols& symbols);
+
+// The print dialog over `window`, and the sheet printed when the user accepts it.
+void RunPrintSheetAction(QWidget* window, const Design& design, const NumberSymbols& symbols);
+
+}  // namespace dravelin
