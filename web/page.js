@@ -289,7 +289,8 @@
   function run(action) {
     if (box.open) return;
     try {
-      actions[action]().catch(failed);
+      // An action may finish at once or later (it waits for a box); either way a fault is caught.
+      Promise.resolve(actions[action]()).catch(failed);
     } catch (error) {
       failed(error);
     }
