@@ -26,16 +26,6 @@ std::optional<Format> FormatNamed(std::string_view name) {
   return std::nullopt;
 }
 
-std::optional<TemperatureModel> TemperatureModelNamed(std::string_view name) {
-  if (name == "levels") {
-    return TemperatureModel::Levels;
-  }
-  if (name == "any") {
-    return TemperatureModel::Any;
-  }
-  return std::nullopt;
-}
-
 // Reads the arguments one by one; the first problem ends the reading.
 class ArgumentReader {
  public:

@@ -58,10 +58,8 @@ std::optional<SheetCommandLine> ParseSheetCommand(std::span<const std::string_vi
         return SheetUsageError{"--sheet needs a file name"};
       }
       path = std::string(value);
-    } else if (value == "levels") {
-      command.model = TemperatureModel::Levels;
-    } else if (value == "any") {
-      command.model = TemperatureModel::Any;
+    } else if (const auto model = TemperatureModelNamed(value)) {
+      command.model = *model;
     } else {
       return SheetUsageError{"unknown temperature model '" + std::string(value) +
                              "' (levels or any)"};

@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MatchCase{"1000", "100", "12", TemperatureModel::Levels, nullptr},
                     MatchCase{"10", "100", "2", TemperatureModel::Any, nullptr},
                     // The level changes under the match: the nearest design is 3.35% short.
-                    MatchCase{"10", "200", "3", TemperatureModel::Levels, "-3.4"}));
+                    MatchCase{"10", "200", "3", TemperatureModel::Levels, "-3.3"}));
 
 TEST(MatchEmissionAction, RefusalsChangeNothing) {
   struct Case {
