@@ -62,9 +62,12 @@ std::optional<std::string> WriteWholeFile(const std::string& path, std::string_v
   std::string temporary;
   std::FILE* file = nullptr;
   for (int attempt = 0; file == nullptr && attempt < 100; ++attempt) {
-    temporary = (target.parent_path() /
-                 ("." + target.filename().string() + ".part" + std::to_string(attempt)))
-                    .string();
+    // Appends, not "." + string: GCC 12 at -O3 misreads that as an overlapping copy.
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".part";
+    name += std::to_string(attempt);
+    temporary = (target.parent_path() / name).string();
     file = std::fopen(temporary.c_str(), "wbx");  // never an existing file
     if (file == nullptr && errno != EEXIST) {
       return std::strerror(errno);

@@ -28,6 +28,8 @@ bool operator==(HeaderLine, HeaderLine) {
 
 namespace {
 
+using namespace std::string_literals;
+
 // A file in memory for the readers.
 class MemoryFile {
  public:
@@ -400,33 +402,30 @@ INSTANTIATE_TEST_SUITE_P(
     NotText, BatchFileTest,
     testing::Values(
         FileCase{"NulInARow",
-                 std::string("100,1000,4\n1\0\n100,1000,4\n", 25),
+                 "100,1000,4\n1\0\n100,1000,4\n"s,
                  {{1, CathodeInputs{100, 1000, 4}}, {2, MessageId::NotText}}},
         FileCase{"Zeros", std::string(1 << 20, '\0'), {{1, MessageId::NotText}}},
         FileCase{"NulBeyondTheLongestLine",
-                 "100,1000,4\n" + std::string(3 * kLongest, '1') + '\0' + "\n100,1000,4\n",
+                 "100,1000,4\n"s + std::string(3 * kLongest, '1') + '\0' + "\n100,1000,4\n"s,
                  {{1, CathodeInputs{100, 1000, 4}}, {2, MessageId::NotText}}},
         // A line with no end, over the limit: refused once, however long.
         FileCase{"LongLineWithNoEnd", std::string(1000000, 'a'), {{1, MessageId::RowTooLong}}},
         FileCase{"Utf16LittleEndianWithoutMark",
-                 std::string("I\0e\0\t\0T\0\t\0U\0\r\0\n\0"
-                             "1\0\t\0"
-                             "1\0\t\0"
-                             "1\0\r\0\n\0",
-                             34),
+                 "I\0e\0\t\0T\0\t\0U\0\r\0\n\0"
+                 "1\0\t\0"
+                 "1\0\t\0"
+                 "1\0\r\0\n\0"s,
                  {{1, MessageId::Utf16WithoutByteOrderMark}}},
         FileCase{"Utf16BigEndianWithoutMark",
-                 std::string("\0"
-                             "1\0,\0"
-                             "1\0,\0"
-                             "1\0\n",
-                             12),
+                 "\0"
+                 "1\0,\0"
+                 "1\0,\0"
+                 "1\0\n"s,
                  {{1, MessageId::Utf16WithoutByteOrderMark}}},
         // UTF-16 is told only by the first line.
         FileCase{"AlternateNulsLater",
-                 std::string("100,1000,4\n1\0"
-                             "1\0",
-                             15),
+                 "100,1000,4\n1\0"
+                 "1\0"s,
                  {{1, CathodeInputs{100, 1000, 4}}, {2, MessageId::NotText}}}),
     [](const auto& info) { return info.param.name; });
 
@@ -631,7 +630,7 @@ TEST(LineReader, TooLongLinesShowWhatFollowsTheirPadding) {
                     far);
   LineReader reader(memory.get(), " ");
   const std::pair<std::string, bool> expected[] = {
-      {"# note", true}, {"", true}, {"x" + std::string(kLongest, 'y'), true}, {"", true}};
+      {"# note", true}, {"", true}, {"x"s + std::string(kLongest, 'y'), true}, {"", true}};
   for (const auto& [text, tooLong] : expected) {
     const auto line = reader.next();
     ASSERT_TRUE(line.has_value()) << text;
