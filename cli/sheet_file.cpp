@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/sheet_file.h"
 
-#include "dravelin/version.h"
-
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <memory>
 
@@ -86,22 +83,6 @@ std::optional<std::string> WriteWholeFile(const std::string& path, std::string_v
     return std::strerror(error);
   }
   return std::nullopt;
-}
-
-SheetStamp TodaysStamp() {
-  std::time_t now = std::time(nullptr);
-  const std::tm* date = nullptr;
-  if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch != nullptr && *epoch != 0) {
-    now = static_cast<std::time_t>(std::strtoll(epoch, nullptr, 10));
-    date = std::gmtime(&now);
-  } else {
-    date = std::localtime(&now);
-  }
-  char text[32] = "";
-  if (date != nullptr) {
-    std::strftime(text, sizeof text, "%Y-%m-%d", date);
-  }
-  return {text, std::string(kVersion)};
 }
 
 }  // namespace dravelin::cli

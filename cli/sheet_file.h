@@ -18,8 +18,4 @@ namespace dravelin::cli {
 // left on device").
 std::optional<std::string> WriteWholeFile(const std::string& path, std::string_view content);
 
-// Today's date in the local time zone, or the date of SOURCE_DATE_EPOCH (seconds since 1970,
-// UTC) when that is set, so that a build or a test can make the sheet reproducible.
-SheetStamp TodaysStamp();
-
 }  // namespace dravelin::cli

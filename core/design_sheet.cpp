@@ -7,11 +7,14 @@
 #include "core/messages.h"
 #include "core/results_text.h"
 #include "core/xml_text.h"
+#include "dravelin/version.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <ctime>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -662,6 +665,22 @@ std::string DesignSheetSvg(const Design& design, const NumberSymbols& symbols,
   Chart(svg, sheet, y);
   svg.Raw("</svg>\n");
   return svg.Take();
+}
+
+SheetStamp TodaysStamp() {
+  std::time_t now = std::time(nullptr);
+  const std::tm* date = nullptr;
+  if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch != nullptr && *epoch != 0) {
+    now = static_cast<std::time_t>(std::strtoll(epoch, nullptr, 10));
+    date = std::gmtime(&now);
+  } else {
+    date = std::localtime(&now);
+  }
+  char text[32] = "";
+  if (date != nullptr) {
+    std::strftime(text, sizeof text, "%Y-%m-%d", date);
+  }
+  return {text, std::string(kVersion)};
 }
 
 }  // namespace dravelin

@@ -17,6 +17,11 @@ struct SheetStamp {
   std::string version;  // Dravelin's version
 };
 
+// Today's date in the local time zone, or the date of SOURCE_DATE_EPOCH (seconds since 1970,
+// UTC) when that is set, so that a build or a test can make the sheet reproducible; and this
+// Dravelin's version.
+SheetStamp TodaysStamp();
+
 // The sheet of an evaluated design, as a complete SVG document (UTF-8). Numbers are written with
 // `symbols`, as the window writes them.
 std::string DesignSheetSvg(const Design& design, const NumberSymbols& symbols,

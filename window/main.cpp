@@ -62,17 +62,21 @@ int WriteSheet(const SheetCommand& command, const NumberSymbols& symbols, char* 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  const std::vector<std::string_view> args(argv + 1, argv + argc);
-  // Entries are read and results written in the user's locale, as the window's are.
-  const NumberSymbols symbols = SymbolsOf(QLocale::system());
-  if (const auto sheet = ParseSheetCommand(args, symbols)) {
-    if (const auto* error = std::get_if<SheetUsageError>(&*sheet)) {
-      std::string text = "dravelin: ";  // appends: GCC 12 misreads "literal" + string
-      text.append(error->message).append(1, '\n').append(kSheetUsage);
-      std::fputs(text.c_str(), stderr);
-      return kUsageError;
+  // Only a command line with arguments can ask for the sheet; a plain start goes straight to the
+  // window.
+  if (argc > 1) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    // Entries are read and results written in the user's locale, as the window's are.
+    const NumberSymbols symbols = SymbolsOf(QLocale::system());
+    if (const auto sheet = ParseSheetCommand(args, symbols)) {
+      if (const auto* error = std::get_if<SheetUsageError>(&*sheet)) {
+        std::string text = "dravelin: ";  // appends: GCC 12 misreads "literal" + string
+        text.append(error->message).append(1, '\n').append(kSheetUsage);
+        std::fputs(text.c_str(), stderr);
+        return kUsageError;
+      }
+      return WriteSheet(std::get<SheetCommand>(*sheet), symbols, argv[0]);
     }
-    return WriteSheet(std::get<SheetCommand>(*sheet), symbols, argv[0]);
   }
 
   QApplication app(argc, argv);

@@ -4,14 +4,12 @@
 #include "core/design_sheet.h"
 #include "core/qt_locale.h"
 #include "core/results_text.h"
-#include "dravelin/version.h"
 
 #include "window/form_actions.h"
 #include "window/message_box.h"
 #include "window/sheet_output.h"
 
 #include <QClipboard>
-#include <QDate>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -20,9 +18,7 @@
 namespace dravelin {
 
 QByteArray SheetOf(const Design& design, const NumberSymbols& symbols) {
-  const SheetStamp stamp{QDate::currentDate().toString(Qt::ISODate).toStdString(),
-                         std::string(kVersion)};
-  return QByteArray::fromStdString(DesignSheetSvg(design, symbols, stamp));
+  return QByteArray::fromStdString(DesignSheetSvg(design, symbols, TodaysStamp()));
 }
 
 void RunCopyResultsAction(const Design& design, const NumberSymbols& symbols) {
