@@ -50,6 +50,7 @@ constexpr std::array kMessages{
             "Żądanej emisji rzeczywistej nie da się uzyskać dokładnie. Najbliższy projekt daje "
             "prąd emisji obliczony różny od żądanego o %1%."},
     Message{MessageId::SheetNotSaved, kWarningTitle, "Nie udało się zapisać karty katody: %1"},
+    Message{MessageId::SheetNotPrinted, kWarningTitle, "Nie udało się wydrukować karty katody: %1"},
 };
 
 // The table is indexed by id; this keeps the two in step.

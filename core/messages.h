@@ -25,6 +25,7 @@ enum class MessageId {
   PageFailed,                 // the web page's calculation stopped on an internal fault
   ClosestMatch,               // the matched emission is more than 1% off; "%1": the percentage
   SheetNotSaved,              // the design sheet could not be written
+  SheetNotPrinted,            // the design sheet could not be sent to the print dialog
 };
 
 struct Message {

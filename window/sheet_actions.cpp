@@ -49,7 +49,11 @@ void RunSaveSheetAction(QWidget* window, const Design& design, const NumberSymbo
 }
 
 void RunPrintSheetAction(QWidget* window, const Design& design, const NumberSymbols& symbols) {
-  PrintSheet(SheetOf(design, symbols), window);
+  const QString reason = PrintSheet(SheetOf(design, symbols), window);
+  if (!reason.isEmpty()) {
+    ShowMessageBox(window, MessageTitle(MessageId::SheetNotPrinted),
+                   MessageText(MessageId::SheetNotPrinted).arg(reason));
+  }
 }
 
 }  // namespace dravelin

@@ -1,175 +1,59 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/sheet_output.h"
 
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPagedPaintDevice>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QRegularExpression>
-#include <QSaveFile>
-#include <QSvgRenderer>
-#include <QXmlStreamReader>
+#include "window/sheet_module.h"
 
-#include <vector>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+
+#include <variant>
 
 namespace dravelin {
 
 namespace {
 
-const QPageLayout kA4Portrait(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
-
-// An SVG transform attribute of the forms the sheet writes: translate(x,y) and rotate(a x y).
-QTransform TransformOf(const QString& attribute) {
-  static const QRegularExpression kStep(QStringLiteral(R"((translate|rotate)\(([^)]*)\))"));
-  QTransform transform;
-  for (auto steps = kStep.globalMatch(attribute); steps.hasNext();) {
-    const auto step = steps.next();
-    std::vector<double> values;
-    for (const QString& value :
-         step.captured(2).split(QRegularExpression(QStringLiteral("[ ,]+")), Qt::SkipEmptyParts)) {
-      values.push_back(value.toDouble());
-    }
-    values.resize(3, 0.0);
-    if (step.captured(1) == QStringLiteral("translate")) {
-      transform.translate(values[0], values[1]);
-    } else {
-      transform.translate(values[1], values[2]);
-      transform.rotate(values[0]);
-      transform.translate(-values[1], -values[2]);
-    }
-  }
-  return transform;
+// The module's place relative to the program's folder, the same in the build tree as where the
+// program is installed (window/CMakeLists.txt).
+QString ModulePath() {
+  return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
+                             .filePath(QStringLiteral(DRAVELIN_SHEET_MODULE_FROM_PROGRAM)));
 }
 
-// Qt SVG draws text as outlines, which leaves a PDF without words to search or copy. The sheet's
-// texts are laid over them once more as PDF text, fully transparent, in the same place and size.
-void DrawTextLayer(const QByteArray& svg, QPainter& painter, const QTransform& page) {
-  struct Context {
-    QTransform transform;
-    double fontSize = 16;  // SVG's initial value
-    QString anchor = QStringLiteral("start");
-    QString family;
-    bool bold = false;
-  };
-  constexpr double kLayoutSize = 100;  // laid out at this size and scaled, for exact metrics
-  std::vector<Context> stack{Context{}};
-  QXmlStreamReader reader(svg);
-  painter.save();
-  painter.setPen(QColor(0, 0, 0, 0));
-  while (!reader.atEnd()) {
-    const auto token = reader.readNext();
-    if (token == QXmlStreamReader::EndElement) {
-      stack.pop_back();
-      continue;
-    }
-    if (token != QXmlStreamReader::StartElement) {
-      continue;
-    }
-    Context context = stack.back();
-    const QXmlStreamAttributes attributes = reader.attributes();
-    if (attributes.hasAttribute(QStringLiteral("transform"))) {
-      context.transform =
-          TransformOf(attributes.value(QStringLiteral("transform")).toString()) * context.transform;
-    }
-    if (attributes.hasAttribute(QStringLiteral("font-size"))) {
-      context.fontSize = attributes.value(QStringLiteral("font-size")).toDouble();
-    }
-    if (attributes.hasAttribute(QStringLiteral("font-family"))) {
-      context.family = attributes.value(QStringLiteral("font-family")).toString();
-    }
-    if (attributes.hasAttribute(QStringLiteral("text-anchor"))) {
-      context.anchor = attributes.value(QStringLiteral("text-anchor")).toString();
-    }
-    if (attributes.hasAttribute(QStringLiteral("font-weight"))) {
-      context.bold = attributes.value(QStringLiteral("font-weight")) == QStringLiteral("bold");
-    }
-    if (reader.name() != QStringLiteral("text")) {
-      stack.push_back(context);
-      continue;
-    }
-    const QPointF at(attributes.value(QStringLiteral("x")).toDouble(),
-                     attributes.value(QStringLiteral("y")).toDouble());
-    const QString text = reader.readElementText(QXmlStreamReader::IncludeChildElements);
-    QFont font(context.family);
-    font.setPixelSize(static_cast<int>(kLayoutSize));
-    font.setBold(context.bold);
-    painter.setFont(font);
-    const double scale = context.fontSize / kLayoutSize;
-    QTransform placed = context.transform * page;
-    placed.translate(at.x(), at.y());
-    placed.scale(scale, scale);
-    painter.setTransform(placed);
-    const double width = painter.fontMetrics().horizontalAdvance(text);
-    const double shift = context.anchor == QStringLiteral("middle") ? -width / 2
-                         : context.anchor == QStringLiteral("end")  ? -width
-                                                                    : 0;
-    painter.drawText(QPointF(shift, 0), text);
+// One of the module's entry points, or the loader's reason why there is none. The module stays
+// loaded once loaded (a QLibrary going out of scope does not unload it), so a later call finds
+// it at once.
+template <typename Entry>
+std::variant<Entry, QString> ModuleEntry(const char* name) {
+  QLibrary module(ModulePath());
+  if (!module.load()) {
+    return module.errorString();
   }
-  painter.restore();
-}
-
-// The sheet fills the page, its proportions kept: the SVG is drawn to the size of an A4 page.
-bool Draw(const QByteArray& svg, QSvgRenderer& sheet, QPagedPaintDevice& page) {
-  QPainter painter;
-  if (!painter.begin(&page)) {
-    return false;
+  if (const auto entry = reinterpret_cast<Entry>(module.resolve(name))) {
+    return entry;
   }
-  const QRectF area(0, 0, page.width(), page.height());
-  const QRectF box = sheet.viewBoxF();
-  QSizeF size = box.size();
-  size.scale(area.size(), Qt::KeepAspectRatio);
-  sheet.render(&painter, QRectF(area.topLeft(), size));
-  QTransform toPage;
-  toPage.scale(size.width() / box.width(), size.height() / box.height());
-  toPage.translate(-box.x(), -box.y());
-  DrawTextLayer(svg, painter, toPage);
-  return painter.end();
+  return module.errorString();
 }
 
 }  // namespace
 
 QString SaveSheetPdf(const QByteArray& svg, const QString& path) {
-  QSvgRenderer sheet(svg);
-  if (!sheet.isValid()) {
-    return QStringLiteral("invalid SVG");
+  const auto entry = ModuleEntry<SaveSheetPdfEntry>(kSaveSheetPdfEntry);
+  if (const auto* reason = std::get_if<QString>(&entry)) {
+    return *reason;
   }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    return file.errorString();
-  }
-  bool drawn = false;
-  {
-    QPdfWriter writer(&file);
-    writer.setCreator(QStringLiteral("Dravelin"));
-    writer.setTitle(QStringLiteral("Karta katody wolframowej"));
-    writer.setPageLayout(kA4Portrait);
-    drawn = Draw(svg, sheet, writer);
-  }
-  if (!drawn || file.error() != QFileDevice::NoError) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    return reason;
-  }
-  if (!file.commit()) {
-    return file.errorString();
-  }
-  return {};
+  QString reason;
+  std::get<SaveSheetPdfEntry>(entry)(&svg, &path, &reason);
+  return reason;
 }
 
-void PrintSheet(const QByteArray& svg, QWidget* parent) {
-  QSvgRenderer sheet(svg);
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setFullPage(true);  // the page's own corner, not the printable area's
-  printer.setPageLayout(kA4Portrait);
-  printer.setDocName(QStringLiteral("Karta katody wolframowej"));
-  QPrintDialog dialog(&printer, parent);
-  dialog.setOption(QAbstractPrintDialog::PrintToFile);
-  if (dialog.exec() == QDialog::Accepted && sheet.isValid()) {
-    Draw(svg, sheet, printer);
+QString PrintSheet(const QByteArray& svg, QWidget* parent) {
+  const auto entry = ModuleEntry<PrintSheetEntry>(kPrintSheetEntry);
+  if (const auto* reason = std::get_if<QString>(&entry)) {
+    return *reason;
   }
+  std::get<PrintSheetEntry>(entry)(&svg, parent);
+  return {};
 }
 
 }  // namespace dravelin

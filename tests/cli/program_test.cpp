@@ -10,6 +10,7 @@
 #include "core/number_text.h"
 #include "core/qt_locale.h"
 #include "dravelin/version.h"
+#include "tests/support/program_run.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -30,29 +31,15 @@
 namespace dravelin {
 namespace {
 
-struct Outcome {
-  int status = -1;
-  QString out;
-  QString err;
-};
+using Outcome = ProgramOutcome;
 
 // LC_ALL decides the user's locale, as it does for the window: Qt reads it even where the C
 // library has no such locale installed.
 Outcome RunCalc(const QStringList& args, const char* locale = "C", const QByteArray& input = {},
                 const QString& program = QStringLiteral(DRAVELIN_CALC_PATH)) {
-  QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
-  process.setProcessEnvironment(environment);
-  process.start(program, args);
-  process.write(input);
-  process.closeWriteChannel();
-  EXPECT_TRUE(process.waitForFinished(60000));
-  Outcome outcome;
-  outcome.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  outcome.out = QString::fromUtf8(process.readAllStandardOutput());
-  outcome.err = QString::fromUtf8(process.readAllStandardError());
-  return outcome;
+  return RunProgram(program, args, environment, input);
 }
 
 QStringList Args(std::initializer_list<const char*> args) {
@@ -513,11 +500,10 @@ class SheetFile : public testing::Test {
 };
 
 TEST_F(SheetFile, HoldsTheSheetOfTheDesignPrintedBesideIt) {
-  for (const auto& [name, model] : {std::pair{"levels", TemperatureModel::Levels},
-                                    std::pair{"any", TemperatureModel::Any}}) {
+  for (const auto& [name, model] :
+       {std::pair{"levels", TemperatureModel::Levels}, std::pair{"any", TemperatureModel::Any}}) {
     const QString sheet = path("katoda.svg");
-    const QStringList args = QStringList{QStringLiteral("--temperature"),
-                                         QString::fromUtf8(name)} +
+    const QStringList args = QStringList{QStringLiteral("--temperature"), QString::fromUtf8(name)} +
                              Args({"100", "1000", "4,0"});
     const Outcome outcome =
         RunCalc(QStringList{QStringLiteral("--sheet"), sheet} + args, "pl_PL.UTF-8");
@@ -527,9 +513,8 @@ TEST_F(SheetFile, HoldsTheSheetOfTheDesignPrintedBesideIt) {
     QFile file(sheet);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const Design design = std::get<Design>(Evaluate(CathodeInputs{100, 1000, 4}, model));
-    const std::string expected =
-        DesignSheetSvg(design, SymbolsOf(QLocale(QStringLiteral("pl_PL"))),
-                       {"2026-12-14", std::string(kVersion)});
+    const std::string expected = DesignSheetSvg(design, SymbolsOf(QLocale(QStringLiteral("pl_PL"))),
+                                                {"2026-12-14", std::string(kVersion)});
     EXPECT_EQ(file.readAll().toStdString(), expected) << name;
     EXPECT_EQ(files(), QStringList{QStringLiteral("katoda.svg")});
   }

@@ -6,10 +6,13 @@
 set -euo pipefail
 deb=$(realpath "$1")
 
-listing=$(dpkg-deb -c "$deb" | awk '{print $NF}' | grep -v '/$' | sed 's|^\./||' | sort)
+# The sheet module's folder is the build's library folder: usr/lib, or its multiarch folder.
+listing=$(dpkg-deb -c "$deb" | awk '{print $NF}' | grep -v '/$' | sed 's|^\./||' |
+  sed -E 's|^usr/lib/([^/]+/)?dravelin/|usr/LIBDIR/dravelin/|' | sort)
 wanted=$(printf '%s\n' \
   usr/bin/dravelin \
   usr/bin/dravelin-calc \
+  usr/LIBDIR/dravelin/dravelin-sheet.so \
   usr/share/applications/dravelin.desktop \
   usr/share/icons/hicolor/16x16/apps/dravelin.png \
   usr/share/icons/hicolor/32x32/apps/dravelin.png \
@@ -40,4 +43,10 @@ reported=$(/usr/bin/dravelin-calc --version)
 xvfb-run -a sh -c '/usr/bin/dravelin & pid=$!
   timeout 20 xdotool search --sync --onlyvisible --name "^Obliczanie Dravelin\$" >/dev/null
   found=$?; kill $pid; exit $found'
+# The installed program finds the module that draws the sheet.
+sheet=$(mktemp -d)
+/usr/bin/dravelin --sheet "$sheet/k.pdf" 100 1000 4 2>/dev/null
+[ -s "$sheet/k.pdf" ] || { echo "the installed dravelin wrote no sheet"; exit 1; }
+rm -rf "$sheet"
+dpkg-deb -f "$deb" Depends | grep -q libqt6svg6
 echo "package ok: $(basename "$deb")"

@@ -7,10 +7,12 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build_dir/CMakeCache.txt")
 
 expected=(
   bin/dravelin
   bin/dravelin-calc
+  "$libdir/dravelin/dravelin-sheet.so"
   share/applications/dravelin.desktop
   share/metainfo/org.dravelin.Dravelin.metainfo.xml
   share/icons/hicolor/16x16/apps/dravelin.png
@@ -46,4 +48,7 @@ for size in 16 32; do
   file "$prefix/share/icons/hicolor/${size}x${size}/apps/dravelin.png" |
     grep -q "PNG image data, $size x $size"
 done
+# The installed program finds the module that draws the sheet, away from the build tree.
+"$prefix/bin/dravelin" --sheet "$prefix/sheet.pdf" 100 1000 4 2>/dev/null
+[ -s "$prefix/sheet.pdf" ]
 echo "installed layout ok"

@@ -3,12 +3,12 @@
 // messages and its exit status.
 
 #include "core/qt_locale.h"
+#include "tests/support/program_run.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -17,26 +17,14 @@
 namespace dravelin {
 namespace {
 
-struct Outcome {
-  int status = -1;
-  QString out;
-  QString err;
-};
+using Outcome = ProgramOutcome;
 
 Outcome RunTool(const QString& program, const QStringList& args, const char* locale = "C") {
-  QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
   environment.remove(QStringLiteral("DISPLAY"));  // no display is needed
   environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-  process.setProcessEnvironment(environment);
-  process.start(program, args);
-  EXPECT_TRUE(process.waitForFinished(60000));
-  Outcome outcome;
-  outcome.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  outcome.out = QString::fromUtf8(process.readAllStandardOutput());
-  outcome.err = QString::fromUtf8(process.readAllStandardError());
-  return outcome;
+  return RunProgram(program, args, environment);
 }
 
 Outcome Dravelin(const QStringList& args, const char* locale = "C") {
@@ -158,6 +146,22 @@ TEST_F(SheetProgram, RefusalsAndUsageErrorsWriteNothing) {
     EXPECT_TRUE(lastLine.startsWith(c.message)) << run.err.toStdString();
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
   }
+}
+
+// The PDF is drawn by a module that the program loads beside it; a program installed without it
+// (a packager's slip) says so and writes nothing, rather than crash or end as if it had written.
+TEST_F(SheetProgram, WithoutItsModuleSaysWhyAndWritesNothing) {
+  const QString program = file("dravelin");
+  ASSERT_TRUE(QFile::copy(QStringLiteral(DRAVELIN_PATH), program));
+  const QString pdf = file("k.pdf");
+  const Outcome run = RunTool(program, {QStringLiteral("--sheet"), pdf, QStringLiteral("100"),
+                                        QStringLiteral("1000"), QStringLiteral("4")});
+  EXPECT_EQ(run.status, 1);
+  const QString lastLine = run.err.section(u'\n', -2, -2);
+  EXPECT_TRUE(lastLine.startsWith(MessageText(MessageId::SheetNotSaved).section(u'%', 0, 0)))
+      << run.err.toStdString();
+  EXPECT_TRUE(lastLine.contains(QStringLiteral("dravelin-sheet"))) << run.err.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
 }  // namespace
