@@ -40,7 +40,11 @@
       (a, b) => a.dataset[name] - b.dataset[name]);
   const entries = byData('entry'); // Ie, T, U
   const results = byData('result'); // in the order they are written
-  const focusable = [...form.querySelectorAll('input, button')];
+  // What Tab goes round: the window's fields and buttons in its tab order, then the enabled
+  // actions of the bar under it, so that the keyboard reaches every action as the mouse does.
+  const focusable = () =>
+    [...form.querySelectorAll('input, button'),
+      ...document.querySelectorAll('#Actions input, #Actions button')].filter((c) => !c.disabled);
   const box = document.getElementById('MessageBox');
   const boxTitle = document.getElementById('MessageBoxTitle');
   const boxText = document.getElementById('MessageBoxText');
@@ -334,12 +338,14 @@
       event.preventDefault();
       return;
     }
-    // Tab goes round the window's fields and buttons, never out into the browser.
-    if (event.key === 'Tab' && focusable.length > 0) {
-      const last = event.shiftKey ? focusable[0] : focusable[focusable.length - 1];
+    // Tab goes round the window's fields and buttons and the bar's actions, never out into the
+    // browser.
+    const cycle = focusable();
+    if (event.key === 'Tab' && cycle.length > 0) {
+      const last = event.shiftKey ? cycle[0] : cycle[cycle.length - 1];
       if (document.activeElement === last) {
         event.preventDefault();
-        (event.shiftKey ? focusable[focusable.length - 1] : focusable[0]).focus();
+        (event.shiftKey ? cycle[cycle.length - 1] : cycle[0]).focus();
       }
     }
   });

@@ -544,16 +544,25 @@ class PageTest(BrowserTest):
 
     # --- the keyboard ---------------------------------------------------------------------------
 
-    def test_tab_order_goes_round_fields_and_buttons(self):
+    def test_tab_order_goes_round_fields_buttons_and_actions(self):
         from selenium.webdriver.common.keys import Keys
-        order = ["TIe", "TT", "TU", "Command1", "Command2"]
+        window = ["TIe", "TT", "TU", "Command1", "Command2"]
+        # The actions that need results are left out while they are disabled.
+        before = window + ["MatchEmission", "AnyTemperature"]
+        after = before + ["CopyResults", "ShowSheet"]
         self.assertEqual(self.focused_id(), "TIe")
-        for expected in order[1:] + order[:1]:
-            self.keys(Keys.TAB)
-            self.assertEqual(self.focused_id(), expected)
-        for expected in reversed(order):
-            self.keys(Keys.TAB, modifier=Keys.SHIFT)
-            self.assertEqual(self.focused_id(), expected)
+        for order in (before, after):
+            with self.subTest(results=order is after):
+                if order is after:
+                    self.compute_by_script([WORKED_EXAMPLES[0][0]])
+                    self.element("TIe").click()
+                self.assertEqual(self.focused_id(), "TIe")
+                for expected in order[1:] + order[:1]:
+                    self.keys(Keys.TAB)
+                    self.assertEqual(self.focused_id(), expected)
+                for expected in reversed(order):
+                    self.keys(Keys.TAB, modifier=Keys.SHIFT)
+                    self.assertEqual(self.focused_id(), expected)
 
     def test_access_keys(self):
         from selenium.webdriver.common.keys import Keys
