@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace dravelin {
@@ -667,13 +669,21 @@ std::string DesignSheetSvg(const Design& design, const NumberSymbols& symbols,
   return svg.Take();
 }
 
-SheetStamp TodaysStamp() {
-  std::time_t now = std::time(nullptr);
+SheetStamp StampFor(std::string_view sourceDateEpoch, std::time_t now) {
   const std::tm* date = nullptr;
-  if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch != nullptr && *epoch != 0) {
-    now = static_cast<std::time_t>(std::strtoll(epoch, nullptr, 10));
-    date = std::gmtime(&now);
-  } else {
+  long long seconds = 0;
+  const char* end = sourceDateEpoch.data() + sourceDateEpoch.size();
+  const bool digitsOnly =
+      !sourceDateEpoch.empty() && std::all_of(sourceDateEpoch.begin(), sourceDateEpoch.end(),
+                                              [](char c) { return c >= '0' && c <= '9'; });
+  const auto read = digitsOnly ? std::from_chars(sourceDateEpoch.data(), end, seconds)
+                               : std::from_chars_result{end, std::errc::invalid_argument};
+  if (read.ec == std::errc() && read.ptr == end &&
+      seconds <= std::numeric_limits<std::time_t>::max()) {
+    const auto epoch = static_cast<std::time_t>(seconds);
+    date = std::gmtime(&epoch);
+  }
+  if (date == nullptr) {
     date = std::localtime(&now);
   }
   char text[32] = "";
@@ -681,6 +691,12 @@ SheetStamp TodaysStamp() {
     std::strftime(text, sizeof text, "%Y-%m-%d", date);
   }
   return {text, std::string(kVersion)};
+}
+
+SheetStamp TodaysStamp() {
+  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+  return StampFor(epoch != nullptr ? std::string_view(epoch) : std::string_view(),
+                  std::time(nullptr));
 }
 
 }  // namespace dravelin

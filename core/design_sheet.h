@@ -8,7 +8,9 @@
 #include "core/evaluation.h"
 #include "core/number_text.h"
 
+#include <ctime>
 #include <string>
+#include <string_view>
 
 namespace dravelin {
 
@@ -21,6 +23,11 @@ struct SheetStamp {
 // UTC) when that is set, so that a build or a test can make the sheet reproducible; and this
 // Dravelin's version.
 SheetStamp TodaysStamp();
+
+// The stamp of TodaysStamp for a given clock: the UTC date of `sourceDateEpoch` when that is a
+// whole number of seconds since 1970 (digits only), otherwise the local date of `now`. A
+// malformed value is taken as unset rather than as 1970.
+SheetStamp StampFor(std::string_view sourceDateEpoch, std::time_t now);
 
 // The sheet of an evaluated design, as a complete SVG document (UTF-8). Numbers are written with
 // `symbols`, as the window writes them.

@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -354,6 +355,31 @@ TEST(DesignSheet, IsAnA4PageInTheWindowsFont) {
   EXPECT_EQ(svg.attribute("viewBox"), "0 0 210 297");
   EXPECT_EQ(svg.attribute("font-family"), "Liberation Sans");
   EXPECT_NE(svg.text.find("Karta katody wolframowej"), std::string::npos);
+}
+
+// SOURCE_DATE_EPOCH dates the sheet when it is a number of seconds; anything else is taken as
+// unset, so a typo gives today's date rather than 1970-01-01.
+TEST(DesignSheet, IsDatedBySourceDateEpochOrToday) {
+  const std::time_t now = 1797206400 + 30 * 86400;  // in January 2027
+  char today[32] = "";
+  std::strftime(today, sizeof today, "%Y-%m-%d", std::localtime(&now));
+  const std::vector<std::pair<std::string_view, std::string>> cases{
+      {"1797206400", "2026-12-14"},
+      {"1797292799", "2026-12-14"},  // its last second, whatever the local zone
+      {"0", "1970-01-01"},
+      {"", today},
+      {"abc", today},
+      {"1797206400x", today},
+      {"-1", today},
+      {" 1797206400", today},
+      {"99999999999999999999999", today},
+  };
+  for (const auto& [epoch, date] : cases) {
+    SCOPED_TRACE(std::string(epoch));
+    const SheetStamp stamp = StampFor(epoch, now);
+    EXPECT_EQ(stamp.date, date);
+    EXPECT_FALSE(stamp.version.empty());
+  }
 }
 
 }  // namespace
