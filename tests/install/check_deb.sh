@@ -12,7 +12,7 @@ listing=$(dpkg-deb -c "$deb" | awk '{print $NF}' | grep -v '/$' | sed 's|^\./||'
 wanted=$(printf '%s\n' \
   usr/bin/dravelin \
   usr/bin/dravelin-calc \
-  usr/LIBDIR/dravelin/dravelin-sheet.so \
+  usr/LIBDIR/dravelin/plugins/dravelin-sheet.so \
   usr/share/applications/dravelin.desktop \
   usr/share/icons/hicolor/16x16/apps/dravelin.png \
   usr/share/icons/hicolor/32x32/apps/dravelin.png \

@@ -12,7 +12,7 @@ libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build_dir/CMakeCache.txt")
 expected=(
   bin/dravelin
   bin/dravelin-calc
-  "$libdir/dravelin/dravelin-sheet.so"
+  "$libdir/dravelin/plugins/dravelin-sheet.so"
   share/applications/dravelin.desktop
   share/metainfo/org.dravelin.Dravelin.metainfo.xml
   share/icons/hicolor/16x16/apps/dravelin.png
