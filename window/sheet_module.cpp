@@ -50,21 +50,38 @@ QTransform TransformOf(const QString& attribute) {
   return transform;
 }
 
-// Qt SVG draws text as outlines, which leaves a PDF without words to search or copy. The sheet's
-// texts are laid over them once more as PDF text, fully transparent, in the same place and size.
-void DrawTextLayer(const QByteArray& svg, QPainter& painter, const QTransform& page) {
+// Qt SVG draws text as outlines: a PDF without words to search or copy, and a megabyte of curves
+// for one page. So Qt SVG draws the sheet without its texts, and the texts are drawn here as PDF
+// text, in the window's font embedded once, in the place, size and colour the SVG gives them.
+// The sheet writes each text as one <text> element holding only escaped characters.
+QByteArray WithoutTexts(QByteArray svg) {
+  static const QRegularExpression kText(QStringLiteral("<text\\b[^>]*>[^<]*</text>"));
+  return QString::fromUtf8(svg).remove(kText).toUtf8();
+}
+
+// An SVG fill colour of the forms the sheet writes (#rrggbb or a name); black where there is none.
+QColor FillOf(const QString& attribute) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 4, 0)
+  const QColor colour = QColor::fromString(attribute);
+#else
+  const QColor colour(attribute);
+#endif
+  return colour.isValid() ? colour : QColor(Qt::black);
+}
+
+void DrawTexts(const QByteArray& svg, QPainter& painter, const QTransform& page) {
   struct Context {
     QTransform transform;
     double fontSize = 16;  // SVG's initial value
     QString anchor = QStringLiteral("start");
     QString family;
     bool bold = false;
+    QColor fill = Qt::black;
   };
   constexpr double kLayoutSize = 100;  // laid out at this size and scaled, for exact metrics
   std::vector<Context> stack{Context{}};
   QXmlStreamReader reader(svg);
   painter.save();
-  painter.setPen(QColor(0, 0, 0, 0));
   while (!reader.atEnd()) {
     const auto token = reader.readNext();
     if (token == QXmlStreamReader::EndElement) {
@@ -89,6 +106,9 @@ void DrawTextLayer(const QByteArray& svg, QPainter& painter, const QTransform& p
     if (attributes.hasAttribute(QStringLiteral("text-anchor"))) {
       context.anchor = attributes.value(QStringLiteral("text-anchor")).toString();
     }
+    if (attributes.hasAttribute(QStringLiteral("fill"))) {
+      context.fill = FillOf(attributes.value(QStringLiteral("fill")).toString());
+    }
     if (attributes.hasAttribute(QStringLiteral("font-weight"))) {
       context.bold = attributes.value(QStringLiteral("font-weight")) == QStringLiteral("bold");
     }
@@ -103,6 +123,7 @@ void DrawTextLayer(const QByteArray& svg, QPainter& painter, const QTransform& p
     font.setPixelSize(static_cast<int>(kLayoutSize));
     font.setBold(context.bold);
     painter.setFont(font);
+    painter.setPen(context.fill);
     const double scale = context.fontSize / kLayoutSize;
     QTransform placed = context.transform * page;
     placed.translate(at.x(), at.y());
@@ -118,6 +139,7 @@ void DrawTextLayer(const QByteArray& svg, QPainter& painter, const QTransform& p
 }
 
 // The sheet fills the page, its proportions kept: the SVG is drawn to the size of an A4 page.
+// `sheet` holds the sheet's shapes, `svg` the whole sheet, whose texts are drawn over them.
 bool Draw(const QByteArray& svg, QSvgRenderer& sheet, QPagedPaintDevice& page) {
   QPainter painter;
   if (!painter.begin(&page)) {
@@ -131,12 +153,12 @@ bool Draw(const QByteArray& svg, QSvgRenderer& sheet, QPagedPaintDevice& page) {
   QTransform toPage;
   toPage.scale(size.width() / box.width(), size.height() / box.height());
   toPage.translate(-box.x(), -box.y());
-  DrawTextLayer(svg, painter, toPage);
+  DrawTexts(svg, painter, toPage);
   return painter.end();
 }
 
 QString SaveSheetPdf(const QByteArray& svg, const QString& path) {
-  QSvgRenderer sheet(svg);
+  QSvgRenderer sheet(WithoutTexts(svg));
   if (!sheet.isValid()) {
     return QStringLiteral("invalid SVG");
   }
@@ -164,7 +186,7 @@ QString SaveSheetPdf(const QByteArray& svg, const QString& path) {
 }
 
 void PrintSheet(const QByteArray& svg, QWidget* parent) {
-  QSvgRenderer sheet(svg);
+  QSvgRenderer sheet(WithoutTexts(svg));
   QPrinter printer(QPrinter::HighResolution);
   printer.setFullPage(true);  // the page's own corner, not the printable area's
   printer.setPageLayout(kA4Portrait);

@@ -34,7 +34,7 @@ Outcome Dravelin(const QStringList& args, const char* locale = "C") {
 class SheetProgram : public testing::Test {
  protected:
   void SetUp() override {
-    for (const char* tool : {"pdfinfo", "pdftotext"}) {
+    for (const char* tool : {"pdfinfo", "pdftotext", "pdffonts"}) {
       if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
         GTEST_SKIP() << tool << " (poppler-utils) is not installed";
       }
@@ -84,6 +84,14 @@ TEST_F(SheetProgram, WritesOneA4PageHoldingTheResults) {
     EXPECT_TRUE(info.out.contains(QRegularExpression(
         QStringLiteral("Page size: +595(\\.\\d+)? x (841\\.89|842) pts \\(A4\\)"))))
         << info.out.toStdString();
+
+    // The texts are PDF text in an embedded font subset; drawn as outlines, as Qt SVG draws
+    // them, the same page weighs over a megabyte.
+    EXPECT_LT(QFileInfo(pdf).size(), 200 * 1024);
+    const Outcome fonts = RunTool(QStringLiteral("pdffonts"), {pdf});
+    EXPECT_TRUE(
+        fonts.out.contains(QRegularExpression(QStringLiteral("LiberationSans +CID TrueType"))))
+        << fonts.out.toStdString();
 
     const Outcome text = RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     ASSERT_EQ(text.status, 0);
