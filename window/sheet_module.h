@@ -3,8 +3,8 @@
 
 // What the sheet module offers its loader (window/sheet_output.cpp). The module holds the PDF
 // and the printing of the sheet, the only parts of the program that need Qt SVG and Qt Print
-// Support; those libraries, and the print system's beneath them, are loaded with it on the first
-// save or print instead of at every start. Both sides are built from this one tree with one
+// Support; those libraries are loaded with it on the first save or print instead of at every
+// start. Both sides are built from this one tree with one
 // compiler and one Qt, so the entry points take Qt's types as they are.
 
 class QByteArray;
