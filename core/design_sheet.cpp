@@ -673,12 +673,9 @@ SheetStamp StampFor(std::string_view sourceDateEpoch, std::time_t now) {
   const std::tm* date = nullptr;
   long long seconds = 0;
   const char* end = sourceDateEpoch.data() + sourceDateEpoch.size();
-  const bool digitsOnly =
-      !sourceDateEpoch.empty() && std::all_of(sourceDateEpoch.begin(), sourceDateEpoch.end(),
-                                              [](char c) { return c >= '0' && c <= '9'; });
-  const auto read = digitsOnly ? std::from_chars(sourceDateEpoch.data(), end, seconds)
-                               : std::from_chars_result{end, std::errc::invalid_argument};
-  if (read.ec == std::errc() && read.ptr == end &&
+  const auto read = std::from_chars(sourceDateEpoch.data(), end, seconds);
+  // Digits only: from_chars takes a leading minus too.
+  if (!sourceDateEpoch.starts_with('-') && read.ec == std::errc() && read.ptr == end &&
       seconds <= std::numeric_limits<std::time_t>::max()) {
     const auto epoch = static_cast<std::time_t>(seconds);
     date = std::gmtime(&epoch);

@@ -340,8 +340,8 @@
     }
     // Tab goes round the window's fields and buttons and the bar's actions, never out into the
     // browser.
-    const cycle = focusable();
-    if (event.key === 'Tab' && cycle.length > 0) {
+    const cycle = event.key === 'Tab' ? focusable() : [];
+    if (cycle.length > 0) {
       const last = event.shiftKey ? cycle[0] : cycle[cycle.length - 1];
       if (document.activeElement === last) {
         event.preventDefault();
