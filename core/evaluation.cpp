@@ -33,7 +33,7 @@ std::variant<Design, MessageId> Evaluate(const CathodeInputs& inputs, Temperatur
   if (results.outOfRange) {
     return MessageId::OutOfRange;
   }
-  return Design{inputs, results, model};
+  return Design{inputs, results, model, {}, std::nullopt};
 }
 
 std::variant<Design, MessageId> Evaluate(const EntryTexts& texts, const NumberSymbols& symbols,
@@ -42,7 +42,11 @@ std::variant<Design, MessageId> Evaluate(const EntryTexts& texts, const NumberSy
   if (const auto* refusal = std::get_if<MessageId>(&entries)) {
     return *refusal;
   }
-  return Evaluate(std::get<CathodeInputs>(entries), model);
+  auto design = Evaluate(std::get<CathodeInputs>(entries), model);
+  if (auto* evaluated = std::get_if<Design>(&design)) {
+    std::copy(texts.begin(), texts.end(), evaluated->entryTexts.begin());
+  }
+  return design;
 }
 
 std::array<std::string, kResultCount> FormatResults(const CathodeResults& results,
