@@ -31,10 +31,10 @@ struct Design {
   // The entries digit for digit as the fields show them (UTF-8, the locale's symbols), so that
   // what is copied or printed types back to the same singles. Empty when the design was not read
   // from texts; the singles are then written instead.
-  std::array<std::string, kEntryCount> entryTexts;
+  std::array<std::string, kEntryCount> entryTexts{};
   // The real emission the designer asked Dopasuj for [mA], while the emission field holds the
   // assumed emission Dopasuj wrote there; nothing otherwise.
-  std::optional<float> requiredIer;
+  std::optional<float> requiredIer{};
 
   // What to tell the user before the results are shown: a shortfall of the lifetime.
   std::optional<MessageId> warning() const {
