@@ -3,7 +3,7 @@
 // mapped on the X server, and its peak resident memory, over RUNS starts each. The programs take
 // turns, so that a change in the machine's load falls on all of them alike. Each window is
 // closed as a user closes it (WM_DELETE_WINDOW), and the peak RSS is the kernel's count for the
-// whole run. The first program is compared with the last, the floor.
+// whole run. The first program is compared with each of the others; the last is the floor.
 //
 // Run it on a display of its own, where nothing else maps windows: xvfb-run -a startup_bench ...
 
@@ -25,7 +25,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr double kTimeGoal = 1.5;   // times the floor's median
+constexpr double kTimeGoal = 1.15;  // times the floor's median
 constexpr double kMemoryGoal = 40;  // MiB, peak RSS
 constexpr int kTimeoutMs = 20000;
 
@@ -160,6 +160,12 @@ int main(int argc, char* argv[]) {
   }
 
   const Series& measured = series.front();
+  for (std::size_t i = 1; i + 1 < series.size(); ++i) {
+    const std::string& other = series[i].program;
+    std::printf("median time, first / %s: %.2f\n",
+                other.substr(other.find_last_of('/') + 1).c_str(),
+                Median(measured.mappedMs) / Median(series[i].mappedMs));
+  }
   const Series& floor = series.back();
   const double ratio = Median(measured.mappedMs) / Median(floor.mappedMs);
   const double peak = *std::max_element(measured.peakRssMiB.begin(), measured.peakRssMiB.end());
