@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/options.h"
 
+#include "core/file_output.h"
 #include "dravelin/version.h"
 
 #include <vector>
@@ -53,6 +54,11 @@ class ArgumentReader {
       return UsageError{
           "--sheet writes the sheet of one design: give IE T U, without --batch, "
           "--levels or --solve"};
+    }
+    if (options_.sheetPath && HasExtension(*options_.sheetPath, ".pdf")) {
+      // An SVG under a .pdf name would open nowhere; the window's program draws the PDF.
+      return UsageError{
+          "--sheet writes the sheet in SVG; a PDF sheet comes from dravelin --sheet FILE.pdf"};
     }
     if (options_.batchPath && !entries_.empty()) {
       return UsageError{"--batch reads the entries from its file; give no IE T U with it"};
@@ -191,8 +197,12 @@ Options:
   --sheet FILE     also write the design sheet to FILE: one A4 page in SVG, in
                    Polish like the window, with the results, the levels tried,
                    the lifetime against the temperature and the filament; the
-                   results are printed as without it; FILE is replaced only
-                   once the sheet is complete
+                   results are printed as without it. A regular FILE is
+                   replaced only once the sheet is complete, a symbolic link
+                   keeps leading to it, a pipe or a device is written in place.
+                   "-": the sheet on standard output, the results on standard
+                   error. A name ending in .pdf is refused: the PDF comes from
+                   dravelin --sheet FILE.pdf
   --temperature MODEL
                    levels (default): the hottest of 2700, 2600, 2500 and 2400 K
                    that reaches the lifetime, as the window does

@@ -4,9 +4,9 @@
 #include "calculation/cathode.h"
 #include "calculation/solver.h"
 #include "cli/batch.h"
-#include "cli/sheet_file.h"
 #include "core/design_sheet.h"
 #include "core/evaluation.h"
+#include "core/file_output.h"
 
 #include <cerrno>
 #include <cstring>
@@ -132,10 +132,14 @@ int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std
     batchFile = opened.get();
   }
 
-  auto writer = MakeRowWriter(options.format, options.mode, options.batchPath.has_value(), out, err,
-                              symbols, options.temperature);
+  // The sheet may take the standard output for itself; the results then go to the error stream,
+  // so that neither is lost nor mixed into the other.
+  const bool sheetOnOutput = options.sheetPath && *options.sheetPath == kStandardStreamName;
+  std::FILE* results = sheetOnOutput ? err : out;
+  auto writer = MakeRowWriter(options.format, options.mode, options.batchPath.has_value(), results,
+                              err, symbols, options.temperature);
   bool allAccepted = true;
-  std::optional<std::string> sheetProblem;
+  std::optional<std::string> sheet;  // written once the results are out
   if (options.batchPath) {
     BatchReader reader(batchFile, symbols);
     allAccepted = WriteBatch(options.mode, options.temperature, reader, *writer, out);
@@ -153,8 +157,7 @@ int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std
       if (allAccepted && options.sheetPath) {
         // Accepted: the evaluation gives the design the row was written from.
         const Design design = std::get<Design>(Evaluate(*inputs, options.temperature));
-        sheetProblem =
-            WriteWholeFile(*options.sheetPath, DesignSheetSvg(design, symbols, TodaysStamp()));
+        sheet = DesignSheetSvg(design, symbols, TodaysStamp());
       }
     } else {
       writer->refusal(1, std::get<MessageId>(entries));
@@ -163,17 +166,22 @@ int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std
   }
 
   writer.reset();  // writes what it still holds
+  const int status = Flushed(results, err, "the results", allAccepted ? kAllWritten : kSomeRefused);
+  if (!sheet) {
+    return status;
+  }
+  const auto sheetProblem =
+      sheetOnOutput ? WriteToStream(out, *sheet) : WriteWholeFile(*options.sheetPath, *sheet);
   if (sheetProblem) {
     // The results went out as without --sheet; the sheet that could not be written is said last.
-    std::fflush(out);
     std::string problem = "cannot write ";
-    problem += *options.sheetPath;
+    problem += sheetOnOutput ? std::string("the sheet to standard output") : *options.sheetPath;
     problem += ": ";
     problem += *sheetProblem;
     WriteProblem(err, problem);
     return kUsageOrIoError;
   }
-  return Flushed(out, err, "the results", allAccepted ? kAllWritten : kSomeRefused);
+  return status;
 }
 
 }  // namespace dravelin::cli

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // dravelin: opens Form1 and hands over to the event loop; closing the window ends the program.
-// `dravelin --sheet FILE.pdf [--temperature MODEL] IE T U` writes the design sheet instead and
-// ends without opening the window.
+// `dravelin --sheet FILE [--temperature MODEL] IE T U` writes the design sheet instead and ends
+// without opening the window.
 
 #include "core/evaluation.h"
+#include "core/file_output.h"
 #include "core/qt_locale.h"
 #include "dravelin/version.h"
 #include "window/form1.h"
@@ -13,18 +14,23 @@
 #include "window/window_font.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGuiApplication>
+#include <QHashSeed>
 #include <cstdio>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace {
 
 using namespace dravelin;
 
-constexpr int kSheetWritten = 0;  // a lifetime shortfall is a warning only
-constexpr int kSheetRefused = 1;  // entries refused, or the file cannot be written
-constexpr int kUsageError = 2;
+// As dravelin-calc's: 1 for what the entries decide, 2 for what the command line or the system
+// does.
+constexpr int kSheetWritten = 0;    // a lifetime shortfall is a warning only
+constexpr int kSheetRefused = 1;    // entries refused
+constexpr int kUsageOrIoError = 2;  // a usage error, or the sheet cannot be written
 
 void Say(const QString& line) {
   const QByteArray text = line.toUtf8() + '\n';
@@ -33,6 +39,10 @@ void Say(const QString& line) {
 
 // The sheet is drawn on the offscreen platform: no display is needed, and none is opened.
 int WriteSheet(const SheetCommand& command, const NumberSymbols& symbols, char* program) {
+  // The same entries and date give the same file: Qt's PDF writer emits the fonts in the order of
+  // a hash, and a process that writes one file from three numbers and ends gains nothing from a
+  // random hash seed. Set before Qt makes any hash.
+  QHashSeed::setDeterministicGlobalSeed();
   int argc = 3;
   char platformOption[] = "-platform";
   char platform[] = "offscreen";
@@ -50,11 +60,24 @@ int WriteSheet(const SheetCommand& command, const NumberSymbols& symbols, char* 
   if (const auto warning = design.warning()) {
     Say(MessageText(*warning));
   }
-  const QString reason =
-      SaveSheetPdf(SheetOf(design, symbols), QString::fromStdString(command.path));
+  const QByteArray svg = SheetOf(design, symbols);
+  const std::variant<QByteArray, QString> document =
+      SheetFormatFor(command.path) == SheetFormat::Svg ? svg : SheetPdf(svg);
+  QString reason;
+  if (const auto* problem = std::get_if<QString>(&document)) {
+    reason = *problem;
+  } else if (const QByteArray& bytes = std::get<QByteArray>(document);
+             command.path == kStandardStreamName) {
+    const auto written = WriteToStream(
+        stdout, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    reason = written ? QString::fromLocal8Bit(*written) : QString();
+  } else {
+    // The name as the command line gave it, in the system's encoding.
+    reason = SaveDocument(bytes, QFile::decodeName(command.path.c_str()));
+  }
   if (!reason.isEmpty()) {
     Say(MessageText(MessageId::SheetNotSaved).arg(reason));
-    return kSheetRefused;
+    return kUsageOrIoError;
   }
   return kSheetWritten;
 }
@@ -73,7 +96,7 @@ int main(int argc, char* argv[]) {
         std::string text = "dravelin: ";  // appends: GCC 12 misreads "literal" + string
         text.append(error->message).append(1, '\n').append(kSheetUsage);
         std::fputs(text.c_str(), stderr);
-        return kUsageError;
+        return kUsageOrIoError;
       }
       return WriteSheet(std::get<SheetCommand>(*sheet), symbols, argv[0]);
     }

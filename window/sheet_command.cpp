@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/sheet_command.h"
 
+#include "core/file_output.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -71,6 +73,10 @@ std::optional<SheetCommandLine> ParseSheetCommand(std::span<const std::string_vi
   command.path = *path;
   std::copy(entries.begin(), entries.end(), command.entries.begin());
   return command;
+}
+
+SheetFormat SheetFormatFor(std::string_view path) {
+  return HasExtension(path, ".svg") ? SheetFormat::Svg : SheetFormat::Pdf;
 }
 
 }  // namespace dravelin

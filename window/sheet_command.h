@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// dravelin's command line for scripts: `dravelin --sheet FILE.pdf [--temperature MODEL] IE T U`
-// writes the design sheet without opening the window. Any other command line opens the window
+// dravelin's command line for scripts: `dravelin --sheet FILE [--temperature MODEL] IE T U`
+// writes the design sheet without opening the window: a PDF, or SVG for FILE.svg, and "-" for
+// the standard output. Any other command line opens the window
 // and is left to Qt.
 
 #include "calculation/temperature_model.h"
@@ -19,7 +20,7 @@
 namespace dravelin {
 
 struct SheetCommand {
-  std::string path;  // the PDF to write
+  std::string path;  // the file to write, or kStandardStreamName
   TemperatureModel model = TemperatureModel::Levels;
   std::array<std::string, kEntryCount> entries;  // Ie, T, U as typed, read in the user's locale
 };
@@ -36,7 +37,13 @@ using SheetCommandLine = std::variant<SheetCommand, SheetUsageError>;
 std::optional<SheetCommandLine> ParseSheetCommand(std::span<const std::string_view> args,
                                                   const NumberSymbols& symbols);
 
+enum class SheetFormat { Pdf, Svg };
+
+// SVG for a name ending in .svg (in any case), as dravelin-calc writes it; a PDF for any other
+// name, "-" included.
+SheetFormat SheetFormatFor(std::string_view path);
+
 inline constexpr std::string_view kSheetUsage =
-    "Usage: dravelin --sheet FILE.pdf [--temperature levels|any] IE T U\n";
+    "Usage: dravelin --sheet FILE.pdf|FILE.svg|- [--temperature levels|any] IE T U\n";
 
 }  // namespace dravelin

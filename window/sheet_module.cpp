@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet module: the design sheet's SVG drawn as vectors on one A4 portrait page, into a PDF
-// file or on a printer. Loaded by window/sheet_output.cpp when it is first needed.
+// document in memory or on a printer. Loaded by window/sheet_output.cpp when it is first needed.
 
 #include "window/sheet_module.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QPageLayout>
 #include <QPageSize>
@@ -13,7 +14,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QString>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
@@ -157,30 +157,23 @@ bool Draw(const QByteArray& svg, QSvgRenderer& sheet, QPagedPaintDevice& page) {
   return painter.end();
 }
 
-QString SaveSheetPdf(const QByteArray& svg, const QString& path) {
+QString SheetPdf(const QByteArray& svg, QByteArray& pdf) {
   QSvgRenderer sheet(WithoutTexts(svg));
   if (!sheet.isValid()) {
     return QStringLiteral("invalid SVG");
   }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    return file.errorString();
-  }
+  QBuffer buffer(&pdf);
+  buffer.open(QIODevice::WriteOnly);
   bool drawn = false;
   {
-    QPdfWriter writer(&file);
+    QPdfWriter writer(&buffer);
     writer.setCreator(QStringLiteral("Dravelin"));
     writer.setTitle(QStringLiteral("Karta katody wolframowej"));
     writer.setPageLayout(kA4Portrait);
     drawn = Draw(svg, sheet, writer);
   }
-  if (!drawn || file.error() != QFileDevice::NoError) {
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    return reason;
-  }
-  if (!file.commit()) {
-    return file.errorString();
+  if (!drawn) {
+    return QStringLiteral("the PDF could not be drawn");
   }
   return {};
 }
@@ -202,9 +195,9 @@ void PrintSheet(const QByteArray& svg, QWidget* parent) {
 
 }  // namespace dravelin
 
-extern "C" Q_DECL_EXPORT void dravelin_save_sheet_pdf(const QByteArray* svg, const QString* path,
-                                                      QString* reason) {
-  *reason = dravelin::SaveSheetPdf(*svg, *path);
+extern "C" Q_DECL_EXPORT void dravelin_sheet_pdf(const QByteArray* svg, QByteArray* pdf,
+                                                 QString* reason) {
+  *reason = dravelin::SheetPdf(*svg, *pdf);
 }
 
 extern "C" Q_DECL_EXPORT void dravelin_print_sheet(const QByteArray* svg, QWidget* parent) {
@@ -212,5 +205,5 @@ extern "C" Q_DECL_EXPORT void dravelin_print_sheet(const QByteArray* svg, QWidge
 }
 
 // The loader finds the entries by these names and calls them through these types.
-static_assert(std::is_same_v<decltype(&dravelin_save_sheet_pdf), dravelin::SaveSheetPdfEntry>);
+static_assert(std::is_same_v<decltype(&dravelin_sheet_pdf), dravelin::SheetPdfEntry>);
 static_assert(std::is_same_v<decltype(&dravelin_print_sheet), dravelin::PrintSheetEntry>);

@@ -13,10 +13,11 @@ class QWidget;
 
 namespace dravelin {
 
-// Writes the sheet's `svg` as a one-page A4 PDF to `path`; leaves `reason` empty when the file
-// is written, and sets it to the system's reason otherwise.
-using SaveSheetPdfEntry = void (*)(const QByteArray* svg, const QString* path, QString* reason);
-inline constexpr char kSaveSheetPdfEntry[] = "dravelin_save_sheet_pdf";
+// Draws the sheet's `svg` as a one-page A4 PDF into `pdf`; leaves `reason` empty when it is
+// drawn, and says why not otherwise. The file is the loader's to write (core/file_output.h), by
+// the rule dravelin-calc writes its sheet by.
+using SheetPdfEntry = void (*)(const QByteArray* svg, QByteArray* pdf, QString* reason);
+inline constexpr char kSheetPdfEntry[] = "dravelin_sheet_pdf";
 
 // Shows the print dialog over `parent` and prints the sheet when the user accepts it.
 using PrintSheetEntry = void (*)(const QByteArray* svg, QWidget* parent);

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/sheet_output.h"
 
+#include "core/file_output.h"
+#include "core/source_date_epoch.h"
 #include "window/sheet_module.h"
+#include "window/sheet_pdf_date.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLibrary>
 
+#include <string_view>
 #include <variant>
 
 namespace dravelin {
@@ -37,14 +42,37 @@ std::variant<Entry, QString> ModuleEntry(const char* name) {
 
 }  // namespace
 
-QString SaveSheetPdf(const QByteArray& svg, const QString& path) {
-  const auto entry = ModuleEntry<SaveSheetPdfEntry>(kSaveSheetPdfEntry);
+std::variant<QByteArray, QString> SheetPdf(const QByteArray& svg) {
+  const auto entry = ModuleEntry<SheetPdfEntry>(kSheetPdfEntry);
   if (const auto* reason = std::get_if<QString>(&entry)) {
     return *reason;
   }
+  QByteArray pdf;
   QString reason;
-  std::get<SaveSheetPdfEntry>(entry)(&svg, &path, &reason);
-  return reason;
+  std::get<SheetPdfEntry>(entry)(&svg, &pdf, &reason);
+  if (!reason.isEmpty()) {
+    return reason;
+  }
+  if (const auto when = SourceDateEpoch()) {
+    pdf = QByteArray::fromStdString(WithCreationDate(pdf.toStdString(), *when));
+  }
+  return pdf;
+}
+
+QString SaveDocument(const QByteArray& document, const QString& path) {
+  const auto problem = WriteWholeFile(
+      QFile::encodeName(path).toStdString(),
+      std::string_view(document.constData(), static_cast<std::size_t>(document.size())));
+  // The C library's words, in the user's language where it has them.
+  return problem ? QString::fromLocal8Bit(*problem) : QString();
+}
+
+QString SaveSheetPdf(const QByteArray& svg, const QString& path) {
+  const auto pdf = SheetPdf(svg);
+  if (const auto* reason = std::get_if<QString>(&pdf)) {
+    return *reason;
+  }
+  return SaveDocument(std::get<QByteArray>(pdf), path);
 }
 
 QString PrintSheet(const QByteArray& svg, QWidget* parent) {

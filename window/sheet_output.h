@@ -9,15 +9,24 @@
 #include <QByteArray>
 #include <QString>
 
+#include <variant>
+
 class QWidget;
 
 namespace dravelin {
 
-// Writes the page to `path` through a temporary file that replaces it only once the whole
-// document is written, so that a failure leaves no half-written file behind. Gives an empty
-// text when the file is written, the system's reason otherwise (the module's loader's, when the
-// module cannot be loaded).
+// The page as a PDF document, dated by SOURCE_DATE_EPOCH when that is set (so that the same
+// entries give the same bytes); or the module's loader's reason why there is none.
+std::variant<QByteArray, QString> SheetPdf(const QByteArray& svg);
+
+// Writes the page to `path` by the rule every sheet is written by (core/file_output.h): a
+// regular file replaced only once the whole document is written, a link's target replaced, a
+// pipe or a device written in place. Gives an empty text when the file is written, the system's
+// reason otherwise (the module's loader's, when the module cannot be loaded).
 QString SaveSheetPdf(const QByteArray& svg, const QString& path);
+
+// Writes `document` to `path` by that same rule; an empty text, or the system's reason.
+QString SaveDocument(const QByteArray& document, const QString& path);
 
 // Shows the print dialog over `parent` and prints the page when the user accepts it. Gives an
 // empty text, or the loader's reason when the module cannot be loaded.

@@ -97,10 +97,18 @@ std::string Write(Format format, Mode mode, const auto& writeRows,
   return out.text();
 }
 
+// The design on the levels, as the calculation gives it, without entry texts.
+Design DesignOf(const CathodeInputs& inputs) {
+  Design design;
+  design.inputs = inputs;
+  design.results = CalculateCathode(inputs);
+  return design;
+}
+
 TEST(CsvOutput, RowsReadBackToTheCalculationsSingles) {
   const std::string text = Write(Format::Csv, Mode::Calculate, [](RowWriter& writer) {
     for (std::size_t i = 0; i < kInputs.size(); ++i) {
-      writer.design(static_cast<int>(i + 1), {kInputs[i], CalculateCathode(kInputs[i])});
+      writer.design(static_cast<int>(i + 1), DesignOf(kInputs[i]));
     }
   });
   const std::vector<std::string> lines = Lines(text);
@@ -145,7 +153,7 @@ TEST(CsvOutput, RefusedRowKeepsItsLineAndQuotesTheReason) {
 
 TEST(JsonOutput, OneValidObjectPerRowWithTheCsvKeys) {
   const std::string text = Write(Format::Json, Mode::Calculate, [](RowWriter& writer) {
-    writer.design(1, {kInputs[1], CalculateCathode(kInputs[1])});
+    writer.design(1, DesignOf(kInputs[1]));
     writer.refusal(2, MessageId::NotANumber);
   });
   const std::vector<std::string> lines = Lines(text);

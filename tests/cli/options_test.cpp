@@ -81,6 +81,23 @@ TEST(Options, SheetTakesItsFileAndTheEntries) {
     EXPECT_EQ(options.sheetPath, "k.svg");
     EXPECT_EQ(options.entries[1], "1000");
   }
+  // "-" is the standard output there, not an entry, as it is the standard input for --batch.
+  const auto dash = Parse({"--sheet", "-", "100", "1000", "4"});
+  ASSERT_TRUE(std::holds_alternative<Options>(dash)) << std::get<UsageError>(dash).message;
+  EXPECT_EQ(std::get<Options>(dash).sheetPath, "-");
+}
+
+// The sheet is SVG; under a PDF's name it would open nowhere, so the user is sent to dravelin.
+TEST(Options, SheetUnderAPdfNameIsRefused) {
+  for (std::string_view name : {"k.pdf", "K.PDF", "dir.svg/k.Pdf"}) {
+    const auto parsed = Parse({"--sheet", name, "100", "1000", "4"});
+    ASSERT_TRUE(std::holds_alternative<UsageError>(parsed)) << name;
+    EXPECT_THAT(std::get<UsageError>(parsed).message, testing::HasSubstr("dravelin --sheet"));
+  }
+  for (std::string_view name : {"k.svg", "pdf", "k.pdf.svg", "k"}) {
+    EXPECT_TRUE(std::holds_alternative<Options>(Parse({"--sheet", name, "100", "1000", "4"})))
+        << name;
+  }
 }
 
 TEST(Options, NegativeEntriesFollowTheLocale) {

@@ -15,9 +15,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -587,6 +589,75 @@ TEST_F(SheetFile, InAFolderWithoutWritePermissionGivesTheSystemsReason) {
   ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
   EXPECT_EQ(earlier.readAll(), "earlier");
   EXPECT_EQ(files(), QStringList{QStringLiteral("katoda.svg")});
+}
+
+// A symbolic link keeps leading where it led, and a FIFO is written through, not replaced.
+TEST_F(SheetFile, ALinkOrAFifoStaysWhatItIs) {
+  ASSERT_TRUE(QDir(directory.path()).mkdir(QStringLiteral("karty")));
+  QFile old(path("karty/katoda.svg"));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("old");
+  old.close();
+  ASSERT_TRUE(QFile::link(QStringLiteral("karty/katoda.svg"), path("link.svg")));
+  const Outcome linked = RunCalc(QStringList{QStringLiteral("--sheet"), path("link.svg")} +
+                                 Args({"100", "1000", "4"}));
+  EXPECT_EQ(linked.status, 0) << linked.err.toStdString();
+  EXPECT_EQ(QFileInfo(path("link.svg")).symLinkTarget(), path("karty/katoda.svg"));
+  QFile target(path("karty/katoda.svg"));
+  ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(target.readAll().startsWith("<?xml"));
+
+  const QString fifo = path("fifo");
+  ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+  // cat reads the FIFO; were it replaced by a file, cat would wait until timeout ends it.
+  const QString script = QStringLiteral(
+      "timeout 30 cat \"$1\" > \"$2\" & shift 2; \"$@\" > /dev/null; status=$?; wait; "
+      "exit $status");
+  const Outcome piped =
+      RunCalc({QStringLiteral("-c"), script, QStringLiteral("sh"), fifo, path("copy.svg"),
+               QStringLiteral(DRAVELIN_CALC_PATH), QStringLiteral("--sheet"), fifo,
+               QStringLiteral("100"), QStringLiteral("1000"), QStringLiteral("4")},
+              "C", {}, QStringLiteral("/bin/sh"));
+  EXPECT_EQ(piped.status, 0) << piped.err.toStdString();
+  struct stat status {};
+  ASSERT_EQ(lstat(fifo.toLocal8Bit().constData(), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode));
+  QFile copy(path("copy.svg"));
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(copy.readAll().endsWith("</svg>\n"));
+}
+
+// "-" puts the sheet on standard output, as "--batch -" reads standard input; the results then
+// go to standard error, so that the output is the sheet alone.
+TEST_F(SheetFile, DashWritesTheSheetToStandardOutput) {
+  const Outcome outcome = RunCalc(Args({"--sheet", "-", "100", "1000", "4"}), "pl_PL.UTF-8");
+  EXPECT_EQ(outcome.status, 0) << outcome.err.toStdString();
+  const Design design = std::get<Design>(Evaluate(CathodeInputs{100, 1000, 4}));
+  EXPECT_EQ(outcome.out.toStdString(),
+            DesignSheetSvg(design, SymbolsOf(QLocale(QStringLiteral("pl_PL"))),
+                           {"2026-12-14", std::string(kVersion)}));
+  EXPECT_EQ(outcome.err, RunCalc(Args({"100", "1000", "4"}), "pl_PL.UTF-8").out);
+  EXPECT_EQ(files(), QStringList());
+
+  // An output that cannot take it says so, with the status of a sheet not written.
+  QProcess full;
+  full.setStandardOutputFile(QStringLiteral("/dev/full"));
+  full.start(QStringLiteral(DRAVELIN_CALC_PATH), Args({"--sheet", "-", "100", "1000", "4"}));
+  ASSERT_TRUE(full.waitForFinished(60000));
+  EXPECT_EQ(full.exitCode(), 2);
+  EXPECT_TRUE(full.readAllStandardError().endsWith(
+      "dravelin-calc: cannot write the sheet to standard output: No space left on device\n"));
+}
+
+// The sheet is SVG; a .pdf name is refused before anything is written, pointing to dravelin.
+TEST_F(SheetFile, UnderAPdfNameIsRefused) {
+  const Outcome outcome = RunCalc(QStringList{QStringLiteral("--sheet"), path("katoda.PDF")} +
+                                  Args({"100", "1000", "4"}));
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_THAT(outcome.err.toStdString(),
+              testing::HasSubstr("a PDF sheet comes from dravelin --sheet FILE.pdf"));
+  EXPECT_TRUE(outcome.out.isEmpty());
+  EXPECT_EQ(files(), QStringList());
 }
 
 TEST(DravelinCalc, LevelsShowEachLevelTried) {

@@ -73,5 +73,19 @@ TEST(SheetCommand, UsageErrors) {
   }
 }
 
+// SVG where the name says so, as dravelin-calc writes it; a PDF for anything else.
+TEST(SheetCommand, FormatFollowsTheName) {
+  for (std::string_view name : {"k.svg", "K.SVG", "dir/karta.Svg", ".svg"}) {
+    EXPECT_EQ(SheetFormatFor(name), SheetFormat::Svg) << name;
+  }
+  for (std::string_view name : {"k.pdf", "k", "-", "k.svg.pdf", "svg", "k.svgz", "dir.svg/k"}) {
+    EXPECT_EQ(SheetFormatFor(name), SheetFormat::Pdf) << name;
+  }
+  const auto dash = Parse({"--sheet", "-", "100", "1000", "4"});
+  ASSERT_TRUE(dash);
+  ASSERT_TRUE(std::holds_alternative<SheetCommand>(*dash));
+  EXPECT_EQ(std::get<SheetCommand>(*dash).path, "-");
+}
+
 }  // namespace
 }  // namespace dravelin

@@ -2,10 +2,14 @@
 // `dravelin --sheet` as a script runs it: the PDF it writes, read back with poppler's tools, its
 // messages and its exit status.
 
+#include "core/design_sheet.h"
+#include "core/evaluation.h"
 #include "core/qt_locale.h"
 #include "tests/support/program_run.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,21 +18,67 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <utility>
+#include <vector>
+
 namespace dravelin {
 namespace {
 
 using Outcome = ProgramOutcome;
 
-Outcome RunTool(const QString& program, const QStringList& args, const char* locale = "C") {
+using Variables = std::vector<std::pair<const char*, const char*>>;
+
+Outcome RunTool(const QString& program, const QStringList& args, const char* locale = "C",
+                const Variables& variables = {}) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
   environment.remove(QStringLiteral("DISPLAY"));  // no display is needed
   environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  for (const auto& [name, value] : variables) {
+    environment.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+  }
   return RunProgram(program, args, environment);
 }
 
-Outcome Dravelin(const QStringList& args, const char* locale = "C") {
-  return RunTool(QStringLiteral(DRAVELIN_PATH), args, locale);
+Outcome Dravelin(const QStringList& args, const char* locale = "C",
+                 const Variables& variables = {}) {
+  return RunTool(QStringLiteral(DRAVELIN_PATH), args, locale, variables);
+}
+
+// dravelin --sheet PATH 100 1000 4 while `cat` reads PATH, a FIFO, into `copy`. A program that
+// put a file in the FIFO's place would leave cat waiting, until `timeout` ends it.
+Outcome DravelinBesideAReader(const QString& fifo, const QString& copy) {
+  const QString script = QStringLiteral(
+      "timeout 30 cat \"$1\" > \"$2\" & shift 2; \"$@\"; status=$?; wait; exit $status");
+  return RunTool(QStringLiteral("sh"),
+                 {QStringLiteral("-c"), script, QStringLiteral("sh"), fifo, copy,
+                  QStringLiteral(DRAVELIN_PATH), QStringLiteral("--sheet"), fifo,
+                  QStringLiteral("100"), QStringLiteral("1000"), QStringLiteral("4")});
+}
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Each object where the cross-reference table says, and the table where startxref says: a
+// reader would otherwise rebuild the table or refuse the file.
+void ExpectCrossReferencesHold(const QByteArray& pdf) {
+  const auto start = QRegularExpression(QStringLiteral("startxref\\s+(\\d+)\\s+%%EOF\\s*$"))
+                         .match(QString::fromLatin1(pdf));
+  ASSERT_TRUE(start.hasMatch());
+  const qsizetype table = start.captured(1).toLongLong();
+  const auto header = QRegularExpression(QStringLiteral("^xref\n0 (\\d+)\n"))
+                          .match(QString::fromLatin1(pdf.mid(table, 32)));
+  ASSERT_TRUE(header.hasMatch());
+  const qsizetype entries = table + header.capturedLength();
+  for (int object = 1; object < header.captured(1).toInt(); ++object) {
+    const QByteArray entry = pdf.mid(entries + object * 20, 20);
+    if (entry.at(17) == 'n') {
+      const QByteArray head = QByteArray::number(object) + " 0 obj\n";
+      EXPECT_EQ(pdf.mid(entry.left(10).toLongLong(), head.size()), head) << object;
+    }
+  }
 }
 
 class SheetProgram : public testing::Test {
@@ -136,7 +186,7 @@ TEST_F(SheetProgram, RefusalsAndUsageErrorsWriteNothing) {
        MessageText(MessageId::OutOfRange)},
       {{QStringLiteral("--sheet"), folder.path(), QStringLiteral("100"), QStringLiteral("1000"),
         QStringLiteral("4")},
-       1,
+       2,
        MessageText(MessageId::SheetNotSaved).section(u'%', 0, 0)},
       {{QStringLiteral("--sheet"), pdf, QStringLiteral("100"), QStringLiteral("1000")},
        2,
@@ -164,12 +214,99 @@ TEST_F(SheetProgram, WithoutItsModuleSaysWhyAndWritesNothing) {
   const QString pdf = file("k.pdf");
   const Outcome run = RunTool(program, {QStringLiteral("--sheet"), pdf, QStringLiteral("100"),
                                         QStringLiteral("1000"), QStringLiteral("4")});
-  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.status, 2);
   const QString lastLine = run.err.section(u'\n', -2, -2);
   EXPECT_TRUE(lastLine.startsWith(MessageText(MessageId::SheetNotSaved).section(u'%', 0, 0)))
       << run.err.toStdString();
   EXPECT_TRUE(lastLine.contains(QStringLiteral("dravelin-sheet"))) << run.err.toStdString();
   EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+
+// A FIFO and a device are written through, never replaced by a file; a full device says why,
+// with dravelin-calc's exit status for a sheet that could not be written.
+TEST_F(SheetProgram, PipesAndDevicesAreWrittenInPlace) {
+  const QString fifo = file("fifo");
+  ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+  const Outcome piped = DravelinBesideAReader(fifo, file("copy.pdf"));
+  EXPECT_EQ(piped.status, 0) << piped.err.toStdString();
+  struct stat status {};
+  ASSERT_EQ(lstat(fifo.toLocal8Bit().constData(), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "the FIFO was replaced";
+  EXPECT_TRUE(Contents(file("copy.pdf")).startsWith("%PDF-"));
+  const Outcome info = RunTool(QStringLiteral("pdfinfo"), {file("copy.pdf")});
+  EXPECT_EQ(info.status, 0) << info.err.toStdString();
+
+  const Outcome full =
+      Dravelin({QStringLiteral("--sheet"), QStringLiteral("/dev/full"), QStringLiteral("100"),
+                QStringLiteral("1000"), QStringLiteral("4")});
+  EXPECT_EQ(full.status, 2);
+  EXPECT_EQ(full.err.section(u'\n', -2, -2),
+            MessageText(MessageId::SheetNotSaved).arg(QStringLiteral("No space left on device")));
+  ASSERT_EQ(stat("/dev/full", &status), 0);
+  EXPECT_TRUE(S_ISCHR(status.st_mode));
+}
+
+// A symbolic link keeps leading where it led; the file there is the new sheet.
+TEST_F(SheetProgram, ALinkLeadsToTheNewSheet) {
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("karty")));
+  QFile old(file("karty/k.pdf"));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("old");
+  old.close();
+  ASSERT_TRUE(QFile::link(QStringLiteral("karty/k.pdf"), file("link.pdf")));
+  const Outcome run = Dravelin({QStringLiteral("--sheet"), file("link.pdf"), QStringLiteral("100"),
+                                QStringLiteral("1000"), QStringLiteral("4")});
+  EXPECT_EQ(run.status, 0) << run.err.toStdString();
+  EXPECT_EQ(QFileInfo(file("link.pdf")).symLinkTarget(), file("karty/k.pdf"));
+  EXPECT_TRUE(Contents(file("karty/k.pdf")).startsWith("%PDF-"));
+  EXPECT_EQ(QDir(file("karty")).entryList(QDir::Files | QDir::Hidden),
+            QStringList{QStringLiteral("k.pdf")});
+}
+
+// The name decides the form: SVG for .svg, as dravelin-calc writes it; "-" is standard output.
+TEST_F(SheetProgram, SvgForASvgNameAndThePdfOnStandardOutputForADash) {
+  const Variables date{{"SOURCE_DATE_EPOCH", "1797206400"}};
+  const Design design =
+      std::get<Design>(Evaluate({"100", "1000", "4"}, MachineSymbols(), TemperatureModel::Levels));
+  const std::string expected =
+      DesignSheetSvg(design, SymbolsOf(QLocale::c()), StampFor("1797206400", 0));
+  for (const char* name : {"karta.svg", "KARTA.SVG"}) {
+    const Outcome run = Dravelin({QStringLiteral("--sheet"), file(name), QStringLiteral("100"),
+                                  QStringLiteral("1000"), QStringLiteral("4")},
+                                 "C", date);
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(Contents(file(name)).toStdString(), expected) << name;
+  }
+  const Outcome out = Dravelin({QStringLiteral("--sheet"), QStringLiteral("-"),
+                                QStringLiteral("100"), QStringLiteral("1000"), QStringLiteral("4")},
+                               "C", date);
+  EXPECT_EQ(out.status, 0) << out.err.toStdString();
+  EXPECT_TRUE(out.out.startsWith(QStringLiteral("%PDF-1.4\n")));
+  EXPECT_TRUE(out.out.endsWith(QStringLiteral("%%EOF\n")));
+  EXPECT_FALSE(QFileInfo::exists(file("-")));
+}
+
+// With SOURCE_DATE_EPOCH the PDF is the same file, byte for byte, in any time zone, dated then.
+TEST_F(SheetProgram, SameEntriesAndDateGiveTheSameBytes) {
+  std::vector<QByteArray> pdfs;
+  for (const char* zone : {"UTC", "UTC", "Europe/Warsaw", "America/St_Johns"}) {
+    const QString pdf = file("karta.pdf");
+    const Outcome run = Dravelin({QStringLiteral("--sheet"), pdf, QStringLiteral("100"),
+                                  QStringLiteral("1000"), QStringLiteral("4")},
+                                 "C", {{"SOURCE_DATE_EPOCH", "1797206400"}, {"TZ", zone}});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    pdfs.push_back(Contents(pdf));
+  }
+  for (const QByteArray& pdf : pdfs) {
+    EXPECT_EQ(pdf, pdfs.front()) << "differs";
+  }
+  ExpectCrossReferencesHold(pdfs.front());
+  const Outcome info =
+      RunTool(QStringLiteral("pdfinfo"), {file("karta.pdf")}, "C", {{"TZ", "UTC"}});
+  EXPECT_TRUE(info.err.isEmpty()) << info.err.toStdString();
+  EXPECT_TRUE(info.out.contains(
+      QRegularExpression(QStringLiteral("CreationDate: +Mon Dec 14 00:00:00 2026 UTC\n"))))
+      << info.out.toStdString();
 }
 
 }  // namespace

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Writing a whole document to a name the user gave, by one rule for both programs: a regular
+// file is replaced whole or not at all, anything else (a terminal, a pipe, a device) is written
+// where it is, and nothing that is not a regular file is ever removed or renamed over. Plain
+// C++ on POSIX calls; the web edition saves nothing and leaves this out.
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dravelin {
+
+// The name that stands for the standard output, as it stands for the standard input in
+// `--batch -`.
+inline constexpr std::string_view kStandardStreamName = "-";
+
+// Writes `content` to `path`; the system's reason when it fails ("Permission denied", "Is a
+// directory", "No space left on device").
+// - A symbolic link stays as it is: the file it leads to (through any chain of links) is
+//   written, and created when the link dangles.
+// - A regular file, or a name that does not exist yet, gets a new file beside it that takes its
+//   place only once complete, so that a failure leaves no half-written document and any earlier
+//   file as it was. The new file keeps the permissions of the one it replaces; a file the user
+//   may not write is not replaced behind his back.
+// - Anything else (a FIFO, a terminal, /dev/null, /dev/full) is opened and written in place.
+std::optional<std::string> WriteWholeFile(const std::string& path, std::string_view content);
+
+// Writes `content` to `stream` and flushes it; the system's reason when it fails.
+std::optional<std::string> WriteToStream(std::FILE* stream, std::string_view content);
+
+// Whether `path` ends in `extension` (".svg"), ASCII letters in either case.
+bool HasExtension(std::string_view path, std::string_view extension);
+
+}  // namespace dravelin

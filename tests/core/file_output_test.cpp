@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one rule both programs write a sheet by, on real files: regular files, links, a FIFO and
+// the devices every Linux system has.
+
+#include "core/file_output.h"
+#include "core/source_date_epoch.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace dravelin {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void Write(const fs::path& path, std::string_view text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+class FileOutput : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "dravelin-file-output-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder = pattern;
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  // Everything in the folder, links and hidden files included: a temporary left behind shows.
+  std::vector<std::string> names() const {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      found.push_back(entry.path().filename().string());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+  }
+
+  fs::path folder;
+};
+
+TEST_F(FileOutput, ReplacesARegularFileKeepingItsPermissions) {
+  const fs::path sheet = folder / "karta.svg";
+  Write(sheet, "an earlier sheet, longer than the new one");
+  fs::permissions(sheet, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(WriteWholeFile(sheet.string(), "new"), std::nullopt);
+  EXPECT_EQ(Read(sheet), "new");
+  EXPECT_EQ(fs::status(sheet).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(names(), std::vector<std::string>{"karta.svg"});
+
+  EXPECT_EQ(WriteWholeFile((folder / "nowa.svg").string(), "created"), std::nullopt);
+  EXPECT_EQ(Read(folder / "nowa.svg"), "created");
+}
+
+// A write that fails half-way (here the file size limit, which binds root as well) leaves the
+// earlier file whole and no temporary beside it.
+TEST_F(FileOutput, AFailedWriteKeepsTheEarlierFile) {
+  const fs::path sheet = folder / "karta.svg";
+  Write(sheet, "earlier");
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  rlimit small = before;
+  small.rlim_cur = 4096;
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const auto problem = WriteWholeFile(sheet.string(), std::string(10000, 'x'));
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, previousHandler);
+  EXPECT_EQ(problem, "File too large");
+  EXPECT_EQ(Read(sheet), "earlier");
+  EXPECT_EQ(names(), std::vector<std::string>{"karta.svg"});
+}
+
+TEST_F(FileOutput, GivesTheSystemsReason) {
+  fs::create_directory(folder / "teczka");
+  struct Case {
+    std::string path;
+    const char* reason;
+  };
+  for (const Case& c : {
+           Case{(folder / "teczka").string(), "Is a directory"},
+           Case{(folder / "brak" / "karta.svg").string(), "No such file or directory"},
+           Case{(folder / "teczka" / "karta.svg" / "x").string(), "No such file or directory"},
+           Case{"/dev/full", "No space left on device"},
+       }) {
+    EXPECT_EQ(WriteWholeFile(c.path, "sheet"), c.reason) << c.path;
+  }
+  EXPECT_EQ(names(), std::vector<std::string>{"teczka"});
+  EXPECT_TRUE(fs::is_empty(folder / "teczka"));
+  // The device is written in place, never replaced by a file.
+  EXPECT_TRUE(fs::is_character_file("/dev/full"));
+  EXPECT_EQ(WriteWholeFile("/dev/null", "sheet"), std::nullopt);
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+// A FIFO gets the document through itself, to the reader at its other end, and stays a FIFO.
+TEST_F(FileOutput, WritesThroughAFifo) {
+  const fs::path fifo = folder / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string sheet(200000, 's');  // more than a pipe holds at once
+  std::string received;
+  std::thread reader([&] {
+    const int fd = open(fifo.c_str(), O_RDONLY);
+    char block[4096];
+    for (ssize_t n; fd >= 0 && (n = read(fd, block, sizeof block)) > 0;) {
+      received.append(block, static_cast<std::size_t>(n));
+    }
+    close(fd);
+  });
+  const auto problem = WriteWholeFile(fifo.string(), sheet);
+  if (problem) {
+    // Nothing opened the FIFO for writing: let the reader go.
+    close(open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
+  }
+  reader.join();
+  EXPECT_EQ(problem, std::nullopt);
+  EXPECT_EQ(received.size(), sheet.size());
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(fifo)));
+  EXPECT_EQ(names(), std::vector<std::string>{"fifo"});
+}
+
+// The link stays as the user made it; what it leads to is replaced, and created when missing.
+TEST_F(FileOutput, FollowsSymbolicLinks) {
+  fs::create_directory(folder / "karty");
+  Write(folder / "karty" / "stara.svg", "old");
+  struct Case {
+    const char* link;
+    std::string leadsTo;  // as the link holds it
+    fs::path target;      // the file written
+  };
+  const std::vector<Case> cases{
+      {"link.svg", "karty/stara.svg", folder / "karty" / "stara.svg"},
+      {"absolute.svg", (folder / "karty" / "abs.svg").string(), folder / "karty" / "abs.svg"},
+      {"chain.svg", "link.svg", folder / "karty" / "stara.svg"},
+      {"dangling.svg", "karty/nowa.svg", folder / "karty" / "nowa.svg"},
+      // Relative to the link's own folder, not to the working directory.
+      {"karty/up.svg", "../top.svg", folder / "top.svg"},
+  };
+  for (const Case& c : cases) {
+    fs::create_symlink(c.leadsTo, folder / c.link);
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link);
+    const std::string content = std::string("sheet through ") + c.link;
+    EXPECT_EQ(WriteWholeFile((folder / c.link).string(), content), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink(folder / c.link));
+    EXPECT_EQ(fs::read_symlink(folder / c.link), fs::path(c.leadsTo));
+    EXPECT_EQ(Read(c.target), content);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(c.target)));
+  }
+  // A link leading into a folder that does not exist, and links in a loop, are not written.
+  fs::create_symlink("brak/karta.svg", folder / "nowhere.svg");
+  EXPECT_EQ(WriteWholeFile((folder / "nowhere.svg").string(), "x"), "No such file or directory");
+  fs::create_symlink("loop-b.svg", folder / "loop-a.svg");
+  fs::create_symlink("loop-a.svg", folder / "loop-b.svg");
+  EXPECT_EQ(WriteWholeFile((folder / "loop-a.svg").string(), "x"),
+            "Too many levels of symbolic links");
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    EXPECT_EQ(entry.path().filename().string().find(".part"), std::string::npos)
+        << entry.path() << " was left";
+  }
+}
+
+TEST(StandardStream, WritesAndSaysWhyNot) {
+  std::FILE* full = std::fopen("/dev/full", "wb");
+  ASSERT_NE(full, nullptr);
+  EXPECT_EQ(WriteToStream(full, "sheet"), "No space left on device");
+  std::fclose(full);
+  std::FILE* null = std::fopen("/dev/null", "wb");
+  ASSERT_NE(null, nullptr);
+  EXPECT_EQ(WriteToStream(null, "sheet"), std::nullopt);
+  std::fclose(null);
+}
+
+TEST(Extension, IsTheNamesEndInEitherCase) {
+  EXPECT_TRUE(HasExtension("karta.svg", ".svg"));
+  EXPECT_TRUE(HasExtension("KARTA.SvG", ".svg"));
+  EXPECT_TRUE(HasExtension(".svg", ".svg"));
+  EXPECT_FALSE(HasExtension("svg", ".svg"));
+  EXPECT_FALSE(HasExtension("karta.svgz", ".svg"));
+  EXPECT_FALSE(HasExtension("karta.pdf", ".svg"));
+}
+
+// The rule the sheet's date is read by: whole seconds, digits only; anything else is unset.
+TEST(SourceDateEpoch, IsWholeSecondsOrNothing) {
+  EXPECT_EQ(SourceDateEpochOf("1797206400"), std::time_t{1797206400});
+  EXPECT_EQ(SourceDateEpochOf("0"), std::time_t{0});
+  for (std::string_view malformed :
+       {"", "-1", "+5", "12.5", "1e9", " 5", "5 ", "x", "99999999999999999999999"}) {
+    EXPECT_EQ(SourceDateEpochOf(malformed), std::nullopt) << malformed;
+  }
+}
+
+}  // namespace
+}  // namespace dravelin
