@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ns per CalculateCathode call, for designs that end at each of the four levels, and per design
-// at any temperature (which should stay under 2 µs).
+// at any temperature (which should stay under 2 µs); µs per --solve design on either model, over
+// a spread of tubes (at any temperature it should stay under 50 µs).
 //   build/bin/calculation_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only
 
 #include "calculation/any_temperature.h"
 #include "calculation/cathode.h"
+#include "calculation/solver.h"
 
 #include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstddef>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -36,6 +43,37 @@ BENCHMARK(CalculateCathodeAtAnyTemperature)
     ->Arg(1000)
     ->Arg(5000)
     ->Arg(20000);
+
+// Tubes of a few mA to 2 A of required real emission, the usual lifetimes and heating voltages,
+// in a fixed pseudo-random order; among them designs with no solution.
+std::vector<dravelin::CathodeInputs> TubesToMatch() {
+  constexpr std::array<float, 6> kLifetimes{500, 1000, 2000, 3000, 5000, 10000};
+  constexpr std::array<float, 8> kVoltages{1.4f, 2, 2.5f, 4, 5, 6.3f, 12.6f, 20};
+  std::mt19937 random(20240601);
+  std::uniform_real_distribution<float> emission(1, 2000);
+  std::vector<dravelin::CathodeInputs> tubes(256);
+  for (dravelin::CathodeInputs& tube : tubes) {
+    tube = {emission(random), kLifetimes[random() % kLifetimes.size()],
+            kVoltages[random() % kVoltages.size()]};
+  }
+  return tubes;
+}
+
+// One design per iteration, the tubes in turn: the time is the mean over the spread.
+void SolveForEmission(benchmark::State& state) {
+  const auto model = static_cast<dravelin::TemperatureModel>(state.range(0));
+  const std::vector<dravelin::CathodeInputs> tubes = TubesToMatch();
+  std::size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(dravelin::SolveForEmission(tubes[next], model));
+    next = (next + 1) % tubes.size();
+  }
+}
+BENCHMARK(SolveForEmission)
+    ->ArgName("any")
+    ->Arg(static_cast<int>(dravelin::TemperatureModel::Levels))
+    ->Arg(static_cast<int>(dravelin::TemperatureModel::Any))
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -28,8 +28,9 @@ struct Solution {
 // than the filament at every level.
 std::vector<Solution> SolveForEmission(const CathodeInputs& required);
 
-// The same for either model. On the levels, as above. At any temperature: the solution, or when
-// none is exact the design nearest to the required Ier with its deviation; at most one entry.
+// The same for either model. On the levels, as above. At any temperature: the solution at the
+// hottest kelvin that gives the required Ier, or when none is exact the design nearest to it
+// with its deviation; at most one entry.
 // Empty when no assumed emission gives a usable design at all.
 std::vector<Solution> SolveForEmission(const CathodeInputs& required, TemperatureModel model);
 

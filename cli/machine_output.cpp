@@ -298,6 +298,16 @@ class MachineWriter final : public RowWriter {
     }
   }
 
+  // The nearest design's row, with the refusal in its error field.
+  void unsolved(LineNumber line, const CathodeInputs& required, const Solution& nearest) override {
+    RowOut row(layout_, recent_, row_, out_);
+    row.number(line);
+    row.inputs({nearest.assumedIe, required.T, required.U});
+    row.design(nearest.results);
+    row.text(MessageFor(MessageId::Unsolvable).text);
+    row.number(nearest.deviation);
+  }
+
   void refusal(LineNumber line, MessageId reason) override {
     RowOut row(layout_, recent_, row_, out_);
     for (std::string_view column : layout_.columns) {

@@ -181,7 +181,8 @@ Options:
   --solve          find the assumed emission current that makes the calculated
                    emission current equal IE at lifetime T and voltage U; one
                    design per solution, the hottest level first, each with its
-                   relative deviation (Ier - IE) / IE
+                   relative deviation (Ier - IE) / IE; none within 1% is no
+                   solution: refused, with the nearest design as information
   --batch FILE     read rows "Ie,T,U" from FILE ("-": standard input), one per
                    line, dot decimal; or "Ie;T;U" with a decimal comma (or a
                    dot); or tab-separated, with numbers read as IE T U are. The

@@ -28,6 +28,9 @@ class RowWriter {
                       const std::optional<CathodeResults>& anyTemperature = std::nullopt) = 0;
   virtual void solutions(LineNumber line, const CathodeInputs& required,
                          std::span<const Solution> solutions) = 0;
+  // No solution: refused with MessageId::Unsolvable, the nearest design shown as information.
+  virtual void unsolved(LineNumber line, const CathodeInputs& required,
+                        const Solution& nearest) = 0;
   virtual void refusal(LineNumber line, MessageId reason) = 0;
 };
 

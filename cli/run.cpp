@@ -2,9 +2,9 @@
 #include "cli/run.h"
 
 #include "calculation/cathode.h"
-#include "calculation/solver.h"
 #include "cli/batch.h"
 #include "core/design_sheet.h"
+#include "core/emission_match.h"
 #include "core/evaluation.h"
 #include "core/file_output.h"
 
@@ -84,13 +84,17 @@ bool WriteBatch(Mode mode, TemperatureModel model, BatchReader& reader, RowWrite
 bool WriteRow(Mode mode, TemperatureModel model, LineNumber line, const CathodeInputs& inputs,
               RowWriter& writer) {
   if (mode == Mode::Solve) {
-    const std::vector<Solution> solutions = SolveForEmission(inputs, model);
-    if (solutions.empty()) {
-      writer.refusal(line, MessageId::Unsolvable);
-      return false;
+    const EmissionSolutions found = SolveWithinTolerance(inputs, model);
+    if (!found.solutions.empty()) {
+      writer.solutions(line, inputs, found.solutions);
+      return true;
     }
-    writer.solutions(line, inputs, solutions);
-    return true;
+    if (found.nearest) {
+      writer.unsolved(line, inputs, *found.nearest);
+    } else {
+      writer.refusal(line, MessageId::Unsolvable);
+    }
+    return false;
   }
   const auto evaluation = Evaluate(inputs, model);
   if (const auto* refusal = std::get_if<MessageId>(&evaluation)) {

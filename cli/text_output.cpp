@@ -5,6 +5,7 @@
 #include "cli/output.h"
 
 #include "core/captions.h"
+#include "core/emission_match.h"
 #include "core/number_text.h"
 
 #include <algorithm>
@@ -110,20 +111,35 @@ class TextWriter final : public RowWriter {
       if (i > 0) {
         std::putc('\n', out_);
       }
-      const Solution& solution = solutions[i];
-      Table table;
-      // The figure to type into the window: as many digits as it takes to read back exactly.
-      table.add({AssumedEmissionCaption(), FormatSingleExactly(solution.assumedIe, symbols_)});
-      addDesign(table, solution.results);
-      table.add(
-          {"odchyłka względna:", FormatSingle(static_cast<float>(solution.deviation), symbols_)});
-      table.writeTo(out_);
+      writeSolution(solutions[i]);
+    }
+  }
+
+  // The refusal first, as for every refused row; then the nearest design, and under it how far
+  // it misses, as the window says it.
+  void unsolved(LineNumber line, const CathodeInputs&, const Solution& nearest) override {
+    warn(line, MessageId::Unsolvable);
+    beginRow(line);
+    writeSolution(nearest);
+    if (const auto note = ClosestMatchNote({nearest.assumedIe, nearest.deviation}, symbols_)) {
+      const std::string text = *note + '\n';
+      std::fwrite(text.data(), 1, text.size(), out_);
     }
   }
 
   void refusal(LineNumber line, MessageId reason) override { warn(line, reason); }
 
  private:
+  void writeSolution(const Solution& solution) const {
+    Table table;
+    // The figure to type into the window: as many digits as it takes to read back exactly.
+    table.add({AssumedEmissionCaption(), FormatSingleExactly(solution.assumedIe, symbols_)});
+    addDesign(table, solution.results);
+    table.add(
+        {"odchyłka względna:", FormatSingle(static_cast<float>(solution.deviation), symbols_)});
+    table.writeTo(out_);
+  }
+
   // The seven results; at any temperature the heating power after the heating current.
   void addDesign(Table& table, const CathodeResults& results) const {
     const auto texts = FormatResults(results, symbols_);

@@ -18,19 +18,38 @@ std::variant<EmissionMatch, MessageId> MatchEmission(const EntryTexts& texts,
   return MatchEmission(std::get<CathodeInputs>(entries), model);
 }
 
+EmissionSolutions SolveWithinTolerance(const CathodeInputs& required, TemperatureModel model) {
+  EmissionSolutions found;
+  // Hottest first; at a change of level the nearest design may lie a few percent off.
+  for (const Solution& solution : SolveForEmission(required, model)) {
+    if (IsSolution(solution.deviation)) {
+      found.solutions.push_back(solution);
+    } else if (!found.nearest ||
+               std::fabs(solution.deviation) < std::fabs(found.nearest->deviation)) {
+      found.nearest = solution;
+    }
+  }
+  if (!found.solutions.empty()) {
+    found.nearest.reset();
+  }
+  return found;
+}
+
 std::variant<EmissionMatch, MessageId> MatchEmission(const CathodeInputs& required,
                                                      TemperatureModel model) {
-  const std::vector<Solution> solutions = SolveForEmission(required, model);
-  if (solutions.empty()) {
-    return MessageId::Unsolvable;
+  const EmissionSolutions found = SolveWithinTolerance(required, model);
+  if (!found.solutions.empty()) {
+    return EmissionMatch{found.solutions.front().assumedIe, found.solutions.front().deviation};
   }
-  // The hottest first on the levels; at any temperature there is at most one.
-  return EmissionMatch{solutions.front().assumedIe, solutions.front().deviation};
+  if (found.nearest) {
+    return EmissionMatch{found.nearest->assumedIe, found.nearest->deviation};
+  }
+  return MessageId::Unsolvable;
 }
 
 std::optional<std::string> ClosestMatchNote(const EmissionMatch& match,
                                             const NumberSymbols& symbols) {
-  if (!(std::fabs(match.deviation) > kMatchTolerance)) {
+  if (IsSolution(match.deviation)) {
     return std::nullopt;
   }
   // In percent, to a tenth, with its sign.

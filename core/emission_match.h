@@ -5,6 +5,7 @@
 // front end writes the assumed emission into the emission field and then computes as Oblicz
 // does.
 
+#include "calculation/solver.h"
 #include "calculation/temperature_model.h"
 #include "core/evaluation.h"
 #include "core/messages.h"
@@ -13,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace dravelin {
 
@@ -21,12 +23,26 @@ struct EmissionMatch {
   double deviation = 0;  // (Ier − typed Ie) / typed Ie of the design it gives
 };
 
-// Beyond this relative deviation the user is told how far off the design is.
+// A design within this relative deviation of the required real emission is a solution; beyond
+// it there is none, and the nearest design is only information, never a success. One rule for
+// both models and every front end.
 inline constexpr double kMatchTolerance = 0.01;
 
-// The entries are checked as Oblicz checks them, with its messages. On the levels the hottest
-// solution is taken; at any temperature the solution or the closest design. Unsolvable when no
-// assumed emission gives a usable design.
+constexpr bool IsSolution(double deviation) {
+  return deviation >= -kMatchTolerance && deviation <= kMatchTolerance;
+}
+
+// What the required real emission allows.
+struct EmissionSolutions {
+  std::vector<Solution> solutions;  // the solutions, the hottest first
+  std::optional<Solution> nearest;  // with none: the design nearest to it, when there is one
+};
+
+EmissionSolutions SolveWithinTolerance(const CathodeInputs& required, TemperatureModel model);
+
+// The entries are checked as Oblicz checks them, with its messages. The hottest solution, or
+// when there is none the nearest design (its deviation beyond kMatchTolerance, for the front
+// end to say so: ClosestMatchNote); Unsolvable when no assumed emission gives a usable design.
 std::variant<EmissionMatch, MessageId> MatchEmission(const EntryTexts& texts,
                                                      const NumberSymbols& symbols,
                                                      TemperatureModel model);
@@ -34,8 +50,8 @@ std::variant<EmissionMatch, MessageId> MatchEmission(const EntryTexts& texts,
 std::variant<EmissionMatch, MessageId> MatchEmission(const CathodeInputs& required,
                                                      TemperatureModel model);
 
-// The box's text when the match is further off than kMatchTolerance (MessageId::ClosestMatch
-// with its percentage written in), or nothing.
+// What to say of a design that is no solution (MessageId::ClosestMatch with its percentage
+// written in), or nothing for a solution.
 std::optional<std::string> ClosestMatchNote(const EmissionMatch& match,
                                             const NumberSymbols& symbols);
 

@@ -219,6 +219,36 @@ TEST(SolveForEmissionAnyTemperature, TwoExactDesignsTheHotterWins) {
   ExpectNearestDesigns(required, solutions, TemperatureModel::Any);
 }
 
+// Asked for the Ier of the design at a kelvin's lowest assumed emission, the solver has an exact
+// design at that kelvin; where Ier steps down as the kelvin rises, the top of the cooler kelvin
+// can give the same Ier, but the hotter kelvin wins. Each of many boundaries, on voltages where
+// Ier steps up and where it steps down.
+TEST(SolveForEmissionAnyTemperature, HottestExactDesignAtEveryKelvinBoundary) {
+  int stepsDown = 0;
+  for (const CathodeInputs design :
+       {CathodeInputs{100, 1000, 2}, CathodeInputs{100, 1000, 4}, CathodeInputs{20, 3000, 2.5f},
+        CathodeInputs{500, 1761.3405f, 29.117338f}, CathodeInputs{40, 500, 12.6f}}) {
+    float from = design.Ie * 0.5f;
+    for (int boundary = 0; boundary < 12; ++boundary) {
+      const KelvinChange change = NextKelvinChange(from, design);
+      from = change.after;
+      const CathodeResults cool = DesignAt(change.before, design, TemperatureModel::Any);
+      const CathodeResults hot = DesignAt(change.after, design, TemperatureModel::Any);
+      if (!Usable(hot) || !(hot.Ls > 0) || hot.Temp == 2700) {
+        continue;
+      }
+      stepsDown += hot.Ier < cool.Ier;
+      const CathodeInputs required{hot.Ier, design.T, design.U};
+      const std::vector<Solution> solutions = SolveForEmission(required, TemperatureModel::Any);
+      ASSERT_EQ(solutions.size(), 1u);
+      EXPECT_EQ(solutions[0].results.Temp, hot.Temp)
+          << "U " << design.U << " at " << change.after << (hot.Ier < cool.Ier ? " (down)" : "");
+      EXPECT_EQ(solutions[0].deviation, 0);
+    }
+  }
+  EXPECT_GT(stepsDown, 10);  // the cases where the cooler kelvin also gives the required Ier
+}
+
 TEST(SolveForEmissionAnyTemperature, ClosestDesignOrNothing) {
   // Ier is negative at every kelvin: no usable design.
   EXPECT_TRUE(SolveForEmission({100, 1000, 1}, TemperatureModel::Any).empty());

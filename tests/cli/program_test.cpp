@@ -718,6 +718,49 @@ TEST(DravelinCalc, SolveWritesOneRowPerSolution) {
   EXPECT_GE(Lines(outcome.out).size(), 2);
 }
 
+// Past 1% there is no solution, on either model: refused with exit status 1, the nearest design
+// shown after the refusal as information, how far off it is said under it in text, and the
+// refusal in its row's error field in CSV.
+TEST(DravelinCalc, SolveBeyondOnePercentIsRefusedWithTheNearestDesign) {
+  struct Case {
+    std::vector<const char*> entries;
+    const char* offBy;
+  };
+  for (const Case& c : {Case{{"--temperature", "any", "1", "100000", "4"}, "51483%."},
+                        Case{{"185", "1000", "4"}, "-4,1%."}}) {
+    QStringList args{QStringLiteral("--solve")};
+    for (const char* entry : c.entries) {
+      args << QString::fromUtf8(entry);
+    }
+    SCOPED_TRACE(c.offBy);
+    const Outcome text = RunCalc(args, "pl_PL.UTF-8");
+    EXPECT_EQ(text.status, 1);
+    EXPECT_EQ(text.err, Line(MessageId::Unsolvable));
+    const QStringList lines = Lines(text.out);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.front().startsWith(QString::fromUtf8(kEntryCaptions[0].caption)));
+    EXPECT_TRUE(lines.back().endsWith(QString::fromUtf8(c.offBy))) << lines.back().toStdString();
+
+    args << QStringLiteral("--format") << QStringLiteral("csv");
+    const Outcome csv = RunCalc(args);
+    EXPECT_EQ(csv.status, 1);
+    EXPECT_EQ(csv.err, QString());
+    const QStringList rows = Lines(csv.out);
+    ASSERT_EQ(rows.size(), 2);
+    const std::vector<std::string> row = CsvRow(rows[1]);
+    const std::vector<std::string> header = CsvRow(rows[0]);
+    const auto field = [&](std::string_view name) {
+      return row.at(static_cast<std::size_t>(std::ranges::find(header, name) - header.begin()));
+    };
+    EXPECT_EQ(field("error"), '"' + std::string(MessageFor(MessageId::Unsolvable).text) + '"');
+    EXPECT_FALSE(field("Ier").empty());
+    double deviation = 0;
+    const std::string deviationText = field("deviation");
+    std::from_chars(deviationText.data(), deviationText.data() + deviationText.size(), deviation);
+    EXPECT_GT(std::abs(deviation), 0.01);
+  }
+}
+
 // The worked example at any temperature: 2565 K instead of 2500 K, and the heating power it
 // takes, in every form; the levels stay the default, byte for byte.
 TEST(DravelinCalc, AnyTemperatureKeepsTheHottestKelvinThatLasts) {

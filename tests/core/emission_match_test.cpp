@@ -86,6 +86,51 @@ INSTANTIATE_TEST_SUITE_P(
                   MessageId::Unsolvable}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Past kMatchTolerance there is no solution on either model: the nearest design is kept apart,
+// as information, and the match gives it with a note that says how far off it is.
+TEST(SolveWithinTolerance, BeyondOnePercentIsNoSolutionOnEitherModel) {
+  struct Case {
+    CathodeInputs required;
+    TemperatureModel model;
+    bool solved;
+    bool nearest;
+  };
+  const NumberSymbols& c = SymbolsFor("C");
+  for (const Case& k : {
+           Case{{100, 1000, 4}, TemperatureModel::Levels, true, false},
+           Case{{100, 1000, 4}, TemperatureModel::Any, true, false},
+           // The levels jump over 185 mA: the nearest design is 4.1% short.
+           Case{{185, 1000, 4}, TemperatureModel::Levels, false, true},
+           // 1 mA for 100 000 h: the smallest filament that lasts gives 516 mA.
+           Case{{1, 100000, 4}, TemperatureModel::Any, false, true},
+           Case{{1, 100000, 4}, TemperatureModel::Levels, false, false},
+           Case{{100, 1000, 1}, TemperatureModel::Any, false, false},
+       }) {
+    SCOPED_TRACE(testing::Message() << k.required.Ie << ' ' << k.required.T << ' ' << k.required.U
+                                    << (k.model == TemperatureModel::Any ? " any" : " levels"));
+    const EmissionSolutions found = SolveWithinTolerance(k.required, k.model);
+    EXPECT_EQ(!found.solutions.empty(), k.solved);
+    EXPECT_EQ(found.nearest.has_value(), k.nearest);
+    for (const Solution& solution : found.solutions) {
+      EXPECT_LE(std::abs(solution.deviation), kMatchTolerance);
+    }
+    const auto match = MatchEmission(k.required, k.model);
+    if (!k.solved && !k.nearest) {
+      EXPECT_EQ(std::get<MessageId>(match), MessageId::Unsolvable);
+      continue;
+    }
+    const EmissionMatch& m = std::get<EmissionMatch>(match);
+    if (found.nearest) {
+      EXPECT_GT(std::abs(found.nearest->deviation), kMatchTolerance);
+      EXPECT_EQ(m.assumedIe, found.nearest->assumedIe);
+      EXPECT_TRUE(ClosestMatchNote(m, c).has_value());
+    } else {
+      EXPECT_EQ(m.assumedIe, found.solutions.front().assumedIe);
+      EXPECT_FALSE(ClosestMatchNote(m, c).has_value());
+    }
+  }
+}
+
 TEST(ClosestMatchNote, TellsHowFarOffOnlyBeyondOnePercent) {
   const NumberSymbols& polish = SymbolsFor("pl_PL");
   EXPECT_EQ(ClosestMatchNote({50, 0.0099}, polish), std::nullopt);

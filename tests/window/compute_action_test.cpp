@@ -216,7 +216,10 @@ INSTANTIATE_TEST_SUITE_P(
                     MatchCase{"1000", "100", "12", TemperatureModel::Levels, nullptr},
                     MatchCase{"10", "100", "2", TemperatureModel::Any, nullptr},
                     // The level changes under the match: the nearest design is 3.35% short.
-                    MatchCase{"10", "200", "3", TemperatureModel::Levels, "-3.3"}));
+                    MatchCase{"10", "200", "3", TemperatureModel::Levels, "-3.3"},
+                    // The smallest filament that lasts 100 000 h gives 516 mA: no solution, and
+                    // the nearest design is shown with how far off it is.
+                    MatchCase{"1", "100000", "4", TemperatureModel::Any, "51483"}));
 
 TEST(MatchEmissionAction, RefusalsChangeNothing) {
   struct Case {
