@@ -53,6 +53,11 @@ struct FigureCaption {
 inline constexpr FigureCaption kHeatingPowerRow{kHeatingPowerCaption, kHeatingPowerUnit};
 inline constexpr FigureCaption kEmissionPerWattRow{"emisja na wat Ier/P:", "[mA/W]"};
 
+// While the emission field holds the assumed emission Dopasuj wrote there: the real emission the
+// designer asked for, and how far the calculated emission lies from it.
+inline constexpr FigureCaption kRequiredEmissionRow{"żądana emisja rzeczywista:", "[mA]"};
+inline constexpr FigureCaption kRequiredEmissionDeviationRow{"odchyłka od żądanej emisji:", "[%]"};
+
 // The caption of the temperature model's description (ModelDescription).
 inline constexpr std::string_view kModelCaption = "model:";
 

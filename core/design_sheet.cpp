@@ -6,6 +6,7 @@
 #include "core/captions.h"
 #include "core/messages.h"
 #include "core/results_text.h"
+#include "core/utf8.h"
 #include "core/xml_text.h"
 #include "dravelin/version.h"
 
@@ -33,6 +34,9 @@ constexpr double kLeft = 15;    // left margin
 constexpr double kRight = 195;  // right margin
 constexpr double kRowHeight = 5.2;
 constexpr double kTextSize = 3.4;  // about 9.6 pt
+// The window's font first; where it is not installed, the viewer's nearest sans serif of the same
+// metrics, then any.
+constexpr std::string_view kFontFamilies = "'Liberation Sans', Arial, Helvetica, sans-serif";
 constexpr std::string_view kWarningColour = "#b00000";
 constexpr std::string_view kKeptColour = "#c00000";
 constexpr std::string_view kCurveColour = "#1f4e9c";
@@ -69,13 +73,14 @@ std::string WithoutColon(std::string_view caption) {
   return std::string(caption);
 }
 
-// An integer held in a double (a rounded lifetime), as the window writes integers.
+// An integer held in a double (a rounded lifetime), as the window writes integers; a dash when
+// it is not a number at all.
 std::string FormatWhole(double value, const NumberSymbols& symbols) {
   if (value >= std::numeric_limits<std::int32_t>::min() &&
       value <= std::numeric_limits<std::int32_t>::max()) {
     return FormatInteger(static_cast<std::int32_t>(value), symbols);
   }
-  return FormatSingle(static_cast<float>(value), symbols);
+  return FormatFigure(static_cast<float>(value), symbols);
 }
 
 // The SVG being written, with the few shapes the sheet uses. Attributes that vary from shape to
@@ -173,13 +178,22 @@ constexpr std::array<std::string_view, kResultCount> kResultIds{
 
 double Entries(SvgWriter& svg, const SheetContext& sheet, double y) {
   SectionTitle(svg, kLeft, y, "Założenia");
-  const CathodeInputs& in = sheet.design.inputs;
-  const std::array<float, kEntryCount> values{in.Ie, in.T, in.U};
   for (std::size_t i = 0; i < kEntryCount; ++i) {
     y += kRowHeight;
     svg.Text(kLeft, y, kEntryCaptions[i].caption);
-    svg.Text(102, y, FormatSingle(values[i], sheet.symbols),
+    svg.Text(102, y, EntryFigure(sheet.design, kEntryCaptions[i].field, sheet.symbols),
              std::string("text-anchor=\"end\" id=\"") + std::string(kEntryIds[i]) + '"');
+  }
+  if (sheet.design.requiredIer) {
+    // Worded as the entries are, its unit in the caption.
+    y += kRowHeight;
+    std::string caption = WithoutColon(kRequiredEmissionRow.caption);
+    caption += ' ';
+    caption += kRequiredEmissionRow.unit;
+    caption += ':';
+    svg.Text(kLeft, y, caption);
+    svg.Text(102, y, RequiredEmissionFigure(sheet.design, sheet.symbols),
+             "text-anchor=\"end\" id=\"required-Ier\"");
   }
   y += kRowHeight;
   svg.Text(kLeft, y, kModelCaption);
@@ -206,8 +220,10 @@ void ResultLine(SvgWriter& svg, double y, const FigureCaption& row, const std::s
   }
 }
 
+// The heating power and the emission per watt, which does not exist where the power rounds to
+// zero.
 std::array<std::string, 2> ExtraFigures(const CathodeResults& results, const NumberSymbols& s) {
-  return {FormatSingle(results.P, s), FormatSingle(results.Ier / results.P, s)};
+  return {FormatFigure(results.P, s), FormatFigure(results.Ier / results.P, s)};
 }
 
 double Results(SvgWriter& svg, const SheetContext& sheet, double y) {
@@ -239,6 +255,14 @@ double Results(SvgWriter& svg, const SheetContext& sheet, double y) {
   y += kRowHeight;
   ResultLine(svg, y, kEmissionPerWattRow, extra[1], "result-Ier-per-P",
              levelsExtra ? std::optional((*levelsExtra)[1]) : std::nullopt);
+  if (sheet.design.requiredIer) {
+    // The calculated emission against the one Dopasuj was asked for.
+    const std::optional<float> deviation = RequiredEmissionDeviation(sheet.design);
+    y += kRowHeight;
+    ResultLine(svg, y, kRequiredEmissionDeviationRow,
+               deviation ? FormatSingle(*deviation, sheet.symbols) : std::string(kMissingFigure),
+               "required-Ier-deviation", std::nullopt);
+  }
   return y + 8;
 }
 
@@ -308,10 +332,10 @@ void FilamentDiagram(SvgWriter& svg, const SheetContext& sheet, double x0, doubl
   // The figures, below the drawing.
   const float cooledEnd = (r.Lk - r.Ls) / 2;
   const std::array<std::pair<std::string, std::string_view>, 4> legend{{
-      {"Lk = " + FormatSingle(r.Lk, s) + " cm", "diagram-Lk"},
-      {"Ls = " + FormatSingle(r.Ls, s) + " cm", "diagram-Ls"},
-      {"Lc = " + FormatSingle(cooledEnd, s) + " cm (każdy koniec)", "diagram-Lc"},
-      {"d = " + FormatSingle(r.d, s) + " mm", "diagram-d"},
+      {"Lk = " + FormatFigure(r.Lk, s) + " cm", "diagram-Lk"},
+      {"Ls = " + FormatFigure(r.Ls, s) + " cm", "diagram-Ls"},
+      {"Lc = " + FormatFigure(cooledEnd, s) + " cm (każdy koniec)", "diagram-Lc"},
+      {"d = " + FormatFigure(r.d, s) + " mm", "diagram-d"},
   }};
   double y = y0 + 67;
   for (const auto& [text, id] : legend) {
@@ -354,10 +378,16 @@ double Notes(SvgWriter& svg, const SheetContext& sheet, double y) {
     const float levelsPower = sheet.levelsDesign->results.P;
     const float saved = levelsPower - r.P;
     const float percent = std::round(1000.0f * saved / levelsPower) / 10.0f;
-    svg.Text(kLeft, y,
-             "Oszczędność mocy żarzenia względem poziomów z tablicy: " + FormatSingle(saved, s) +
-                 " W (" + FormatSingle(percent, s) + " %)",
-             "id=\"power-saved\"");
+    std::string text = "Oszczędność mocy żarzenia względem poziomów z tablicy: ";
+    text += FormatFigure(saved, s);
+    text += " W";
+    // No share of a power that rounds to zero.
+    if (std::isfinite(percent)) {
+      text += " (";
+      text += FormatSingle(percent, s);
+      text += " %)";
+    }
+    svg.Text(kLeft, y, text, "id=\"power-saved\"");
     y += 8;
   }
   std::vector<std::string> lines;
@@ -365,15 +395,15 @@ double Notes(SvgWriter& svg, const SheetContext& sheet, double y) {
     lines.push_back(std::string(MessageFor(MessageId::Shortfall).text));
     lines.push_back("Nawet w " + FormatInteger(kCoolestTemperature, s) + " K trwałość obliczona (" +
                     FormatInteger(r.Tteor, s) + " h) jest krótsza od zakładanej (" +
-                    FormatSingle(sheet.design.inputs.T, s) + " h).");
+                    EntryFigure(sheet.design, EntryField::T, s) + " h).");
   }
   if (const auto remark = sheet.design.remark()) {
     for (std::string& line : WrappedAtSpaces(MessageFor(*remark).text, 92)) {
       lines.push_back(std::move(line));
     }
     const float cooledEnds = r.Lk - r.Ls;
-    lines.push_back("Oba końce chłodzone: 2·Lc = " + FormatSingle(cooledEnds, s) +
-                    " cm, cała katoda: Lk = " + FormatSingle(r.Lk, s) +
+    lines.push_back("Oba końce chłodzone: 2·Lc = " + FormatFigure(cooledEnds, s) +
+                    " cm, cała katoda: Lk = " + FormatFigure(r.Lk, s) +
                     " cm. Należy zwiększyć napięcie żarzenia.");
   }
   if (lines.empty()) {
@@ -423,8 +453,8 @@ double Walk(SvgWriter& svg, const SheetContext& sheet, double y) {
     y += kRowHeight;
     const std::string weight = kept ? " font-weight=\"bold\"" : "";
     svg.Text(kLeft, y, name, kept ? "class=\"walk-kept\" font-weight=\"bold\"" : "class=\"walk\"");
-    const std::array<std::string, 4> figures{FormatInteger(kelvin, s), FormatSingle(power, s),
-                                             FormatSingle(diameter, s), FormatWhole(lifetime, s)};
+    const std::array<std::string, 4> figures{FormatInteger(kelvin, s), FormatFigure(power, s),
+                                             FormatFigure(diameter, s), FormatWhole(lifetime, s)};
     for (std::size_t i = 0; i < figures.size(); ++i) {
       svg.Text(kWalkColumns[i], y, figures[i], "text-anchor=\"end\"" + weight);
     }
@@ -456,6 +486,8 @@ struct LogAxis {
   double top = 0;
   double bottom = 0;
 
+  double millimetresPerDecade() const { return (bottom - top) / (highest - lowest); }
+
   double y(double value) const {
     const double decade = value > 0 ? std::log10(value) : lowest;
     const double clamped =
@@ -473,23 +505,46 @@ struct TemperatureAxis {
   }
 };
 
-// The decade's label: plain up to a million, a power of ten beyond.
-void DecadeLabel(SvgWriter& svg, double x, double y, int exponent, const NumberSymbols& s) {
+// About how wide a number is when drawn: digits and signs are near 0.56 em in Liberation Sans and
+// its fallbacks; bidirectional marks take no room. The label that follows stands clear of a
+// wider font too, by the gap it leaves.
+double NumberWidth(std::string_view text, double fontSize) {
+  constexpr double kFigureWidth = 0.56;  // em
+  double characters = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::optional<Utf8CodePoint> c = DecodeUtf8At(text, i);
+    const char32_t value = c ? c->value : U'?';
+    const bool mark = value == U'\u061C' || value == U'\u200E' || value == U'\u200F' ||
+                      (value >= U'\u202A' && value <= U'\u202E') ||
+                      (value >= U'\u2066' && value <= U'\u2069');
+    characters += mark ? 0 : 1;
+    i += c ? c->length : 1;
+  }
+  return characters * kFigureWidth * fontSize;
+}
+
+// The decade's label, ending at `right`: plain up to a million, a power of ten beyond. The
+// exponent is a text of its own, smaller and raised, placed where the base ends: a raised
+// <tspan> is drawn over its base by Qt SVG, and the PDF's texts are drawn from whole <text>
+// elements.
+void DecadeLabel(SvgWriter& svg, double right, double y, int exponent, const NumberSymbols& s) {
+  constexpr std::string_view kBase = "class=\"decade\" text-anchor=\"end\" font-size=\"2.9\"";
   if (exponent >= 0 && exponent <= 6) {
     std::int32_t value = 1;
     for (int i = 0; i < exponent; ++i) {
       value *= 10;
     }
-    svg.Text(x, y, FormatInteger(value, s), "text-anchor=\"end\" font-size=\"2.9\"");
+    svg.Text(right, y, FormatInteger(value, s), kBase);
     return;
   }
-  std::string markup = "<text x=\"" + Coordinate(x) + "\" y=\"" + Coordinate(y) +
-                       "\" text-anchor=\"end\" font-size=\"2.9\">";
-  AppendEscaped(markup, FormatInteger(10, s));
-  markup += "<tspan dy=\"-1.3\" font-size=\"2.2\">";
-  AppendEscaped(markup, FormatInteger(exponent, s));
-  markup += "</tspan></text>\n";
-  svg.Raw(markup);
+  constexpr double kExponentSize = 2.2;
+  constexpr double kGap = 0.2;
+  const std::string power = FormatInteger(exponent, s);
+  const double exponentLeft = right - NumberWidth(power, kExponentSize);
+  svg.Text(exponentLeft - kGap, y, FormatInteger(10, s), kBase);
+  svg.Text(exponentLeft, y - 1.3, power,
+           "class=\"decade-exponent\" text-anchor=\"start\" font-size=\"" +
+               Coordinate(kExponentSize) + '"');
 }
 
 double Chart(SvgWriter& svg, const SheetContext& sheet, double y) {
@@ -528,13 +583,35 @@ double Chart(SvgWriter& svg, const SheetContext& sheet, double y) {
   include(kept.Tteor);
 
   LogAxis axis;
+  axis.top = y + 6;
+  axis.bottom = std::min(axis.top + 80, kPageHeight - 30);
   axis.lowest = static_cast<int>(std::floor(std::log10(smallest)));
   axis.highest = static_cast<int>(std::ceil(std::log10(largest)));
   if (axis.highest <= axis.lowest) {
     axis.highest = axis.lowest + 1;
   }
-  axis.top = y + 6;
-  axis.bottom = std::min(axis.top + 80, kPageHeight - 30);
+  // The required lifetime and the kept design stand clear of the frame: a dashed line along
+  // the frame reads as the frame, and a ring on it is cut in half. A decade more at that end; a
+  // whole decade is clear enough however many there are.
+  constexpr double kClearance = 3;  // mm
+  for (bool widened = true; widened;) {
+    widened = false;
+    for (const double marked : {static_cast<double>(in.T), static_cast<double>(kept.Tteor)}) {
+      if (!(marked > 0) || !std::isfinite(marked)) {
+        continue;
+      }
+      const double decade = std::log10(marked);
+      const double clearance = std::min(kClearance / axis.millimetresPerDecade(), 1.0);
+      if (decade - axis.lowest < clearance) {
+        --axis.lowest;
+        widened = true;
+      }
+      if (axis.highest - decade < clearance) {
+        ++axis.highest;
+        widened = true;
+      }
+    }
+  }
   const TemperatureAxis temperature{kLeft + 20, kRight - 2};
   const double left = temperature.left;
   const double right = temperature.right;
@@ -631,7 +708,8 @@ double Chart(SvgWriter& svg, const SheetContext& sheet, double y) {
   svg.Line(left, legendY - 1, left + 7, legendY - 1,
            std::string("stroke=\"") + std::string(kKeptColour) +
                "\" stroke-width=\"0.35\" stroke-dasharray=\"2,1\"");
-  svg.Text(left + 9, legendY, "wymagana trwałość T = " + FormatSingle(in.T, s) + " h",
+  svg.Text(left + 9, legendY,
+           "wymagana trwałość T = " + EntryFigure(sheet.design, EntryField::T, s) + " h",
            "font-size=\"2.9\"");
   return legendY + 6;
 }
@@ -652,8 +730,8 @@ std::string DesignSheetSvg(const Design& design, const NumberSymbols& symbols,
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.2\" baseProfile=\"tiny\" "
       "width=\"210mm\" height=\"297mm\" viewBox=\"0 0 " +
-      Coordinate(kPageWidth) + ' ' + Coordinate(kPageHeight) +
-      "\" font-family=\"Liberation Sans\" font-size=\"" + Coordinate(kTextSize) + "\">\n");
+      Coordinate(kPageWidth) + ' ' + Coordinate(kPageHeight) + "\" font-family=\"" +
+      std::string(kFontFamilies) + "\" font-size=\"" + Coordinate(kTextSize) + "\">\n");
   svg.Raw("<title>Karta katody wolframowej</title>\n");
   svg.Rect(0, 0, kPageWidth, kPageHeight, "fill=\"white\"");
   double y = Heading(svg, stamp);

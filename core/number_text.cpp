@@ -63,6 +63,8 @@ bool IsBlank(char32_t c) {
          c == U'\u202F' || c == U'\u205F' || c == U'\u3000';
 }
 
+}  // namespace
+
 std::string_view TrimBlanks(std::string_view text) {
   std::size_t first = 0;
   while (first < text.size()) {
@@ -88,6 +90,8 @@ std::string_view TrimBlanks(std::string_view text) {
   }
   return text.substr(0, end);
 }
+
+namespace {
 
 // Reads a number left to right, copying it into the plain form that std::from_chars reads.
 class NumberScanner {

@@ -38,6 +38,9 @@ const NumberSymbols& MachineSymbols();
 // as a zero of its sign, so that the range check refuses both.
 std::optional<double> ParseNumber(std::string_view text, const NumberSymbols& symbols);
 
+// The text without the blanks ParseNumber ignores around a number.
+std::string_view TrimBlanks(std::string_view text);
+
 // Rounds to the nearest single. Nothing when the double is beyond the single range, that is
 // when the rounding would give an infinity.
 std::optional<float> NarrowToSingle(double value);

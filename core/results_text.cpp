@@ -4,26 +4,79 @@
 #include "core/captions.h"
 
 #include <array>
+#include <cmath>
 #include <string_view>
 
 namespace dravelin {
 
+namespace {
+
+// A temperature of the model's description, isolated where its digits could run right to left.
+std::string Temperature(std::int32_t kelvin, const NumberSymbols& symbols) {
+  std::string number = FormatInteger(kelvin, symbols);
+  if (symbols.zeroDigit == U'0') {
+    return number;
+  }
+  std::string isolated = "\u2066";  // LEFT-TO-RIGHT ISOLATE
+  isolated += number;
+  isolated += "\u2069";  // POP DIRECTIONAL ISOLATE
+  return isolated;
+}
+
+}  // namespace
+
 std::string ModelDescription(TemperatureModel model, const NumberSymbols& symbols) {
   if (model == TemperatureModel::Any) {
     std::string text = "dowolna temperatura ";
-    text += FormatInteger(kCoolestTemperature, symbols);
+    text += Temperature(kCoolestTemperature, symbols);
     text += "–";
-    text += FormatInteger(kHottestTemperature, symbols);
+    text += Temperature(kHottestTemperature, symbols);
     text += " K";
     return text;
   }
   std::string text = "poziomy temperatury z tablicy:";
   for (std::size_t i = 0; i < kTemperatureLevels.size(); ++i) {
     text += i == 0 ? " " : ", ";
-    text += FormatInteger(kTemperatureLevels[i].Temp, symbols);
+    text += Temperature(kTemperatureLevels[i].Temp, symbols);
   }
   text += " K";
   return text;
+}
+
+std::string FormatFigure(float value, const NumberSymbols& symbols) {
+  return std::isfinite(value) ? FormatSingle(value, symbols) : std::string(kMissingFigure);
+}
+
+std::string EntryFigure(const Design& design, EntryField field, const NumberSymbols& symbols) {
+  const auto index = static_cast<std::size_t>(field);
+  const std::string_view typed = TrimBlanks(design.entryTexts[index]);
+  if (!typed.empty()) {
+    return std::string(typed);
+  }
+  const CathodeInputs& in = design.inputs;
+  const std::array<float, kEntryCount> singles{in.Ie, in.T, in.U};
+  return std::isfinite(singles[index]) ? FormatSingleExactly(singles[index], symbols)
+                                       : std::string(kMissingFigure);
+}
+
+std::string RequiredEmissionFigure(const Design& design, const NumberSymbols& symbols) {
+  return design.requiredIer && std::isfinite(*design.requiredIer)
+             ? FormatSingleExactly(*design.requiredIer, symbols)
+             : std::string(kMissingFigure);
+}
+
+std::optional<float> RequiredEmissionDeviation(const Design& design) {
+  if (!design.requiredIer) {
+    return std::nullopt;
+  }
+  const double required = *design.requiredIer;
+  const double ratio = (static_cast<double>(design.results.Ier) - required) / required;
+  if (!std::isfinite(ratio)) {
+    return std::nullopt;
+  }
+  // Adding zero turns a negative zero, a deviation of less than a twentieth of a percent below
+  // the requirement, into a plain one.
+  return static_cast<float>(std::round(ratio * 1000.0) / 10.0) + 0.0f;
 }
 
 namespace {
@@ -42,7 +95,6 @@ void AppendRow(std::string& text, std::string_view caption, std::string_view fig
 
 std::string ResultsAsCells(const Design& design, const NumberSymbols& symbols) {
   std::string text;
-  const std::array<float, kEntryCount> entries{design.inputs.Ie, design.inputs.T, design.inputs.U};
   for (std::size_t i = 0; i < kEntryCount; ++i) {
     // The entry's caption carries its unit ("zakładana trwałość [h]:"); its cell gets it apart.
     const std::string_view caption = kEntryCaptions[i].caption;
@@ -50,14 +102,18 @@ std::string ResultsAsCells(const Design& design, const NumberSymbols& symbols) {
     const std::string_view unit = caption.substr(bracket + 1, caption.rfind(']') - bracket);
     std::string name(caption.substr(0, bracket));
     name += ':';
-    AppendRow(text, name, FormatSingle(entries[i], symbols), unit);
+    AppendRow(text, name, EntryFigure(design, kEntryCaptions[i].field, symbols), unit);
+  }
+  if (design.requiredIer) {
+    AppendRow(text, kRequiredEmissionRow.caption, RequiredEmissionFigure(design, symbols),
+              kRequiredEmissionRow.unit);
   }
   AppendRow(text, kModelCaption, ModelDescription(design.model, symbols), "");
   const auto figures = FormatResults(design.results, symbols);
   for (const ResultRow& row : kResultRows) {
     AppendRow(text, row.caption, figures[static_cast<std::size_t>(row.label)], row.unit);
   }
-  AppendRow(text, kHeatingPowerRow.caption, FormatSingle(design.results.P, symbols),
+  AppendRow(text, kHeatingPowerRow.caption, FormatFigure(design.results.P, symbols),
             kHeatingPowerRow.unit);
   return text;
 }

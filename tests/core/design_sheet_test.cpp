@@ -3,12 +3,14 @@
 
 #include "calculation/cathode.h"
 #include "core/captions.h"
+#include "core/results_text.h"
 #include "number_symbols.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -192,10 +194,14 @@ constexpr std::array<const char*, kResultCount> kResultIds{
     "result-Tteor", "result-Temp", "result-I", "result-d", "result-Lk", "result-Ls", "result-Ier"};
 
 TEST_P(DesignSheetTest, ShowsTheWindowsTextsForEntriesAndResults) {
+  // Not read from texts: the entries as the singles that read back exactly.
   const CathodeInputs& in = design.inputs;
-  EXPECT_EQ(TextOf(elements, "entry-Ie"), FormatSingle(in.Ie, symbols));
-  EXPECT_EQ(TextOf(elements, "entry-T"), FormatSingle(in.T, symbols));
-  EXPECT_EQ(TextOf(elements, "entry-U"), FormatSingle(in.U, symbols));
+  EXPECT_EQ(TextOf(elements, "entry-Ie"), FormatSingleExactly(in.Ie, symbols));
+  EXPECT_EQ(TextOf(elements, "entry-T"), FormatSingleExactly(in.T, symbols));
+  EXPECT_EQ(TextOf(elements, "entry-U"), FormatSingleExactly(in.U, symbols));
+  // No real emission was asked for.
+  EXPECT_EQ(ById(elements, "required-Ier"), nullptr);
+  EXPECT_EQ(ById(elements, "required-Ier-deviation"), nullptr);
   // The texts the window's result labels show, each in its row beside its caption.
   const auto texts = FormatResults(design.results, symbols);
   for (std::size_t i = 0; i < kResultCount; ++i) {
@@ -279,6 +285,20 @@ TEST_P(DesignSheetTest, PlacesTheChartsPointsWhereTheAxesSay) {
   // The required lifetime, level across the whole chart.
   EXPECT_NEAR(required->number("y1"), axes.y(design.inputs.T), kTolerance);
   EXPECT_EQ(required->number("y1"), required->number("y2"));
+  // Both clear of the frame, whose top and bottom are the outermost decades, even where the
+  // lifetime is a whole decade: a dashed line on the frame reads as the frame.
+  const auto yTicks = ByClass(elements, "y-tick");
+  double top = yTicks.front()->number("y1");
+  double bottom = top;
+  for (const Element* tick : yTicks) {
+    top = std::min(top, tick->number("y1"));
+    bottom = std::max(bottom, tick->number("y1"));
+  }
+  constexpr double kClear = 2.9;  // mm: the ring around the kept design is 2.4 mm across
+  for (const double y : {required->number("y1"), kept->number("cy")}) {
+    EXPECT_GE(y - top, kClear);
+    EXPECT_GE(bottom - y, kClear);
+  }
   // The curve spans 2400 to 2700 K and falls as the temperature rises.
   EXPECT_TRUE(CurveAt(*curve, axes.x(2400)).has_value());
   EXPECT_TRUE(CurveAt(*curve, axes.x(2700)).has_value());
@@ -292,6 +312,48 @@ TEST_P(DesignSheetTest, PlacesTheChartsPointsWhereTheAxesSay) {
     EXPECT_NEAR(levels[i]->number("x") + size / 2, axes.x(kTemperatureLevels[i].Temp), kTolerance);
     EXPECT_NEAR(levels[i]->number("y") + size / 2, axes.y(lifetime), kTolerance);
   }
+}
+
+// A decade beyond 1 to 1 000 000 h is labelled as a power of ten whose exponent is a <text> of
+// its own, smaller and raised after its base: Qt SVG draws a raised <tspan> over the base, and
+// the PDF's words are drawn from whole <text> elements.
+TEST_P(DesignSheetTest, WritesEachExponentAsATextOfItsOwn) {
+  EXPECT_FALSE(std::any_of(elements.begin(), elements.end(),
+                           [](const Element& e) { return e.tag == "tspan"; }));
+  const Element* tick = nullptr;  // the decade's tick, written before its label
+  int labels = 0;
+  for (std::size_t i = 0; i + 1 < elements.size(); ++i) {
+    if (elements[i].attribute("class") == "y-tick") {
+      tick = &elements[i];
+    }
+    const Element& label = elements[i];
+    if (label.attribute("class") != "decade") {
+      continue;
+    }
+    ASSERT_NE(tick, nullptr);
+    ++labels;
+    const int exponent = std::stoi(tick->attribute("data-exponent"));
+    SCOPED_TRACE(exponent);
+    const Element& next = elements[i + 1];
+    if (exponent >= 0 && exponent <= 6) {
+      EXPECT_NE(next.attribute("class"), "decade-exponent");
+      continue;
+    }
+    EXPECT_EQ(label.text, FormatInteger(10, symbols));
+    ASSERT_EQ(next.attribute("class"), "decade-exponent");
+    EXPECT_EQ(next.text, FormatInteger(exponent, symbols));
+    EXPECT_EQ(next.attribute("text-anchor"), "start");
+    EXPECT_GE(next.number("x"), label.number("x"));  // the base ends where its x is
+    EXPECT_LT(next.number("y"), label.number("y"));
+    EXPECT_LT(next.number("font-size"), label.number("font-size"));
+    // Figures are about 0.56 em wide: the exponent ends before the tick beside it.
+    const auto codePoints = std::count_if(next.text.begin(), next.text.end(), [](char c) {
+      return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    });
+    EXPECT_LE(next.number("x") + 0.6 * next.number("font-size") * codePoints,
+              std::min(tick->number("x1"), tick->number("x2")));
+  }
+  EXPECT_GE(labels, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -333,15 +395,129 @@ INSTANTIATE_TEST_SUITE_P(
                   TemperatureModel::Any,
                   "pl_PL",
                   false,
-                  true}),
+                  true},
+        // The required lifetime a whole decade, at the top and at the bottom of the lifetimes.
+        SheetCase{"RequiredLifetimeOnTheTopDecade",
+                  {10, 1000000, 4},
+                  TemperatureModel::Levels,
+                  "pl_PL",
+                  true,
+                  false},
+        SheetCase{"RequiredLifetimeOnTheBottomDecade",
+                  {1000, 1, 20},
+                  TemperatureModel::Any,
+                  "pl_PL",
+                  false,
+                  false},
+        // Decades beyond a million hours and below one, labelled as powers of ten.
+        SheetCase{"TenMillionHoursInArabicDigits",
+                  {100, 10000000, 4},
+                  TemperatureModel::Levels,
+                  "ar_EG",
+                  true,
+                  false},
+        SheetCase{
+            "AThousandthOfAnHour", {100, 0.001f, 4}, TemperatureModel::Any, "sv_SE", false, false}),
     [](const testing::TestParamInfo<SheetCase>& info) { return std::string(info.param.name); });
 
 TEST(DesignSheet, EscapesTheTextsItIsGiven) {
-  const Design design = std::get<Design>(Evaluate(CathodeInputs{100, 1000, 4}));
+  Design design = std::get<Design>(Evaluate(CathodeInputs{100, 1000, 4}));
+  design.entryTexts = {"1<2 & \"3\"", "'1000'", "</text>"};
   const SheetStamp stamp{"<14.12> & \"dziś\"", "1.0 'beta' </svg>"};
   const auto elements = ParseSheet(DesignSheetSvg(design, SymbolsFor("C"), stamp));
   EXPECT_EQ(TextOf(elements, "date"), stamp.date);
   EXPECT_EQ(TextOf(elements, "version"), "Dravelin " + stamp.version);
+  EXPECT_EQ(TextOf(elements, "entry-Ie"), design.entryTexts[0]);
+  EXPECT_EQ(TextOf(elements, "entry-T"), design.entryTexts[1]);
+  EXPECT_EQ(TextOf(elements, "entry-U"), design.entryTexts[2]);
+}
+
+// After Dopasuj the emission field holds 131,24443; written to FormatSingle's seven digits it
+// would read 131,2444, another single, which typed back gives another design.
+TEST(DesignSheet, CarriesTheEntriesDigitForDigitAsTheFieldsShowThem) {
+  const NumberSymbols& polish = SymbolsFor("pl_PL");
+  const std::array<std::string_view, kEntryCount> typed{" 131,24443\t", "1e3", "4,00"};
+  const Design fromTexts = std::get<Design>(Evaluate(typed, polish));
+  const auto elements = ParseSheet(DesignSheetSvg(fromTexts, polish, {"", ""}));
+  EXPECT_EQ(TextOf(elements, "entry-Ie"), "131,24443");
+  EXPECT_EQ(TextOf(elements, "entry-T"), "1e3");
+  EXPECT_EQ(TextOf(elements, "entry-U"), "4,00");
+  // The required lifetime in the chart's legend is the entry as typed too.
+  EXPECT_TRUE(std::any_of(elements.begin(), elements.end(), [](const Element& e) {
+    return e.text == "wymagana trwałość T = 1e3 h";
+  }));
+  // Not read from texts, as dravelin-calc evaluates its arguments: the single, exactly.
+  const Design fromSingles = std::get<Design>(Evaluate(fromTexts.inputs));
+  const auto singles = ParseSheet(DesignSheetSvg(fromSingles, polish, {"", ""}));
+  EXPECT_EQ(TextOf(singles, "entry-Ie"), "131,24443");
+  EXPECT_EQ(TextOf(singles, "entry-T"), "1000");
+  EXPECT_EQ(TextOf(singles, "entry-U"), "4");
+}
+
+// While the emission field holds what Dopasuj wrote, the sheet says what was asked for and how
+// far the calculated emission lies from it, in percent to a tenth.
+TEST(DesignSheet, ShowsTheRealEmissionAskedForAndTheDeviationFromIt) {
+  const NumberSymbols& polish = SymbolsFor("pl_PL");
+  Design design = std::get<Design>(Evaluate(CathodeInputs{42.54709f, 2000, 2.5f}));
+  design.requiredIer = 20;
+  const auto elements = ParseSheet(DesignSheetSvg(design, polish, {"", ""}));
+  EXPECT_EQ(TextOf(elements, "required-Ier"), "20");
+  EXPECT_TRUE(std::any_of(elements.begin(), elements.end(), [](const Element& e) {
+    return e.text == "żądana emisja rzeczywista [mA]:";
+  }));
+  const double percent = std::round((design.results.Ier - 20.0) / 20.0 * 1000.0) / 10.0;
+  EXPECT_EQ(TextOf(elements, "required-Ier-deviation"),
+            FormatSingle(static_cast<float>(percent), polish));
+  EXPECT_TRUE(std::any_of(elements.begin(), elements.end(), [](const Element& e) {
+    return e.text == "odchyłka od żądanej emisji:";
+  }));
+  // A hair below the requirement is no deviation, never "-0".
+  design.requiredIer = std::nextafter(design.results.Ier, 1e9f);
+  EXPECT_EQ(TextOf(ParseSheet(DesignSheetSvg(design, polish, {"", ""})), "required-Ier-deviation"),
+            "0");
+  // A requirement of zero leaves nothing to compare with.
+  design.requiredIer = 0.0f;
+  EXPECT_EQ(TextOf(ParseSheet(DesignSheetSvg(design, polish, {"", ""})), "required-Ier-deviation"),
+            std::string(kMissingFigure));
+}
+
+// Entries so small that the heating power rounds to zero: the emission per watt and the share
+// of the power saved do not exist, and are written as a dash or left out, never as inf or nan.
+TEST(DesignSheet, WritesNoFigureThatDoesNotExist) {
+  const std::vector<CathodeInputs> tiny{
+      {1e-45f, 1e-45f, 1e-45f}, {1e-45f, 1000, 4}, {1e-45f, 3e38f, 1e-45f}, {100, 1e-45f, 4}};
+  for (const CathodeInputs& inputs : tiny) {
+    for (const TemperatureModel model : {TemperatureModel::Levels, TemperatureModel::Any}) {
+      SCOPED_TRACE(testing::Message() << inputs.Ie << ' ' << inputs.T << ' ' << inputs.U << ' '
+                                      << (model == TemperatureModel::Any ? "any" : "levels"));
+      const auto evaluation = Evaluate(inputs, model);
+      ASSERT_TRUE(std::holds_alternative<Design>(evaluation));
+      const Design& design = std::get<Design>(evaluation);
+      const auto elements = ParseSheet(DesignSheetSvg(design, SymbolsFor("C"), {"", ""}));
+      ASSERT_FALSE(elements.empty());
+      for (const Element& element : elements) {
+        if (element.tag == "svg" || element.tag == "g") {
+          continue;  // their text is the whole sheet's, the texts are checked one by one
+        }
+        std::string lower = element.text;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        EXPECT_EQ(lower.find("inf"), std::string::npos) << element.text;
+        EXPECT_EQ(lower.find("nan"), std::string::npos) << element.text;
+      }
+      if (design.results.P == 0) {
+        EXPECT_EQ(TextOf(elements, "result-Ier-per-P"), kMissingFigure);
+      }
+      if (const Element* saved = ById(elements, "power-saved")) {
+        // A share of the levels' power, which may itself round to zero.
+        const auto levels = Evaluate(inputs, TemperatureModel::Levels);
+        ASSERT_TRUE(std::holds_alternative<Design>(levels));
+        EXPECT_EQ(saved->text.find('%') != std::string::npos,
+                  std::get<Design>(levels).results.P != 0)
+            << saved->text;
+      }
+    }
+  }
 }
 
 TEST(DesignSheet, IsAnA4PageInTheWindowsFont) {
@@ -353,7 +529,8 @@ TEST(DesignSheet, IsAnA4PageInTheWindowsFont) {
   EXPECT_EQ(svg.attribute("width"), "210mm");
   EXPECT_EQ(svg.attribute("height"), "297mm");
   EXPECT_EQ(svg.attribute("viewBox"), "0 0 210 297");
-  EXPECT_EQ(svg.attribute("font-family"), "Liberation Sans");
+  // The window's font first, then those of the same metrics a viewer without it may have.
+  EXPECT_EQ(svg.attribute("font-family"), "'Liberation Sans', Arial, Helvetica, sans-serif");
   EXPECT_NE(svg.text.find("Karta katody wolframowej"), std::string::npos);
 }
 

@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace dravelin {
 namespace {
@@ -81,6 +84,66 @@ INSTANTIATE_TEST_SUITE_P(
                               "skuteczna długość katody:\t\u22120,6701605\t[cm]\n"
                               "prąd emisji obliczony:\t\u221265,29677\t[mA]\n"
                               "moc żarzenia:\t14,70588\t[W]\n"}));
+
+// Arabic-Indic digits run right to left: without an isolate around each number, the dash of
+// the range and the commas of the list would turn round with them ("2700–2400 K").
+TEST(ModelDescription, IsolatesNumbersWhoseDigitsMayRunRightToLeft) {
+  const NumberSymbols& arabic = SymbolsFor("ar_EG");
+  EXPECT_EQ(ModelDescription(TemperatureModel::Any, arabic),
+            "dowolna temperatura \u2066\u0662\u0664\u0660\u0660\u2069–"
+            "\u2066\u0662\u0667\u0660\u0660\u2069 K");
+  EXPECT_EQ(ModelDescription(TemperatureModel::Levels, arabic),
+            "poziomy temperatury z tablicy: \u2066\u0662\u0667\u0660\u0660\u2069, "
+            "\u2066\u0662\u0666\u0660\u0660\u2069, \u2066\u0662\u0665\u0660\u0660\u2069, "
+            "\u2066\u0662\u0664\u0660\u0660\u2069 K");
+  // ASCII digits keep the plain text a spreadsheet or a search finds.
+  EXPECT_EQ(ModelDescription(TemperatureModel::Any, SymbolsFor("de_DE")),
+            "dowolna temperatura 2400–2700 K");
+}
+
+// The rows before the model's: the entries.
+std::string EntryRows(const std::string& cells) {
+  return cells.substr(0, cells.find("model:"));
+}
+
+// After Dopasuj the emission field holds 131,24443. Copied as FormatSingle's seven digits it
+// would read 131,2444, another single: typed back it gives another design.
+TEST(ResultsAsCells, CopiesTheEntriesDigitForDigitAsTheFieldsShowThem) {
+  const NumberSymbols& polish = SymbolsFor("pl_PL");
+  const std::array<std::string_view, kEntryCount> typed{"\u00a0131,24443 ", "1e3", "4,00"};
+  const Design fromTexts = std::get<Design>(Evaluate(typed, polish));
+  EXPECT_EQ(EntryRows(ResultsAsCells(fromTexts, polish)),
+            "zakładany prąd emisji:\t131,24443\t[mA]\n"
+            "zakładana trwałość:\t1e3\t[h]\n"
+            "napięcie żarzenia:\t4,00\t[V]\n");
+  // A design not read from texts: each single, exactly.
+  const Design fromSingles = std::get<Design>(Evaluate(fromTexts.inputs));
+  EXPECT_EQ(EntryRows(ResultsAsCells(fromSingles, polish)),
+            "zakładany prąd emisji:\t131,24443\t[mA]\n"
+            "zakładana trwałość:\t1000\t[h]\n"
+            "napięcie żarzenia:\t4\t[V]\n");
+}
+
+// While the emission field holds what Dopasuj wrote, the real emission asked for is copied in a
+// row of its own after the entries; the other rows stay as they are.
+TEST(ResultsAsCells, CopiesTheRealEmissionAskedForAfterTheEntries) {
+  const NumberSymbols& polish = SymbolsFor("pl_PL");
+  Design design = std::get<Design>(Evaluate(CathodeInputs{42.54709f, 2000, 2.5f}));
+  const std::string without = ResultsAsCells(design, polish);
+  design.requiredIer = 20;
+  const std::string with = ResultsAsCells(design, polish);
+  const std::size_t model = without.find("model:");
+  ASSERT_NE(model, std::string::npos);
+  std::string expected = without;
+  expected.insert(model, "żądana emisja rzeczywista:\t20\t[mA]\n");
+  EXPECT_EQ(with, expected);
+  // As exactly as it was asked for, and a dash for a figure that is not one.
+  design.requiredIer = 20.000002f;
+  EXPECT_NE(ResultsAsCells(design, polish).find("\t20,000002\t"), std::string::npos);
+  design.requiredIer = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_NE(ResultsAsCells(design, polish).find("żądana emisja rzeczywista:\t–\t[mA]\n"),
+            std::string::npos);
+}
 
 }  // namespace
 }  // namespace dravelin
