@@ -6,13 +6,13 @@
 #include "core/captions.h"
 #include "core/messages.h"
 #include "core/results_text.h"
+#include "core/source_date_epoch.h"
 #include "core/utf8.h"
 #include "core/xml_text.h"
 #include "dravelin/version.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -20,7 +20,6 @@
 #include <limits>
 #include <optional>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 namespace dravelin {
@@ -749,14 +748,8 @@ std::string DesignSheetSvg(const Design& design, const NumberSymbols& symbols,
 
 SheetStamp StampFor(std::string_view sourceDateEpoch, std::time_t now) {
   const std::tm* date = nullptr;
-  long long seconds = 0;
-  const char* end = sourceDateEpoch.data() + sourceDateEpoch.size();
-  const auto read = std::from_chars(sourceDateEpoch.data(), end, seconds);
-  // Digits only: from_chars takes a leading minus too.
-  if (!sourceDateEpoch.starts_with('-') && read.ec == std::errc() && read.ptr == end &&
-      seconds <= std::numeric_limits<std::time_t>::max()) {
-    const auto epoch = static_cast<std::time_t>(seconds);
-    date = std::gmtime(&epoch);
+  if (const auto epoch = SourceDateEpochOf(sourceDateEpoch)) {
+    date = std::gmtime(&*epoch);
   }
   if (date == nullptr) {
     date = std::localtime(&now);
