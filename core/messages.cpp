@@ -43,7 +43,8 @@ constexpr std::array kMessages{
             "Kropka przed trzema cyframi to separator tysięcy: zapisz liczbę bez niego!"},
     Message{MessageId::NegativeEffectiveLength, kWarningTitle,
             "Uwaga: skuteczna długość katody jest ujemna: końce chłodzone są dłuższe niż włókno, "
-            "projekt nie nadaje się do użycia."},
+            "projekt nie nadaje się do użycia.",
+            "Należy zwiększyć napięcie żarzenia."},
     Message{MessageId::PageFailed, kWarningTitle,
             "Obliczenia przerwał błąd wewnętrzny strony. Wczytaj stronę ponownie!"},
     Message{MessageId::ClosestMatch, kWarningTitle,

@@ -33,6 +33,10 @@ struct Message {
   std::string_view title;  // UTF-8
   // UTF-8. Where it holds "%1", the front end puts a figure or the system's reason there.
   std::string_view text;
+  // UTF-8: what to do about it, for the front ends that mark what the text is about (the
+  // window's and the page's results) and describe the mark with the text and this. Empty for
+  // most; the text alone stays what the sheet and dravelin-calc write.
+  std::string_view advice = {};
 };
 
 const Message& MessageFor(MessageId id);

@@ -31,6 +31,7 @@ namespace {
 struct Outcome {
   int refusal = -1;  // a MessageId, or -1 when there is a design
   int warning = -1;  // a MessageId to show before the results, or -1
+  int remark = -1;   // a MessageId that marks the results as unusable, or -1
   std::array<std::string, dravelin::kResultCount> texts;
   std::array<double, dravelin::kResultCount> figures{};
 };
@@ -71,12 +72,36 @@ std::optional<dravelin::Design> latestDesign;
 dravelin::NumberSymbols latestSymbols;
 std::string actionText;  // handed out as a NUL-terminated copy, valid until the next call
 std::string matchNote;
+// The real emission the latest Dopasuj was asked for, while the page says the fields still hold
+// what it wrote: the designs computed meanwhile carry it. With its text in the page's symbols.
+std::optional<float> requirement;
+std::string requirementText;
 
 // Messages are handed out as NUL-terminated copies: the table's texts are views.
 std::string messagePart;
 
 bool IsResultIndex(int index) {
   return index >= 0 && index < static_cast<int>(dravelin::kResultCount);
+}
+
+// The outcome of a design now shown: kept for the actions, and its texts and figures.
+void Show(dravelin::Design design, const dravelin::NumberSymbols& symbols) {
+  if (requirement) {
+    design.requiredIer = requirement;
+  }
+  outcome = Outcome{};
+  if (const auto warning = design.warning()) {
+    outcome.warning = static_cast<int>(*warning);
+  }
+  if (const auto remark = design.remark()) {
+    outcome.remark = static_cast<int>(*remark);
+  }
+  outcome.texts = dravelin::FormatResults(design.results, symbols);
+  const dravelin::CathodeResults& r = design.results;
+  outcome.figures = {
+      static_cast<double>(r.Tteor), static_cast<double>(r.Temp), r.I, r.d, r.Lk, r.Ls, r.Ier};
+  latestDesign = std::move(design);
+  latestSymbols = symbols;
 }
 
 bool IsMessageId(int id) {
@@ -99,22 +124,40 @@ EMSCRIPTEN_KEEPALIVE int dravelin_evaluate(const char* texts, const std::uint32_
     outcome.refusal = static_cast<int>(*refusal);
     return outcome.refusal;
   }
-  const dravelin::Design& design = std::get<dravelin::Design>(evaluation);
-  latestDesign = design;
-  latestSymbols = symbols;
-  if (const auto warning = design.warning()) {
-    outcome.warning = static_cast<int>(*warning);
+  Show(std::get<dravelin::Design>(evaluation), symbols);
+  return -1;
+}
+
+// The latest design computed again under the model now set, from the same entries, as the
+// window does when its model changes: the refusal's message id (the latest design is then
+// gone), or -1 when the results are ready to be read; -1 and nothing changed before any design.
+EMSCRIPTEN_KEEPALIVE int dravelin_reevaluate() {
+  if (!latestDesign) {
+    return -1;
   }
-  outcome.texts = dravelin::FormatResults(design.results, symbols);
-  const dravelin::CathodeResults& r = design.results;
-  outcome.figures = {
-      static_cast<double>(r.Tteor), static_cast<double>(r.Temp), r.I, r.d, r.Lk, r.Ls, r.Ier};
+  const dravelin::Design earlier = *latestDesign;
+  const auto evaluation = dravelin::Evaluate(earlier.inputs, model);
+  if (const auto* refusal = std::get_if<dravelin::MessageId>(&evaluation)) {
+    outcome = Outcome{};
+    outcome.refusal = static_cast<int>(*refusal);
+    latestDesign.reset();
+    return outcome.refusal;
+  }
+  dravelin::Design redesigned = std::get<dravelin::Design>(evaluation);
+  redesigned.entryTexts = earlier.entryTexts;
+  redesigned.requiredIer = earlier.requiredIer;
+  Show(std::move(redesigned), latestSymbols);
   return -1;
 }
 
 // The message to show before the results of the latest evaluation, or -1.
 EMSCRIPTEN_KEEPALIVE int dravelin_warning() {
   return outcome.warning;
+}
+
+// The message that marks the latest results as unusable, or -1.
+EMSCRIPTEN_KEEPALIVE int dravelin_remark() {
+  return outcome.remark;
 }
 
 // Result `index` of the latest evaluation, in the order the results are written (Tteor, Temp,
@@ -126,7 +169,8 @@ EMSCRIPTEN_KEEPALIVE double dravelin_result_figure(int index) {
   return IsResultIndex(index) ? outcome.figures[static_cast<std::size_t>(index)] : 0.0;
 }
 
-// A message's title and text, UTF-8; valid until the next call of either.
+// A message's title, text and advice (what to do, or ""), UTF-8; valid until the next call of
+// any of them.
 EMSCRIPTEN_KEEPALIVE const char* dravelin_message_title(int id) {
   messagePart = IsMessageId(id) ? dravelin::MessageFor(static_cast<dravelin::MessageId>(id)).title
                                 : std::string_view();
@@ -134,6 +178,12 @@ EMSCRIPTEN_KEEPALIVE const char* dravelin_message_title(int id) {
 }
 EMSCRIPTEN_KEEPALIVE const char* dravelin_message_text(int id) {
   messagePart = IsMessageId(id) ? dravelin::MessageFor(static_cast<dravelin::MessageId>(id)).text
+                                : std::string_view();
+  return messagePart.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* dravelin_message_advice(int id) {
+  messagePart = IsMessageId(id) ? dravelin::MessageFor(static_cast<dravelin::MessageId>(id)).advice
                                 : std::string_view();
   return messagePart.c_str();
 }
@@ -154,9 +204,12 @@ EMSCRIPTEN_KEEPALIVE void dravelin_set_any_temperature(int any) {
   model = any != 0 ? dravelin::TemperatureModel::Any : dravelin::TemperatureModel::Levels;
 }
 
-// Dopasuj prąd emisji on the entries as typed (symbols as for dravelin_evaluate). Gives the
-// refusal's message id, or -1; then dravelin_action_text() is the assumed emission to write into
-// the emission field, and dravelin_match_note() the box to show first, or "".
+// Dopasuj prąd emisji on the entries as typed (symbols as for dravelin_evaluate), the emission
+// being the one required: the page passes the requirement of the latest Dopasuj there while the
+// fields still hold what it wrote. Gives the refusal's message id, or -1; then
+// dravelin_action_text() is the assumed emission to write into the emission field,
+// dravelin_match_note() the box to show first, or "", and the emission required is the
+// requirement of the designs that follow until dravelin_forget_requirement().
 EMSCRIPTEN_KEEPALIVE int dravelin_match_emission(const char* texts, const std::uint32_t* lengths,
                                                  std::uint32_t zeroDigit) {
   const PageEntries entries = ReadPageEntries(texts, lengths, zeroDigit);
@@ -168,7 +221,22 @@ EMSCRIPTEN_KEEPALIVE int dravelin_match_emission(const char* texts, const std::u
   const dravelin::EmissionMatch& found = std::get<dravelin::EmissionMatch>(match);
   actionText = dravelin::FormatSingleExactly(found.assumedIe, symbols);
   matchNote = dravelin::ClosestMatchNote(found, symbols).value_or(std::string());
+  // Read as the match read it: the entries were accepted.
+  const auto required = dravelin::ReadEntries(entries.texts, symbols);
+  requirement = std::get<dravelin::CathodeInputs>(required).Ie;
+  requirementText = dravelin::FormatSingle(*requirement, symbols);
   return -1;
+}
+
+// The fields no longer hold what Dopasuj wrote: the designs that follow have no requirement.
+EMSCRIPTEN_KEEPALIVE void dravelin_forget_requirement() {
+  requirement.reset();
+  requirementText.clear();
+}
+
+// The requirement as the page shows it (the figure, in the page's symbols), or "".
+EMSCRIPTEN_KEEPALIVE const char* dravelin_requirement_text() {
+  return requirementText.c_str();
 }
 EMSCRIPTEN_KEEPALIVE const char* dravelin_action_text() {
   return actionText.c_str();

@@ -40,6 +40,10 @@
       (a, b) => a.dataset[name] - b.dataset[name]);
   const entries = byData('entry'); // Ie, T, U
   const results = byData('result'); // in the order they are written
+  // The window's titles and the requirement's note, from the window's own texts.
+  const pageTexts = JSON.parse(document.getElementById('PageTexts').textContent);
+  const anyTemperature = document.getElementById('AnyTemperature');
+  const requirementNote = document.getElementById('Requirement');
   // What Tab goes round: the window's fields and buttons in its tab order, then the enabled
   // actions of the bar under it, so that the keyboard reaches every action as the mouse does.
   const focusable = () =>
@@ -162,19 +166,69 @@
     }
   }
 
-  async function compute() {
-    const refusal = calc.evaluate(entries.map((field) => field.value), symbols);
-    if (refusal >= 0) {
-      await showMessage(calc.message(refusal)); // and nothing changes
-      return;
+  // The results of an unusable design stay, marked in the warning colour and described by why
+  // and what to do; the marks go with the next usable design.
+  function markUnusable(remark) {
+    for (const label of results.filter((l) => 'markedWhenUnusable' in l.dataset)) {
+      const about = `${label.id}-about`;
+      label.classList.toggle('unusable', remark >= 0);
+      label.setAttribute('aria-describedby',
+        remark >= 0 ? `${about} ${pageTexts.unusableDesign}` : about);
     }
+  }
+
+  // The real emission Dopasuj was asked for, as typed, and the fields as it left them: while they
+  // still hold that, the emission field holds an assumed emission, and a further Dopasuj matches
+  // the same requirement again instead of taking that for a required one. Forgotten as soon as
+  // the user edits a field.
+  let requirement = null; // { emission, written: [Ie, T, U], note }
+  const requirementHolds = () => requirement !== null &&
+    entries.every((field, i) => field.value === requirement.written[i]);
+
+  // The title names the model and, while it holds, the requirement, as the window's does; the
+  // note under the bar shows the requirement too.
+  function showState() {
+    const held = requirementHolds();
+    let title = pageTexts.title;
+    if (anyTemperature?.checked) title += pageTexts.anyTemperature;
+    if (held) title += pageTexts.separator + requirement.note;
+    document.title = title;
+    requirementNote.textContent = held ? requirement.note : '';
+    requirementNote.hidden = !held;
+  }
+
+  function forgetRequirement() {
+    requirement = null;
+    calc.module._dravelin_forget_requirement();
+    showState();
+  }
+  for (const field of entries) {
+    field.addEventListener('input', () => {
+      if (requirement !== null) forgetRequirement();
+    });
+  }
+
+  // The latest evaluation's results, after the box that comes before them.
+  async function showResults() {
     const texts = results.map((_, i) => calc.resultText(i));
     const warning = calc.warning();
     if (warning >= 0) {
       await showMessage(calc.message(warning)); // the labels change only once it is closed
     }
     writeResults(texts);
+    markUnusable(calc.module._dravelin_remark());
     form.dispatchEvent(new Event('results')); // for the actions under the window
+  }
+
+  async function compute() {
+    // A design computed on what Dopasuj wrote carries its requirement; any other, none.
+    if (!requirementHolds()) forgetRequirement();
+    const refusal = calc.evaluate(entries.map((field) => field.value), symbols);
+    if (refusal >= 0) {
+      await showMessage(calc.message(refusal)); // and nothing changes
+      return;
+    }
+    await showResults();
   }
 
   const actions = {
@@ -189,9 +243,11 @@
     console.error(error);
     try {
       calc = startCalculation();
-      // The fresh module starts on the levels; the switch under the window says otherwise.
-      const anyTemperature = document.getElementById('AnyTemperature');
+      // The fresh module starts on the levels; the switch under the window says otherwise. It
+      // knows no requirement either.
       calc.module._dravelin_set_any_temperature(anyTemperature?.checked ? 1 : 0);
+      requirement = null;
+      showState();
     } catch (again) {
       console.error(again);
     }
@@ -204,7 +260,6 @@
   {
     const bar = document.getElementById('Actions');
     const sheet = document.getElementById('Sheet');
-    const anyTemperature = document.getElementById('AnyTemperature');
     const needResults = [...bar.querySelectorAll('[data-needs-results]')];
     // The module is calc's of the moment: a fresh one replaces it should it ever fail.
     const textOf = (pointer) => calc.module.UTF8ToString(pointer);
@@ -227,12 +282,20 @@
     async function match() {
       const s = symbols;
       const texts = entries.map((field) => field.value);
+      if (requirementHolds()) texts[0] = requirement.emission;
       const refusal = calc.matchEmission(texts, s);
       if (refusal >= 0) {
         await showMessage(calc.message(refusal)); // and nothing changes
         return;
       }
       entries[0].value = textOf(calc.module._dravelin_action_text());
+      requirement = {
+        emission: texts[0],
+        written: entries.map((field) => field.value),
+        note: pageTexts.requirement.replace(
+          '%1', textOf(calc.module._dravelin_requirement_text())),
+      };
+      showState();
       const note = textOf(calc.module._dravelin_match_note());
       if (note) {
         const { title } = calc.message(calc.module._dravelin_closest_match_message());
@@ -264,8 +327,23 @@
       }
     }
 
+    // The results shown, computed again under the model now chosen from the entries that gave
+    // them, as the window does: results of the other model must not stand beside a switch that
+    // says otherwise. Refused there, they are cleared, and with them what acts on them.
+    async function redesign() {
+      const refusal = calc.module._dravelin_reevaluate();
+      if (refusal >= 0) {
+        await showMessage(calc.message(refusal));
+        writeResults(results.map(() => ''));
+        markUnusable(-1);
+        form.dispatchEvent(new Event('noresults'));
+        return;
+      }
+      await showResults();
+    }
+
     Object.assign(actions, {
-      MatchEmission: match, CopyResults: copyResults, ShowSheet: showSheet,
+      MatchEmission: match, CopyResults: copyResults, ShowSheet: showSheet, redesign,
     });
     for (const button of bar.querySelectorAll('button[data-form-action]')) {
       button.addEventListener('click', () => run(button.dataset.formAction));
@@ -274,12 +352,21 @@
     anyTemperature.checked = false;
     anyTemperature.addEventListener('change', () => {
       calc.module._dravelin_set_any_temperature(anyTemperature.checked ? 1 : 0);
+      showState();
+      if (hasResults) run('redesign');
     });
     form.addEventListener('results', () => {
       hasResults = true;
       for (const button of needResults) button.disabled = false;
       document.documentElement.dataset.sheet = 'true'; // the print style prints the sheet alone
       if (!sheet.hidden) drawSheet();
+    });
+    form.addEventListener('noresults', () => {
+      hasResults = false;
+      for (const button of needResults) button.disabled = true;
+      delete document.documentElement.dataset.sheet;
+      sheet.hidden = true;
+      sheet.replaceChildren();
     });
     // The browser's print prints the sheet of the results shown, drawn now if it was not yet.
     window.addEventListener('beforeprint', drawSheet);
@@ -349,6 +436,8 @@
       }
     }
   });
+
+  showState();
 
   // The page is ready once the fields are wired and the module is in.
   document.documentElement.dataset.ready = 'true';

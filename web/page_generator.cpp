@@ -6,10 +6,13 @@
 //
 //   dravelin_page_generator TEMPLATE STYLE MODULE_SCRIPT PAGE_SCRIPT INDEX_HTML GLYPH_TEXT
 //
-// TEMPLATE is the page with a line "@CONTROLS@" where the controls go, @TITLE@, @WIDTH@ and
-// @HEIGHT@ where the window's title and inner size go, a line "@ACTIONS@" where the bar of the
-// designer's actions goes (from the window's action table), @NUMBER_SYMBOLS@ where the locales'
-// number symbols go, and @STYLE@, @MODULE_SCRIPT@ and @PAGE_SCRIPT@ where the three files given
+// TEMPLATE is the page with a line "@CONTROLS@" where the controls go, @TITLE@, @WIDTH@,
+// @HEIGHT@ and @WARNING@ where the window's title, inner size and warning colour go, a line
+// "@ACTIONS@" where the bar of the designer's actions goes (from the window's action table), a
+// line "@NOTES@" where the notes on the design shown go (the requirement of Dopasuj, and why a
+// design cannot be used), @PAGE_TEXTS@ where the window's titles go for the script,
+// @NUMBER_SYMBOLS@ where the locales' number symbols go, and @STYLE@, @MODULE_SCRIPT@ and
+// @PAGE_SCRIPT@ where the three files given
 // are written in whole: the page arrives in one piece, with nothing to fetch before it can
 // compute. GLYPH_TEXT receives every text the page can show (captions, messages and the design
 // sheet's), from which the font is cut down.
@@ -120,8 +123,10 @@ std::string ControlHtml(const ControlRow& row) {
       const ResultLabel result = std::get<ResultLabel>(row.role);
       const ResultRow& about = ResultRowOf(result);
       const std::string aboutId = std::string(row.name) + "-about";
+      // An unusable design is said to be one beside these, in the warning colour.
+      const char* marked = MarkedWhenUnusable(result) ? " data-marked-when-unusable" : "";
       return "<output class=\"label result\"" + id + Attribute("data-result", IndexText(result)) +
-             Attribute("aria-describedby", aboutId) + place + "></output><span" +
+             Attribute("aria-describedby", aboutId) + marked + place + "></output><span" +
              Attribute("id", aboutId) + " hidden>" + Escaped(about.caption) + " " +
              Escaped(about.unit) + "</span>";
     }
@@ -171,7 +176,8 @@ std::string ActionButton(std::string_view name, std::string_view caption, bool n
 }
 
 std::string ActionsHtml() {
-  std::string html = "<div id=\"Actions\" role=\"toolbar\" aria-label=\"Działania\">\n";
+  std::string html =
+      "<div id=\"Actions\" role=\"toolbar\"" + Attribute("aria-label", kFormActionsHeading) + ">\n";
   for (const FormActionRow& row : kFormActions) {
     if (!OnThePage(row.action)) {
       continue;
@@ -186,6 +192,22 @@ std::string ActionsHtml() {
   html += ActionButton(kShowSheetName, kShowSheetCaption, true) + "\n</div>";
   return html;
 }
+
+// The id of the hidden text that describes the marked results of an unusable design.
+constexpr std::string_view kUnusableDesignId = "UnusableDesign";
+
+// Under the bar: the real emission Dopasuj was asked for, while the fields hold what it wrote
+// (the script fills and shows it); and, hidden, what the marked results of an unusable design
+// are described by: why, and what to do.
+std::string NotesHtml() {
+  const Message& unusable = MessageFor(MessageId::NegativeEffectiveLength);
+  return "<p id=\"Requirement\" role=\"status\" hidden></p>\n<span" +
+         Attribute("id", kUnusableDesignId) + " hidden>" + Escaped(unusable.text) + " " +
+         Escaped(unusable.advice) + "</span>";
+}
+
+// The texts the script writes into the title and the requirement's note, as JSON.
+std::string PageTextsJson();
 
 bool TakesFocus(const ControlRow& row) {
   return row.kind == ControlKind::TextField || row.kind == ControlKind::Button;
@@ -222,6 +244,10 @@ std::string GlyphText() {
     text += std::string(row.caption) + "\n";
   }
   text += std::string(kShowSheetCaption) + "\n";
+  text.append(kRequiredEmissionText).append("\n");
+  for (const Message& message : AllMessages()) {
+    text.append(message.advice).append("\n");
+  }
   // The sheet's own words, from sheets that hold every part of it: both models, a shortfall and
   // a design that is not usable.
   const NumberSymbols decimalComma{",", "-", "+", "E", U'0'};
@@ -347,6 +373,20 @@ std::string NumberSymbolsJson() {
   return json.append("},\"unknown\":").append(std::to_string(unknown)).append("}");
 }
 
+std::string PageTextsJson() {
+  return std::string("{\"title\":")
+      .append(JsonString(kWindowTitle))
+      .append(",\"anyTemperature\":")
+      .append(JsonString(kAnyTemperatureTitleSuffix))
+      .append(",\"separator\":")
+      .append(JsonString(kTitleSeparator))
+      .append(",\"requirement\":")
+      .append(JsonString(kRequiredEmissionText))
+      .append(",\"unusableDesign\":")
+      .append(JsonString(kUnusableDesignId))
+      .append("}");
+}
+
 std::optional<std::string> ReadFile(const char* path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
@@ -395,7 +435,8 @@ int main(int argc, char** argv) {
   for (const auto& [mark, value] :
        {std::pair<std::string_view, std::string>{"@TITLE@", Escaped(kWindowTitle)},
         {"@WIDTH@", std::to_string(frame.width())},
-        {"@HEIGHT@", std::to_string(frame.height())}}) {
+        {"@HEIGHT@", std::to_string(frame.height())},
+        {"@WARNING@", std::string(kWarningColour)}}) {
     for (std::size_t found; (found = html.find(mark)) != std::string::npos;) {
       html.replace(found, mark.size(), value);
     }
@@ -415,6 +456,8 @@ int main(int argc, char** argv) {
     const char* from;
   } parts[] = {{"@CONTROLS@", controls, "main", argv[1]},
                {"@ACTIONS@", ActionsHtml(), "body", argv[1]},
+               {"@NOTES@", NotesHtml(), "body", argv[1]},
+               {"@PAGE_TEXTS@", PageTextsJson(), "script", argv[1]},
                {"@NUMBER_SYMBOLS@", NumberSymbolsJson(), "script", argv[1]},
                {"@STYLE@", read[1], "style", argv[2]},
                {"@MODULE_SCRIPT@", read[2], "script", argv[3]},

@@ -7,15 +7,31 @@
 
 namespace dravelin {
 
+namespace {
+
+// The entries as UTF-8, held while the views into them are read.
+struct Utf8Entries {
+  std::array<QByteArray, kEntryCount> bytes;
+
+  EntryTexts texts() const {
+    const auto view8 = [](const QByteArray& utf8) {
+      return std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    };
+    return {view8(bytes[0]), view8(bytes[1]), view8(bytes[2])};
+  }
+};
+
+Utf8Entries EntriesOf(const ComputeView& view, const std::optional<QString>& emission) {
+  return {{emission.value_or(view.entryText(EntryField::Ie)).toUtf8(),
+           view.entryText(EntryField::T).toUtf8(), view.entryText(EntryField::U).toUtf8()}};
+}
+
+}  // namespace
+
 std::variant<CathodeInputs, MessageId> ReadViewEntries(const ComputeView& view,
-                                                       const NumberSymbols& symbols) {
-  const std::array<QByteArray, kEntryCount> texts{view.entryText(EntryField::Ie).toUtf8(),
-                                                  view.entryText(EntryField::T).toUtf8(),
-                                                  view.entryText(EntryField::U).toUtf8()};
-  const auto view8 = [](const QByteArray& utf8) {
-    return std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-  };
-  return ReadEntries({view8(texts[0]), view8(texts[1]), view8(texts[2])}, symbols);
+                                                       const NumberSymbols& symbols,
+                                                       const std::optional<QString>& emission) {
+  return ReadEntries(EntriesOf(view, emission).texts(), symbols);
 }
 
 void ShowDesign(ComputeView& view, const Design& design, const NumberSymbols& symbols) {
@@ -33,10 +49,8 @@ std::optional<Design> RunComputeAction(ComputeView& view, const NumberSymbols& s
   if (!view.isEnabled()) {
     return std::nullopt;
   }
-  const auto entries = ReadViewEntries(view, symbols);
-  const auto evaluation = std::holds_alternative<MessageId>(entries)
-                              ? std::variant<Design, MessageId>(std::get<MessageId>(entries))
-                              : Evaluate(std::get<CathodeInputs>(entries), model);
+  // From the texts, so that the design carries them as the fields show them.
+  const auto evaluation = Evaluate(EntriesOf(view, std::nullopt).texts(), symbols, model);
   if (const auto* refusal = std::get_if<MessageId>(&evaluation)) {
     view.showWarning(MessageText(*refusal), MessageTitle(*refusal));
     return std::nullopt;

@@ -29,16 +29,18 @@ class ComputeView {
   ~ComputeView() = default;
 };
 
-// The three entries as typed, checked as "Oblicz" checks them.
-std::variant<CathodeInputs, MessageId> ReadViewEntries(const ComputeView& view,
-                                                       const NumberSymbols& symbols);
+// The three entries as typed, checked as "Oblicz" checks them; with `emission`, that text
+// stands for the emission field's (the requirement Dopasuj remembers).
+std::variant<CathodeInputs, MessageId> ReadViewEntries(
+    const ComputeView& view, const NumberSymbols& symbols,
+    const std::optional<QString>& emission = std::nullopt);
 
 // A design's warning first (modal: the labels change only once it is closed), then its seven
 // results.
 void ShowDesign(ComputeView& view, const Design& design, const NumberSymbols& symbols);
 
-// The design now shown, or nothing when the entries were refused (the labels then keep what
-// they showed).
+// The design now shown, with the entries as the fields hold them, or nothing when the entries
+// were refused (the labels then keep what they showed).
 std::optional<Design> RunComputeAction(ComputeView& view, const NumberSymbols& symbols,
                                        TemperatureModel model = TemperatureModel::Levels);
 

@@ -50,6 +50,14 @@ constexpr QRect ToPixels(const TwipRect& twips) {
 inline constexpr std::string_view kWindowTitle = "Obliczanie Dravelin";
 // Added to the title while the design follows the model of any temperature between the levels.
 inline constexpr std::string_view kAnyTemperatureTitleSuffix = " – dowolna temperatura";
+// Between the title and the real emission Dopasuj was asked for, while the fields hold what it
+// wrote.
+inline constexpr std::string_view kTitleSeparator = " – ";
+// That requirement, in the title, beside the emission result and on the page ("%1": the figure).
+inline constexpr std::string_view kRequiredEmissionText = "żądana emisja rzeczywista: %1 mA";
+// The colour of results that cannot be used (a negative effective length and the emission it
+// gives), in the window and on the page: a dark red, 6.4:1 against the window's grey.
+inline constexpr std::string_view kWarningColour = "#b00000";
 inline constexpr TwipRect kWindowFrame{1980, 1560, 7080, 5325};
 static_assert(kWindowFrame.left % kTwipsPerPixel == 0 && kWindowFrame.top % kTwipsPerPixel == 0 &&
                   kWindowFrame.width % kTwipsPerPixel == 0 &&
@@ -79,6 +87,12 @@ constexpr std::string_view CaptionOf(ResultLabel label) {
 }
 constexpr std::string_view UnitOf(ResultLabel label) {
   return ResultRowOf(label).unit;
+}
+
+// The results an unusable design makes meaningless, shown in the warning colour: the effective
+// length that came out negative, and the emission it gives.
+constexpr bool MarkedWhenUnusable(ResultLabel label) {
+  return label == ResultLabel::Ls || label == ResultLabel::Ier;
 }
 
 // The most characters an entry field takes, typed or pasted: Qt's own limit for a line edit,

@@ -3,6 +3,8 @@
 
 #include "core/qt_locale.h"
 
+#include <algorithm>
+
 #include "window/help_action.h"
 #include "window/match_action.h"
 #include "window/message_box.h"
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QString>
@@ -85,7 +88,8 @@ class Form1::View final : public ComputeView {
   Form1& form_;
 };
 
-Form1::Form1(const QLocale& locale) : symbols_(SymbolsOf(locale)) {
+Form1::Form1(const QLocale& locale)
+    : symbols_(SymbolsOf(locale)), menuHint_(QString::fromStdString(ContextMenuHint())) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromUtf8(kWindowTitle));
   setWindowIcon(QIcon(QStringLiteral(":/dravelin/dravelin.ico")));
@@ -105,9 +109,13 @@ Form1::Form1(const QLocale& locale) : symbols_(SymbolsOf(locale)) {
   }
   for (std::size_t i = 0; i < fields_.size(); ++i) {
     fieldCaptions_[i]->setBuddy(fields_[i]);  // the caption names the field to screen readers
+    fields_[i]->installEventFilter(this);     // for its context menu
+    // An entry the user changes is a new requirement, whatever Dopasuj was asked before.
+    connect(fields_[i], &QLineEdit::textEdited, this, &Form1::forgetRequirement);
   }
   fields_[IndexOf(EntryField::Ie)]->setFocus();
   createActions();
+  showState();
 }
 
 Form1::~Form1() {
@@ -140,13 +148,31 @@ void Form1::createActions() {
     addAction(opener);
     connect(opener, &QAction::triggered, this, [this] {
       QWidget* focused = focusWidget() != nullptr ? focusWidget() : this;
-      popUpMenu(focused->mapToGlobal(QPoint(0, focused->height())));
+      const QPoint below = focused->mapToGlobal(QPoint(0, focused->height()));
+      if (auto* field = qobject_cast<QLineEdit*>(focused)) {
+        popUpFieldMenu(field, below);  // as the right button gives it there
+      } else {
+        popUpMenu(below);
+      }
     });
   }
 }
 
 void Form1::contextMenuEvent(QContextMenuEvent* event) {
   popUpMenu(event->globalPos());  // children without a menu of their own pass the event here
+}
+
+// A field's own menu would leave out the designer's actions, and a window system that turns
+// the Menu key into a context menu event would then open another menu than Shift+F10 does.
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ContextMenu) {
+    const auto field = std::ranges::find(fields_, watched);
+    if (field != fields_.end()) {
+      popUpFieldMenu(*field, static_cast<QContextMenuEvent*>(event)->globalPos());
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void Form1::popUpMenu(const QPoint& globalPosition) {
@@ -161,12 +187,33 @@ void Form1::popUpMenu(const QPoint& globalPosition) {
   menu_->popup(globalPosition);
 }
 
+// The field's standard edit menu (undo, cut, copy, paste, select all), the designer's actions
+// after it under their heading.
+void Form1::popUpFieldMenu(QLineEdit* field, const QPoint& globalPosition) {
+  QMenu* menu = field->createStandardContextMenu();  // the field's child, gone once closed
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->setFont(font());
+  menu->addSection(QString::fromUtf8(kFormActionsHeading));
+  for (QAction* action : actions_) {
+    menu->addAction(action);
+  }
+  menu->popup(globalPosition);
+}
+
 void Form1::run(FormAction action) {
   View view(*this);
   switch (action) {
-    case FormAction::MatchEmission:
-      keep(RunMatchEmissionAction(view, symbols_, model_));
+    case FormAction::MatchEmission: {
+      const QString typed = fields_[IndexOf(EntryField::Ie)]->text();
+      const std::optional<QString> remembered =
+          requirementHolds() ? std::optional(requirement_->emission) : std::nullopt;
+      std::optional<Design> design = RunMatchEmissionAction(view, symbols_, model_, remembered);
+      if (design && design->requiredIer) {
+        requirement_ = Requirement{remembered.value_or(typed), *design->requiredIer, entryTexts()};
+      }
+      keep(std::move(design));
       break;
+    }
     case FormAction::AnyTemperature:
       break;  // a switch: toggled, not triggered
     case FormAction::CopyResults:
@@ -185,12 +232,8 @@ void Form1::run(FormAction action) {
 // them, so that the labels always follow the model the title names.
 void Form1::setModel(TemperatureModel model) {
   model_ = model;
-  QString title = QString::fromUtf8(kWindowTitle);
-  if (model == TemperatureModel::Any) {
-    title += QString::fromUtf8(kAnyTemperatureTitleSuffix);
-  }
-  setWindowTitle(title);
   if (!design_) {
+    showState();
     return;
   }
   View view(*this);
@@ -205,18 +248,86 @@ void Form1::setModel(TemperatureModel model) {
     keep(std::nullopt);
     return;
   }
-  ShowDesign(view, std::get<Design>(evaluation), symbols_);
-  keep(std::get<Design>(evaluation));
+  Design redesigned = std::get<Design>(evaluation);
+  // The same entries, as typed, for the same requirement.
+  redesigned.entryTexts = design_->entryTexts;
+  redesigned.requiredIer = design_->requiredIer;
+  ShowDesign(view, redesigned, symbols_);
+  keep(std::move(redesigned));
 }
 
 void Form1::keep(std::optional<Design> design) {
   if (design) {
     design_ = std::move(design);
+    // Oblicz on the fields Dopasuj wrote computes for the same requirement.
+    if (!design_->requiredIer && requirementHolds()) {
+      design_->requiredIer = requirement_->ier;
+    }
   }
   for (const FormActionRow& row : kFormActions) {
     if (row.needsResults) {
       actions_[IndexOf(row.action)]->setEnabled(design_.has_value());
     }
+  }
+  showState();
+}
+
+std::array<QString, kEntryCount> Form1::entryTexts() const {
+  return {fields_[0]->text(), fields_[1]->text(), fields_[2]->text()};
+}
+
+bool Form1::requirementHolds() const {
+  return requirement_ && requirement_->written == entryTexts();
+}
+
+void Form1::forgetRequirement() {
+  if (requirement_) {
+    requirement_.reset();
+    showState();
+  }
+}
+
+void Form1::showState() {
+  const auto requirementText = [this](float ier) {
+    return QString::fromUtf8(kRequiredEmissionText)
+        .arg(QString::fromStdString(FormatSingle(ier, symbols_)));
+  };
+  QString title = QString::fromUtf8(kWindowTitle);
+  if (model_ == TemperatureModel::Any) {
+    title += QString::fromUtf8(kAnyTemperatureTitleSuffix);
+  }
+  // Where the designer sees it whatever the pointer and the focus are on: the emission field
+  // then holds an assumed emission, and the title says what it stands for.
+  if (requirementHolds()) {
+    title += QString::fromUtf8(kTitleSeparator) + requirementText(requirement_->ier);
+  }
+  setWindowTitle(title);
+
+  // An unusable design keeps its figures, in the warning colour, and says why and what to do.
+  const std::optional<MessageId> remark = design_ ? design_->remark() : std::nullopt;
+  QPalette warning;
+  warning.setColor(QPalette::WindowText, QColor::fromString(kWarningColour));
+  for (std::size_t i = 0; i < results_.size(); ++i) {
+    const auto result = static_cast<ResultLabel>(i);
+    const ResultRow& row = ResultRowOf(result);
+    QStringList about{QString::fromUtf8(row.caption) + u' ' + QString::fromUtf8(row.unit)};
+    QStringList tips;
+    const bool unusable = remark && MarkedWhenUnusable(result);
+    if (unusable) {
+      const QString why =
+          MessageText(*remark) + u' ' + QString::fromUtf8(MessageFor(*remark).advice);
+      about << why;
+      tips << why;
+    }
+    if (result == ResultLabel::Ier && design_ && design_->requiredIer) {
+      about << requirementText(*design_->requiredIer);
+      tips << requirementText(*design_->requiredIer);
+    }
+    tips << menuHint_;
+    QLabel* label = results_[i];
+    label->setAccessibleDescription(about.join(u' '));
+    label->setToolTip(tips.join(QStringLiteral("\n\n")));
+    label->setPalette(unusable ? warning : QPalette());  // an empty palette: the window's
   }
 }
 
@@ -255,6 +366,7 @@ QWidget* Form1::createControl(const ControlRow& row) {
       button->setAutoDefault(false);
       button->setDefault(false);
       connectButton(button, std::get<ButtonAction>(row.role));
+      button->setToolTip(menuHint_);
       control = button;
       break;
     }
@@ -263,6 +375,7 @@ QWidget* Form1::createControl(const ControlRow& row) {
       picture->setPixmap(ReadBitmap(QString::fromUtf8(row.content)));
       picture->setScaledContents(false);
       picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      picture->setToolTip(menuHint_);
       control = picture;
       break;
     }

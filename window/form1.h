@@ -4,8 +4,9 @@
 // Form1, the program's one window: three entry fields, seven result labels, the diagram and the
 // two buttons, laid out from the control table in window/controls.h. "Oblicz" runs the compute
 // action and "Pomoc" the help action. The designer's further actions (window/form_actions.h)
-// come with their shortcuts and in a context menu: the right button anywhere on the window
-// outside the fields, the Menu key or Shift+F10.
+// come with their shortcuts and in a context menu: the right button, the Menu key or Shift+F10;
+// in an entry field the same three give the field's own edit menu with the actions after it.
+// The buttons, the results and the diagram name that menu in their tooltips.
 
 #include "window/compute_action.h"
 #include "window/controls.h"
@@ -13,6 +14,7 @@
 
 #include <QLocale>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -35,9 +37,19 @@ class Form1 final : public QWidget {
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   class View;  // the window as the compute action sees it
+
+  // The real emission Dopasuj was asked for, and the fields as it left them: while they still
+  // hold that, the emission field holds an assumed emission, and a further Dopasuj matches the
+  // same requirement again instead of taking that for a required one.
+  struct Requirement {
+    QString emission;  // as typed before Dopasuj
+    float ier = 0;     // [mA]
+    std::array<QString, kEntryCount> written;
+  };
 
   QWidget* createControl(const ControlRow& row);
   void connectButton(QPushButton* button, ButtonAction action);
@@ -47,6 +59,13 @@ class Form1 final : public QWidget {
   // Keeps a design just shown (nothing: the labels kept the earlier one).
   void keep(std::optional<Design> design);
   void popUpMenu(const QPoint& globalPosition);
+  void popUpFieldMenu(QLineEdit* field, const QPoint& globalPosition);
+  std::array<QString, kEntryCount> entryTexts() const;
+  bool requirementHolds() const;
+  void forgetRequirement();
+  // The title, the warning colour and the results' tooltips and descriptions, from the model,
+  // the requirement and the design shown.
+  void showState();
 
   NumberSymbols symbols_;                                // the locale's, read once
   std::array<QLineEdit*, 3> fields_{};                   // by EntryField
@@ -58,6 +77,8 @@ class Form1 final : public QWidget {
   // The design whose results the labels show: what is copied, saved and printed, whatever the
   // fields hold since.
   std::optional<Design> design_;
+  std::optional<Requirement> requirement_;
+  QString menuHint_;  // the tooltip that names the context menu
 };
 
 }  // namespace dravelin

@@ -6,6 +6,7 @@
 // here, so that the page's generator reads the same table.
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace dravelin {
@@ -47,6 +48,31 @@ static_assert(ActionsInEnumOrder(), "kFormActions is indexed by FormAction");
 
 constexpr const FormActionRow& ActionRow(FormAction action) {
   return kFormActions[static_cast<std::size_t>(action)];
+}
+
+// The heading of the actions where they follow an entry field's own edit menu, and the name of
+// the bar that offers them on the page.
+inline constexpr std::string_view kFormActionsHeading = "Działania";
+
+// The ways to the context menu, as the window's hint names them.
+inline constexpr std::string_view kContextMenuWays =
+    "Prawy przycisk myszy, klawisz Menu lub Shift+F10";
+
+// The hint on the window's buttons, results and diagram, so that the menu is found: its ways,
+// then each action with its shortcut, one a line, as the table holds them. A caption's "…" (a
+// dialog follows) is left out, where the shortcut follows it in brackets.
+inline std::string ContextMenuHint() {
+  constexpr std::string_view kEllipsis = "…";
+  std::string hint(kContextMenuWays);
+  hint += ':';
+  for (const FormActionRow& row : kFormActions) {
+    std::string_view caption = row.caption;
+    if (caption.ends_with(kEllipsis)) {
+      caption.remove_suffix(kEllipsis.size());
+    }
+    hint.append("\n").append(caption).append(" (").append(row.shortcut).append(")");
+  }
+  return hint;
 }
 
 }  // namespace dravelin

@@ -7,11 +7,12 @@
 namespace dravelin {
 
 std::optional<Design> RunMatchEmissionAction(ComputeView& view, const NumberSymbols& symbols,
-                                             TemperatureModel model) {
+                                             TemperatureModel model,
+                                             const std::optional<QString>& required) {
   if (!view.isEnabled()) {
     return std::nullopt;
   }
-  const auto entries = ReadViewEntries(view, symbols);
+  const auto entries = ReadViewEntries(view, symbols, required);
   const auto match = std::holds_alternative<MessageId>(entries)
                          ? std::variant<EmissionMatch, MessageId>(std::get<MessageId>(entries))
                          : MatchEmission(std::get<CathodeInputs>(entries), model);
@@ -25,7 +26,11 @@ std::optional<Design> RunMatchEmissionAction(ComputeView& view, const NumberSymb
   if (const auto note = ClosestMatchNote(found, symbols)) {
     view.showWarning(QString::fromStdString(*note), MessageTitle(MessageId::ClosestMatch));
   }
-  return RunComputeAction(view, symbols, model);
+  auto design = RunComputeAction(view, symbols, model);
+  if (design) {
+    design->requiredIer = std::get<CathodeInputs>(entries).Ie;
+  }
+  return design;
 }
 
 }  // namespace dravelin

@@ -10,9 +10,12 @@
 
 namespace dravelin {
 
-// The design now shown, or nothing when the entries were refused or no design gives the
-// required emission (the window then stays as it was).
+// The design now shown, carrying the emission required, or nothing when the entries were
+// refused or no design gives the required emission (the window then stays as it was). With
+// `required`, that text is the emission required instead of the field's: the requirement of an
+// earlier Dopasuj, while the field still holds the assumed emission it wrote.
 std::optional<Design> RunMatchEmissionAction(ComputeView& view, const NumberSymbols& symbols,
-                                             TemperatureModel model);
+                                             TemperatureModel model,
+                                             const std::optional<QString>& required = {});
 
 }  // namespace dravelin

@@ -39,6 +39,11 @@ UNSOLVABLE = "Żądanej emisji rzeczywistej nie da się uzyskać przy tych zało
 NEGATIVE_LENGTH = ("Uwaga: skuteczna długość katody jest ujemna: końce chłodzone są dłuższe niż "
                    "włókno, projekt nie nadaje się do użycia.")
 
+# What the results of such a design are described by on the page: why, and what to do.
+UNUSABLE_DESCRIPTION = NEGATIVE_LENGTH + " Należy zwiększyć napięcie żarzenia."
+# The window's warning colour, in which they are shown.
+WARNING_COLOUR = "rgb(176, 0, 0)"
+
 # The bar of the designer's actions under the window.
 ACTION_IDS = ["MatchEmission", "AnyTemperature", "CopyResults", "ShowSheet"]
 
@@ -713,6 +718,121 @@ class PageTest(BrowserTest):
         self.element("AnyTemperature").click()
         self.element("Command1").click()
         self.assertEqual(self.results(), self.expected(WORKED_EXAMPLES[0][2]))
+
+    def copied_cells(self):
+        self.element("CopyResults").click()
+        copied = self.driver.execute_async_script(
+            "navigator.clipboard.readText().then(arguments[0], (e) => arguments[0](String(e)))")
+        return {row[0]: row[1:] for row in (line.split("\t") for line in copied.splitlines())}
+
+    def test_any_temperature_recomputes_what_is_shown_and_the_title(self):
+        # As the window does: the switch alone changes the results, the copy, the sheet and the
+        # title, computed from the entries that gave the results, not from what was typed since.
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.compute(("100", "1000", "4"))
+        self.element("ShowSheet").click()
+        levels = self.results()
+        self.type_entries(("5", "5", "5"))
+        for checked, temp, title in ((True, "2565", "Obliczanie Dravelin – dowolna temperatura"),
+                                     (False, "2500", "Obliczanie Dravelin")):
+            with self.subTest(any_temperature=checked):
+                self.element("AnyTemperature").click()
+                self.assertEqual(self.element("AnyTemperature").is_selected(), checked)
+                self.assertIsNone(self.box())
+                self.assertEqual(self.driver.title, title)
+                self.assertEqual(self.element("LabelTemp").text, temp)
+                self.assertEqual(self.copied_cells()["temperatura pracy:"][0], temp)
+                self.assertIn(["result-Temp", temp], self.page_sheet_texts())
+                self.assertEqual([self.element(i).get_attribute("value") for i in ENTRY_IDS],
+                                 ["5", "5", "5"], "the fields are left as they are")
+        self.assertEqual(self.results(), levels)
+        # Before any results only the title changes.
+        self.setUp()
+        self.element("AnyTemperature").click()
+        self.assertEqual(self.driver.title, "Obliczanie Dravelin – dowolna temperatura")
+        self.assertEqual(self.results(), [""] * 7)
+        self.assertIsNone(self.box())
+
+    def unusable_marks(self):
+        """Per result label: its colour, and the texts it is described by."""
+        return self.driver.execute_script("""
+            return arguments[0].map((id) => {
+              const label = document.getElementById(id);
+              const ids = (label.getAttribute('aria-describedby') || '').split(' ');
+              return [getComputedStyle(label).color,
+                      ids.map((d) => document.getElementById(d).textContent)];
+            });""", RESULT_IDS)
+
+    def test_unusable_design_is_marked_until_a_usable_one_is_shown(self):
+        usable = self.unusable_marks()
+        for model in ("levels", "any"):
+            with self.subTest(model=model):
+                if self.element("AnyTemperature").is_selected() != (model == "any"):
+                    self.element("AnyTemperature").click()
+                self.compute(("100", "1000", in_language("1.5", self.LANGUAGE)))
+                self.assertIsNone(self.box())
+                self.assertTrue(self.element("LabelLs").text.startswith("-"))
+                for name, (colour, described), (plain_colour, plain) in zip(
+                        RESULT_IDS, self.unusable_marks(), usable):
+                    if name in ("LabelLs", "LabelIer"):
+                        self.assertEqual(colour, WARNING_COLOUR, name)
+                        self.assertEqual(described, plain + [UNUSABLE_DESCRIPTION], name)
+                    else:
+                        self.assertEqual((colour, described), (plain_colour, plain), name)
+                self.compute(("100", "1000", "4"))
+                self.assertEqual(self.unusable_marks(), usable)
+        # The one the window shows: the same red.
+        self.assertNotEqual(usable[0][0], WARNING_COLOUR)
+
+    def requirement_note(self):
+        return self.driver.execute_script(
+            "const n = document.getElementById('Requirement');"
+            "return n.hidden || n.getClientRects().length === 0 ? null : n.textContent")
+
+    def test_match_remembers_the_requirement(self):
+        # 20 mA of real emission, 2000 h, 2.5 V: Dopasuj writes the assumed 42.54709 mA. Pressed
+        # again, it matches the same 20 mA, until the user edits a field.
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        required = "żądana emisja rzeczywista: 20 mA"
+        self.type_entries(("20", "2000", in_language("2.5", self.LANGUAGE)))
+        self.assertIsNone(self.requirement_note())
+        self.element("MatchEmission").click()
+        self.assertIsNone(self.box())
+        written = self.element("TIe").get_attribute("value")
+        self.assertEqual(written, in_language("42.54709", self.LANGUAGE))
+        self.assertAlmostEqual(self.figure("LabelIer"), 20, delta=20e-4)
+        self.assertEqual(self.requirement_note(), required)
+        self.assertEqual(self.driver.title, "Obliczanie Dravelin – " + required)
+        shown = self.results()
+        for press in ("MatchEmission", "Command1", "MatchEmission"):
+            with self.subTest(again=press):
+                self.element(press).click()
+                self.assertIsNone(self.box())
+                self.assertEqual(self.element("TIe").get_attribute("value"), written)
+                self.assertEqual(self.results(), shown)
+                self.assertEqual(self.requirement_note(), required)
+        # The other model keeps it, and matches it.
+        self.element("AnyTemperature").click()
+        self.assertEqual(self.driver.title,
+                         "Obliczanie Dravelin – dowolna temperatura – " + required)
+        self.element("MatchEmission").click()
+        self.assertAlmostEqual(self.figure("LabelIer"), 20, delta=20e-4)
+        self.element("AnyTemperature").click()
+        self.element("MatchEmission").click()
+        self.assertEqual(self.element("TIe").get_attribute("value"), written)
+        self.assertEqual(self.results(), shown)
+        # An edit, even back to the same figure, forgets it.
+        from selenium.webdriver.common.keys import Keys
+        self.element("TT").send_keys("0")
+        self.element("TT").send_keys(Keys.BACKSPACE)
+        self.assertIsNone(self.requirement_note())
+        self.assertEqual(self.driver.title, "Obliczanie Dravelin")
+        self.element("MatchEmission").click()
+        self.assertAlmostEqual(self.figure("LabelIer"), 42.54709, delta=42.5e-4)
+        self.assertEqual(self.requirement_note(),
+                         "żądana emisja rzeczywista: %s mA" % written)
 
     def test_match_emission(self):
         for any_temperature in (False, True):

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -103,6 +104,17 @@ TEST(ComputeAction, SecondClickWritesTheSameTexts) {
   view.events.clear();
   RunComputeAction(view, kC);
   EXPECT_EQ(view.events, first);
+}
+
+// The design carries the entries as the fields show them, for the sheet and the copy: typed back,
+// they give the same singles.
+TEST(ComputeAction, DesignKeepsTheEntriesAsTyped) {
+  FakeView view;
+  view.type(" 1e2 ", "1000,0", "4,00");
+  const auto design = RunComputeAction(view, SymbolsOf(QLocale(QStringLiteral("pl_PL"))));
+  ASSERT_TRUE(design.has_value());
+  EXPECT_EQ(design->entryTexts, (std::array<std::string, kEntryCount>{" 1e2 ", "1000,0", "4,00"}));
+  EXPECT_FALSE(design->requiredIer.has_value()) << "Oblicz alone requires no emission";
 }
 
 TEST(ComputeAction, DisabledWindowIgnoresTheClick) {
@@ -242,6 +254,39 @@ TEST(MatchEmissionAction, RefusalsChangeNothing) {
       EXPECT_EQ(view.entries, typed);
     }
   }
+}
+
+// The design Dopasuj shows carries the emission it was asked for. Given a requirement (the one
+// an earlier Dopasuj remembered), that is matched instead of the field's figure, which then, as
+// it is the assumed emission for that requirement, stays as it is.
+TEST(MatchEmissionAction, MatchesTheRequirementGivenInsteadOfTheField) {
+  FakeView view;
+  view.type("20", "2000", "2.5");
+  const auto first = RunMatchEmissionAction(view, kC, TemperatureModel::Levels);
+  ASSERT_TRUE(first.has_value());
+  EXPECT_EQ(first->requiredIer, 20.0f);
+  const QString written = view.entries[EntryField::Ie];
+  EXPECT_EQ(written, QStringLiteral("42.54709"));
+  EXPECT_EQ(first->entryTexts[0], written.toStdString());
+
+  view.events.clear();
+  const auto again =
+      RunMatchEmissionAction(view, kC, TemperatureModel::Levels, QStringLiteral("20"));
+  ASSERT_TRUE(again.has_value());
+  EXPECT_EQ(view.entries[EntryField::Ie], written);
+  EXPECT_EQ(again->requiredIer, 20.0f);
+  EXPECT_EQ(again->results.Ier, first->results.Ier);
+
+  // Without it, the figure in the field is the one required: twice the emission.
+  const auto doubled = RunMatchEmissionAction(view, kC, TemperatureModel::Levels);
+  ASSERT_TRUE(doubled.has_value());
+  EXPECT_EQ(doubled->requiredIer, 42.54709f);
+  EXPECT_NEAR(doubled->results.Ier, 42.54709, 42.5 * 1e-4);
+
+  // A requirement that is not a number is refused as a typed one would be.
+  view.events.clear();
+  EXPECT_FALSE(RunMatchEmissionAction(view, kC, TemperatureModel::Levels, QStringLiteral("x")));
+  EXPECT_EQ(view.events, std::vector{Box(MessageId::NotANumber)});
 }
 
 TEST(MatchEmissionAction, DisabledWindowIgnoresIt) {

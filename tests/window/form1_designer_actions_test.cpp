@@ -8,6 +8,7 @@
 #include "modal_boxes.h"
 #include "window/form_actions.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
@@ -18,7 +19,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace dravelin::test_support {
 namespace {
@@ -134,14 +137,95 @@ TEST_F(Form1ActionsTest, ContextMenuOpensFromMouseAndKeyboard) {
       {"right click on a result", rightClick("LabelTemp")},
       {"right click on the diagram", rightClick("Picture1")},
       {"right click on a button", rightClick("Command2")},
-      {"Menu key", [this] { press(Qt::Key_Menu); }},
-      {"Shift+F10", [this] { press(Qt::Key_F10, Qt::ShiftModifier); }},
+      // Outside the fields; in a field they give its edit menu (below).
+      {"Menu key on a button",
+       [this] {
+         control("Command1").setFocus();
+         press(Qt::Key_Menu);
+       }},
+      {"Shift+F10 on a button",
+       [this] {
+         control("Command2").setFocus();
+         press(Qt::Key_F10, Qt::ShiftModifier);
+       }},
   };
   for (const Way& way : ways) {
     SCOPED_TRACE(way.name);
     activate();
     EXPECT_EQ(menuOpenedBy(way.open), expected);
   }
+}
+
+// In a field the right button, the Menu key and Shift+F10 give one menu: the field's own edit
+// menu, the designer's actions after it under their heading.
+TEST_F(Form1ActionsTest, InAFieldEveryWayGivesTheEditMenuWithTheActions) {
+  QList<QAction*> designer;
+  for (const FormActionRow& row : kFormActions) {
+    designer.push_back(&action(row.action));
+  }
+  for (const char* name : {"TIe", "TU"}) {
+    auto& field = control<QLineEdit>(name);
+    const std::vector<std::pair<const char*, std::function<void()>>> ways{
+        {"Menu key", [this] { press(Qt::Key_Menu); }},
+        {"Shift+F10", [this] { press(Qt::Key_F10, Qt::ShiftModifier); }},
+        // As a window system sends the Menu key or the right button to the field.
+        {"context menu event",
+         [&field] {
+           QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                                   field.mapToGlobal(QPoint(2, 2)));
+           QApplication::sendEvent(&field, &event);
+         }},
+    };
+    for (const auto& [way, open] : ways) {
+      SCOPED_TRACE(std::string(name) + ", " + way);
+      activate();
+      field.setFocus();
+      type(name, "12");
+      const QList<QAction*> actions = menuOpenedBy(open);
+      ASSERT_GT(actions.size(), designer.size() + 1);
+      EXPECT_EQ(actions.mid(actions.size() - designer.size()), designer);
+      const QAction* heading = actions[actions.size() - designer.size() - 1];
+      EXPECT_TRUE(heading->isSeparator());
+      EXPECT_EQ(heading->text(), QString::fromUtf8(kFormActionsHeading));
+      // Before them, the field's own menu as Qt makes it (undo, cut, copy, paste, select all).
+      const std::unique_ptr<QMenu> own(field.createStandardContextMenu());
+      const auto texts = [](const QList<QAction*>& list) {
+        QStringList out;
+        for (const QAction* a : list) {
+          out << a->text();
+        }
+        return out;
+      };
+      EXPECT_EQ(texts(actions.mid(0, actions.size() - designer.size() - 1)), texts(own->actions()));
+      EXPECT_GE(own->actions().size(), 5);
+      field.clear();
+    }
+  }
+}
+
+// The buttons, the results and the diagram say how to reach the menu and what it offers.
+TEST_F(Form1ActionsTest, ButtonsResultsAndDiagramNameTheMenuAndItsShortcuts) {
+  enter("100", "1000", "4");
+  QTest::mouseClick(&control("Command1"), Qt::LeftButton);
+  for (const char* name : {"Command1", "Command2", "Picture1", "LabelTteor", "LabelTemp", "LabelI",
+                           "Labeld", "LabelLk", "LabelLs", "LabelIer"}) {
+    SCOPED_TRACE(name);
+    const QString tip = control(name).toolTip();
+    EXPECT_TRUE(tip.contains(Utf8("Prawy przycisk myszy, klawisz Menu lub Shift+F10:")))
+        << tip.toStdString();
+    qsizetype at = 0;
+    for (const FormActionRow& row : kFormActions) {
+      QString caption = QString::fromUtf8(row.caption);
+      caption.remove(u'…');
+      const QString line = caption + QStringLiteral(" (") + QString::fromUtf8(row.shortcut) + u')';
+      const qsizetype found = tip.indexOf(line);
+      EXPECT_GE(found, at) << "missing or out of the table's order: " << line.toStdString();
+      at = std::max(found, at);
+    }
+  }
+  // The fields and the captions keep their own.
+  EXPECT_TRUE(control("TIe").toolTip().isEmpty());
+  EXPECT_TRUE(control("Label1").toolTip().isEmpty());
 }
 
 // 100 mA of real emission, 1000 h, 4 V: a design exists on the levels (2500 K) and at any
@@ -242,6 +326,121 @@ TEST_F(Form1ActionsTest, SheetThatCannotBeWrittenGivesTheReasonAndLeavesNothing)
       << "the reason is missing: " << boxes[0].text.toStdString();
   EXPECT_FALSE(QFileInfo::exists(target));
   EXPECT_TRUE(QDir(QStringLiteral("/sys/fs")).entryList({QStringLiteral("*.pdf*")}).isEmpty());
+}
+
+QString AccessibleDescription(QWidget& widget) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&widget);
+  return accessible == nullptr ? QString() : accessible->text(QAccessible::Description);
+}
+
+// Pixels in the label's text drawn in a strong red.
+int RedPixels(QWidget& label) {
+  const QImage image = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  int red = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      red += pixel.red() > 120 && pixel.green() < 70 && pixel.blue() < 70 ? 1 : 0;
+    }
+  }
+  return red;
+}
+
+// 100 mA, 1000 h, 1.5 V: the cooled ends are longer than the filament, on the levels and at any
+// temperature. The figures stay, in the warning colour, described by why and what to do; the
+// next usable design takes the mark away.
+TEST_F(Form1ActionsTest, UnusableDesignIsMarkedUntilAUsableOneIsShown) {
+  const QColor warning = QColor::fromString(kWarningColour);
+  const QString why = MessageText(MessageId::NegativeEffectiveLength);
+  const QString advice = Utf8("Należy zwiększyć napięcie żarzenia.");
+  const std::array<const char*, 7> names{"LabelTteor", "LabelTemp", "LabelI",  "Labeld",
+                                         "LabelLk",    "LabelLs",   "LabelIer"};
+  const auto marked = [](const char* name) {
+    return std::string_view(name) == "LabelLs" || std::string_view(name) == "LabelIer";
+  };
+  for (const bool any : {false, true}) {
+    SCOPED_TRACE(any ? "any temperature" : "levels");
+    action(FormAction::AnyTemperature).setChecked(any);
+    enter("100", "1000", "1.5");
+    QTest::mouseClick(&control("Command1"), Qt::LeftButton);
+    EXPECT_LT(number("LabelLs"), 0.0);
+    EXPECT_LT(number("LabelIer"), 0.0);
+    for (const char* name : names) {
+      SCOPED_TRACE(name);
+      auto& label = control<QLabel>(name);
+      const QString description = AccessibleDescription(label);
+      if (marked(name)) {
+        EXPECT_EQ(label.palette().color(QPalette::WindowText), warning);
+        EXPECT_GT(RedPixels(label), 0) << "the figure is not drawn in red";
+        EXPECT_TRUE(description.contains(why)) << description.toStdString();
+        EXPECT_TRUE(description.endsWith(why + u' ' + advice)) << description.toStdString();
+        EXPECT_TRUE(label.toolTip().startsWith(why + u' ' + advice))
+            << label.toolTip().toStdString();
+      } else {
+        EXPECT_NE(label.palette().color(QPalette::WindowText), warning);
+        EXPECT_FALSE(description.contains(why));
+      }
+    }
+    enter("100", "1000", "4");
+    QTest::mouseClick(&control("Command1"), Qt::LeftButton);
+    for (const char* name : {"LabelLs", "LabelIer"}) {
+      SCOPED_TRACE(name);
+      auto& label = control<QLabel>(name);
+      EXPECT_NE(label.palette().color(QPalette::WindowText), warning);
+      EXPECT_EQ(RedPixels(label), 0);
+      EXPECT_FALSE(AccessibleDescription(label).contains(why));
+      EXPECT_FALSE(label.toolTip().contains(why));
+    }
+  }
+}
+
+// 20 mA of real emission, 2000 h, 2.5 V: Dopasuj writes 42.54709 into the field. While the fields
+// hold what it wrote, the window shows what was required and a further Dopasuj matches that
+// again; an edit of any field forgets it.
+TEST_F(Form1ActionsTest, DopasujRemembersTheRequirementWhileTheFieldsHoldWhatItWrote) {
+  const QString required = Utf8("żądana emisja rzeczywista: 20 mA");
+  const auto match = [this] {
+    EXPECT_TRUE(CloseBoxesDuring([&] { shortcut(FormAction::MatchEmission); }).empty());
+  };
+  enter("20", "2000", "2.5");
+  match();
+  const QString written = control<QLineEdit>("TIe").text();
+  EXPECT_EQ(written, Utf8("42.54709"));
+  EXPECT_NEAR(number("LabelIer"), 20.0, 20.0 * 1e-4);
+  EXPECT_EQ(form->windowTitle(), Utf8("Obliczanie Dravelin – ") + required);
+  EXPECT_TRUE(control("LabelIer").toolTip().startsWith(required));
+  EXPECT_TRUE(AccessibleDescription(control("LabelIer")).endsWith(required));
+
+  // Again, to be sure: nothing changes. Nor does Oblicz, which computes for the same requirement.
+  const auto shown = Texts(*form);
+  match();
+  EXPECT_EQ(Texts(*form), shown);
+  QTest::mouseClick(&control("Command1"), Qt::LeftButton);
+  EXPECT_EQ(Texts(*form), shown);
+  EXPECT_TRUE(control("LabelIer").toolTip().startsWith(required));
+
+  // The other model keeps the requirement and matches it; back on the levels, the same field.
+  shortcut(FormAction::AnyTemperature);
+  EXPECT_EQ(form->windowTitle(), Utf8("Obliczanie Dravelin – dowolna temperatura – ") + required);
+  EXPECT_TRUE(control("LabelIer").toolTip().startsWith(required)) << "the design shown is for it";
+  match();
+  EXPECT_NEAR(number("LabelIer"), 20.0, 20.0 * 1e-4);
+  shortcut(FormAction::AnyTemperature);
+  match();
+  EXPECT_EQ(Texts(*form), shown);
+
+  // An edit, even back to the same figure, makes the field's figure the one required.
+  enter(written.toUtf8().constData(), "2000", "2.5");
+  EXPECT_EQ(form->windowTitle(), Utf8("Obliczanie Dravelin"));
+  match();
+  EXPECT_NEAR(number("LabelIer"), 42.54709, 42.5 * 1e-4);
+  EXPECT_EQ(form->windowTitle(),
+            Utf8("Obliczanie Dravelin – żądana emisja rzeczywista: 42.54709 mA"));
+  // Oblicz after an edit requires nothing.
+  enter("20", "2000", "2.5");
+  QTest::mouseClick(&control("Command1"), Qt::LeftButton);
+  EXPECT_FALSE(control("LabelIer").toolTip().contains(Utf8("żądana")));
+  EXPECT_EQ(form->windowTitle(), Utf8("Obliczanie Dravelin"));
 }
 
 }  // namespace
