@@ -63,7 +63,8 @@ void CheckCsvRow(const CathodeInputs& inputs) {
   std::size_t size = 0;
   std::FILE* out = open_memstream(&written, &size);
   Check(out != nullptr);
-  MakeMachineWriter(Format::Csv, Mode::Calculate, out)->design(1, {inputs, results});
+  MakeMachineWriter(Format::Csv, Mode::Calculate, out)
+      ->design(1, {inputs, results, TemperatureModel::Levels, {}, {}});
   Check(std::fclose(out) == 0);
   const std::string csv(written, size);
   std::free(written);

@@ -100,7 +100,8 @@ std::string Write(Format format, Mode mode, const auto& writeRows,
 TEST(CsvOutput, RowsReadBackToTheCalculationsSingles) {
   const std::string text = Write(Format::Csv, Mode::Calculate, [](RowWriter& writer) {
     for (std::size_t i = 0; i < kInputs.size(); ++i) {
-      writer.design(static_cast<int>(i + 1), {kInputs[i], CalculateCathode(kInputs[i])});
+      writer.design(static_cast<int>(i + 1),
+                    {kInputs[i], CalculateCathode(kInputs[i]), TemperatureModel::Levels, {}, {}});
     }
   });
   const std::vector<std::string> lines = Lines(text);
@@ -145,7 +146,7 @@ TEST(CsvOutput, RefusedRowKeepsItsLineAndQuotesTheReason) {
 
 TEST(JsonOutput, OneValidObjectPerRowWithTheCsvKeys) {
   const std::string text = Write(Format::Json, Mode::Calculate, [](RowWriter& writer) {
-    writer.design(1, {kInputs[1], CalculateCathode(kInputs[1])});
+    writer.design(1, {kInputs[1], CalculateCathode(kInputs[1]), TemperatureModel::Levels, {}, {}});
     writer.refusal(2, MessageId::NotANumber);
   });
   const std::vector<std::string> lines = Lines(text);
