@@ -47,31 +47,6 @@ bool IsHeader(const EntryTexts& fields) {
   return true;
 }
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-// A dot that groups thousands as a spreadsheet writes them, as in "1.000", "20.000" or
-// "2.500,5": one to three digits, the first not a zero, then the dot and exactly three digits.
-// Where the comma is the decimal separator, such a number is a thousand times what its dot
-// would make it.
-bool HoldsThousandsDot(std::string_view field) {
-  for (std::size_t dot = field.find('.'); dot != std::string_view::npos;
-       dot = field.find('.', dot + 1)) {
-    std::size_t lead = dot;
-    while (lead > 0 && IsDigit(field[lead - 1])) {
-      --lead;
-    }
-    const std::size_t after = dot + 4;
-    if (dot - lead >= 1 && dot - lead <= 3 && field[lead] != '0' && after <= field.size() &&
-        std::all_of(field.begin() + dot + 1, field.begin() + after, IsDigit) &&
-        (after == field.size() || !IsDigit(field[after]))) {
-      return true;
-    }
-  }
-  return false;
-}
-
 // The three fields of a line split at its separators, those of quoted fields aside; nothing
 // unless there are exactly three, or when a quote is left open or followed by more than blanks.
 // A quoted field, its doubled quotes made single, is written to `unquoted`.
@@ -179,13 +154,13 @@ bool LooksLikeUtf16(std::string_view line) {
 RowForm RowForm::Of(FieldSeparator separator, const NumberSymbols& user) {
   switch (separator) {
     case FieldSeparator::Semicolon:
-      return {separator, &DecimalCommaSymbols(), true};
+      return {separator, &DecimalCommaSymbols()};
     case FieldSeparator::Tab:
-      return {separator, &user, user.decimalPoint == ","};
+      return {separator, &user};
     case FieldSeparator::Comma:
       break;
   }
-  return {FieldSeparator::Comma, &MachineSymbols(), false};
+  return {FieldSeparator::Comma, &MachineSymbols()};
 }
 
 FieldSeparator SeparatorOf(std::string_view line) {
@@ -225,6 +200,16 @@ std::optional<FieldSeparator> SeparatorNamedBy(std::string_view line) {
   return std::nullopt;
 }
 
+std::variant<CathodeInputs, MessageId> ReadEntriesNamingThousandsDots(
+    const EntryTexts& texts, const NumberSymbols& numbers) {
+  // Named before anything else is refused: it is the likeliest reason a whole file is refused.
+  if (std::ranges::any_of(
+          texts, [&](std::string_view text) { return HoldsThousandsDot(text, numbers); })) {
+    return MessageId::ThousandsSeparator;
+  }
+  return ReadEntries(texts, numbers);
+}
+
 BatchLine ParseBatchLine(std::string_view line, const RowForm& form) {
   const auto start = RowStart(line);
   if (!start) {
@@ -241,10 +226,7 @@ BatchLine ParseBatchLine(std::string_view line, const RowForm& form) {
   if ((Lower(line[*start]) == 'i' || line[*start] == '"') && IsHeader(*fields)) {
     return HeaderLine{};
   }
-  if (form.decimalComma && std::ranges::any_of(*fields, HoldsThousandsDot)) {
-    return MessageId::ThousandsSeparator;
-  }
-  auto entries = ReadEntries(*fields, *form.numbers);
+  auto entries = ReadEntriesNamingThousandsDots(*fields, *form.numbers);
   if (const auto* refusal = std::get_if<MessageId>(&entries)) {
     return *refusal;
   }

@@ -15,6 +15,7 @@
 
 #include "calculation/cathode.h"
 #include "cli/line_reader.h"
+#include "core/evaluation.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 
@@ -38,9 +39,9 @@ enum class FieldSeparator : char { Comma = ',', Semicolon = ';', Tab = '\t' };
 // numbers.
 struct RowForm {
   FieldSeparator separator = FieldSeparator::Comma;
+  // Where their decimal separator is the comma, a dot before three digits is a thousands
+  // separator (HoldsThousandsDot).
   const NumberSymbols* numbers = &MachineSymbols();
-  // The comma is the decimal separator: a dot before three digits is a thousands separator.
-  bool decimalComma = false;
 
   // The form of a file of `separator`-separated rows, for a user whose numbers are `user`.
   static RowForm Of(FieldSeparator separator, const NumberSymbols& user);
@@ -54,6 +55,13 @@ FieldSeparator SeparatorOf(std::string_view line);
 // The separator named by a line "sep=;", "sep=," or "sep=" and a tab, as a spreadsheet writes it
 // first to name the separator of its file.
 std::optional<FieldSeparator> SeparatorNamedBy(std::string_view line);
+
+// The entries of a row or of the command line as ReadEntries reads them, save that a text
+// refused for a thousands dot is refused with a message that says so: a reader of files and
+// commands learns why "1.000" is refused where the comma is the decimal separator, where the
+// window keeps the book's message.
+std::variant<CathodeInputs, MessageId> ReadEntriesNamingThousandsDots(const EntryTexts& texts,
+                                                                      const NumberSymbols& numbers);
 
 // A line longer than LineReader::kLongestLine is refused as too long unless it is skipped.
 BatchLine ParseBatchLine(std::string_view line, const RowForm& form);

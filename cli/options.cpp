@@ -9,8 +9,11 @@ namespace dravelin::cli {
 
 namespace {
 
+// A negative entry too, and one refused later for its thousands dot ("-1.000" in German),
+// which is no option either.
 bool IsEntry(std::string_view arg, const NumberSymbols& symbols) {
-  return !arg.starts_with('-') || arg == "-" || ParseNumber(arg, symbols);
+  return !arg.starts_with('-') || arg == "-" || ParseNumber(arg, symbols) ||
+         HoldsThousandsDot(arg, symbols);
 }
 
 std::optional<Format> FormatNamed(std::string_view name) {
@@ -167,7 +170,9 @@ from the required emission current IE [mA], the required lifetime T [h] and the
 heating voltage U [V]. IE, T and U are read like the window's entry fields, in
 the user's locale (LC_ALL, LC_NUMERIC, LANG): its decimal separator, and where
 that is not a dot, a dot too when the number holds no locale separator. Group
-separators are not allowed ("1.000" is one in every locale).
+separators are not allowed: where the decimal separator is the comma, a dot
+before three digits ("1.000", "20.000") is refused as a thousands separator, as
+in a batch file, rather than read as a decimal point; elsewhere "1.000" is one.
 
 Options:
   --levels         show each temperature level tried, up to the one kept:
