@@ -475,6 +475,20 @@ INSTANTIATE_TEST_SUITE_P(
         BatchInputCase{"SeparatorLine", "sep=;\r\nIe;T;U\r\n1,5;1000;4\r\n;;\r\n", 0, {}, 1},
         BatchInputCase{"ThousandsDot", "1.000;20.000;4\n1,5;1000;4\n", 1,
                        RefusedLine(1, MessageId::ThousandsSeparator), 1},
+        // One record over two lines: refused once, under its first line.
+        BatchInputCase{"LineBreakInAQuotedField", "\"10\n0\",1000,4\n100,1000,4\n", 1,
+                       RefusedLine(1, MessageId::NotANumber), 1},
+        BatchInputCase{"Utf32LittleEndian",
+                       QByteArray("\xFF\xFE\0\0"
+                                  "1\0\0\0\n\0\0\0",
+                                  12),
+                       1, RefusedLine(1, MessageId::Utf32NotRead), 0},
+        BatchInputCase{"Utf32BigEndian",
+                       QByteArray("\0\0\xFE\xFF"
+                                  "\0\0\0"
+                                  "1\0\0\0\n",
+                                  12),
+                       1, RefusedLine(1, MessageId::Utf32NotRead), 0},
         BatchInputCase{"ThousandsDotInAPolishTabFile", "1,5\t1000\t4\n2.500\t1000\t4\n", 1,
                        RefusedLine(2, MessageId::ThousandsSeparator), 1, "pl_PL.UTF-8"}),
     [](const auto& info) { return std::string(info.param.name); });
