@@ -47,31 +47,6 @@ bool IsHeader(const EntryTexts& fields) {
   return true;
 }
 
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
-// A dot that groups thousands as a spreadsheet writes them, as in "1.000", "20.000" or
-// "2.500,5": one to three digits, the first not a zero, then the dot and exactly three digits.
-// Where the comma is the decimal separator, such a number is a thousand times what its dot
-// would make it.
-bool HoldsThousandsDot(std::string_view field) {
-  for (std::size_t dot = field.find('.'); dot != std::string_view::npos;
-       dot = field.find('.', dot + 1)) {
-    std::size_t lead = dot;
-    while (lead > 0 && IsDigit(field[lead - 1])) {
-      --lead;
-    }
-    const std::size_t after = dot + 4;
-    if (dot - lead >= 1 && dot - lead <= 3 && field[lead] != '0' && after <= field.size() &&
-        std::all_of(field.begin() + dot + 1, field.begin() + after, IsDigit) &&
-        (after == field.size() || !IsDigit(field[after]))) {
-      return true;
-    }
-  }
-  return false;
-}
-
 // The three fields of a line split at its separators, those of quoted fields aside; nothing
 // unless there are exactly three, or when a quote is left open or followed by more than blanks.
 // A quoted field, its doubled quotes made single, is written to `unquoted`.
@@ -151,6 +126,41 @@ class FieldSplitter {
   std::string unquoted_;
 };
 
+// Follows the quotes of a row line by line as FieldSplitter reads them, to find where a record
+// ends: a quote opens a field only at its start, blanks aside, and closes it unless doubled.
+class QuoteTracker {
+ public:
+  explicit QuoteTracker(char separator) : separator_(separator) {}
+
+  // Reads on through one more line of the row; whether a quoted field is open at its end, so
+  // that the line break belongs to the field.
+  bool openAfter(std::string_view line) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      const char c = line[i];
+      if (quoted_) {
+        if (c == '"') {
+          const bool doubled = i + 1 < line.size() && line[i + 1] == '"';
+          i += doubled ? 1 : 0;
+          quoted_ = doubled;
+        }
+      } else if (c == separator_) {
+        fieldStart_ = true;
+      } else if (fieldStart_ && c == '"') {
+        quoted_ = true;
+        fieldStart_ = false;
+      } else if (c != ' ' && (c != '\t' || separator_ == '\t')) {
+        fieldStart_ = false;
+      }
+    }
+    return quoted_;
+  }
+
+ private:
+  char separator_;
+  bool quoted_ = false;
+  bool fieldStart_ = true;
+};
+
 // Where the semicolon separates the fields, the comma is the decimal separator; a dot is taken
 // as one too, as in the user's entries in such a locale.
 const NumberSymbols& DecimalCommaSymbols() {
@@ -179,13 +189,13 @@ bool LooksLikeUtf16(std::string_view line) {
 RowForm RowForm::Of(FieldSeparator separator, const NumberSymbols& user) {
   switch (separator) {
     case FieldSeparator::Semicolon:
-      return {separator, &DecimalCommaSymbols(), true};
+      return {separator, &DecimalCommaSymbols()};
     case FieldSeparator::Tab:
-      return {separator, &user, user.decimalPoint == ","};
+      return {separator, &user};
     case FieldSeparator::Comma:
       break;
   }
-  return {FieldSeparator::Comma, &MachineSymbols(), false};
+  return {FieldSeparator::Comma, &MachineSymbols()};
 }
 
 FieldSeparator SeparatorOf(std::string_view line) {
@@ -225,6 +235,16 @@ std::optional<FieldSeparator> SeparatorNamedBy(std::string_view line) {
   return std::nullopt;
 }
 
+std::variant<CathodeInputs, MessageId> ReadEntriesNamingThousandsDots(
+    const EntryTexts& texts, const NumberSymbols& numbers) {
+  // Named before anything else is refused: it is the likeliest reason a whole file is refused.
+  if (std::ranges::any_of(
+          texts, [&](std::string_view text) { return HoldsThousandsDot(text, numbers); })) {
+    return MessageId::ThousandsSeparator;
+  }
+  return ReadEntries(texts, numbers);
+}
+
 BatchLine ParseBatchLine(std::string_view line, const RowForm& form) {
   const auto start = RowStart(line);
   if (!start) {
@@ -241,10 +261,7 @@ BatchLine ParseBatchLine(std::string_view line, const RowForm& form) {
   if ((Lower(line[*start]) == 'i' || line[*start] == '"') && IsHeader(*fields)) {
     return HeaderLine{};
   }
-  if (form.decimalComma && std::ranges::any_of(*fields, HoldsThousandsDot)) {
-    return MessageId::ThousandsSeparator;
-  }
-  auto entries = ReadEntries(*fields, *form.numbers);
+  auto entries = ReadEntriesNamingThousandsDots(*fields, *form.numbers);
   if (const auto* refusal = std::get_if<MessageId>(&entries)) {
     return *refusal;
   }
@@ -254,14 +271,49 @@ BatchLine ParseBatchLine(std::string_view line, const RowForm& form) {
 BatchReader::BatchReader(std::FILE* file, const NumberSymbols& user)
     : lines_(file, kPadding), user_(user) {}
 
+namespace {
+
+// The refusal of a line that holds a NUL byte: no text, or UTF-16 read without its byte order
+// mark where the first line shows it.
+BatchRow NulRow(LineNumber line, std::string_view text) {
+  const bool utf16 = line == 1 && LooksLikeUtf16(text);
+  return {line, utf16 ? MessageId::Utf16WithoutByteOrderMark : MessageId::NotText};
+}
+
+}  // namespace
+
+std::optional<BatchRow> BatchReader::readRecordOn(std::string_view first, char separator,
+                                                  bool& tooLong) {
+  QuoteTracker quotes(separator);
+  record_.assign(first);
+  for (bool open = quotes.openAfter(first); open;) {
+    const auto line = lines_.next();
+    if (!line) {
+      break;  // the end of the file: the quote is never closed
+    }
+    ++lineNumber_;
+    if (line->holdsNul) {
+      return NulRow(lineNumber_, line->text);
+    }
+    open = quotes.openAfter(line->text);
+    tooLong = tooLong || line->tooLong ||
+              record_.size() + 1 + line->text.size() > LineReader::kLongestLine;
+    if (!tooLong) {
+      record_ += '\n';
+      record_ += line->text;
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<BatchRow> BatchReader::next() {
   while (const auto line = lines_.next()) {
     ++lineNumber_;
-    const std::string_view text = line->text;
+    const LineNumber rowLine = lineNumber_;
+    std::string_view text = line->text;
+    bool tooLong = line->tooLong;
     if (line->holdsNul) {
-      const bool utf16 = lineNumber_ == 1 && LooksLikeUtf16(text);
-      return BatchRow{lineNumber_,
-                      utf16 ? MessageId::Utf16WithoutByteOrderMark : MessageId::NotText};
+      return NulRow(lineNumber_, text);
     }
     if (lineNumber_ == 1) {
       if (const auto named = SeparatorNamedBy(text)) {
@@ -269,9 +321,17 @@ std::optional<BatchRow> BatchReader::next() {
         continue;
       }
     }
+    // A quoted field that holds a line break: the row runs on over the next lines.
+    if (!tooLong && text.find('"') != std::string_view::npos && RowStart(text)) {
+      const char separator = static_cast<char>(form_ ? form_->separator : SeparatorOf(text));
+      if (auto refused = readRecordOn(text, separator, tooLong)) {
+        return refused;
+      }
+      text = record_;
+    }
     const RowForm form = form_ ? *form_ : RowForm::Of(SeparatorOf(text), user_);
     // Of a line too long to be kept, the reader keeps what follows its padding.
-    BatchLine parsed = !line->tooLong    ? ParseBatchLine(text, form)
+    BatchLine parsed = !tooLong          ? ParseBatchLine(text, form)
                        : !RowStart(text) ? BatchLine(SkippedLine{})
                                          : BatchLine(MessageId::RowTooLong);
     if (std::holds_alternative<SkippedLine>(parsed)) {
@@ -287,9 +347,13 @@ std::optional<BatchRow> BatchReader::next() {
       parsed = MessageId::NotANumber;  // the column names again, amid the rows
     }
     if (const auto* inputs = std::get_if<CathodeInputs>(&parsed)) {
-      return BatchRow{lineNumber_, *inputs};
+      return BatchRow{rowLine, *inputs};
     }
-    return BatchRow{lineNumber_, std::get<MessageId>(parsed)};
+    return BatchRow{rowLine, std::get<MessageId>(parsed)};
+  }
+  if (lines_.utf32() && lineNumber_ == 0) {
+    lineNumber_ = 1;
+    return BatchRow{1, MessageId::Utf32NotRead};
   }
   return std::nullopt;
 }

@@ -15,6 +15,7 @@
 
 #include "calculation/cathode.h"
 #include "cli/line_reader.h"
+#include "core/evaluation.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 
@@ -38,9 +39,9 @@ enum class FieldSeparator : char { Comma = ',', Semicolon = ';', Tab = '\t' };
 // numbers.
 struct RowForm {
   FieldSeparator separator = FieldSeparator::Comma;
+  // Where their decimal separator is the comma, a dot before three digits is a thousands
+  // separator (HoldsThousandsDot).
   const NumberSymbols* numbers = &MachineSymbols();
-  // The comma is the decimal separator: a dot before three digits is a thousands separator.
-  bool decimalComma = false;
 
   // The form of a file of `separator`-separated rows, for a user whose numbers are `user`.
   static RowForm Of(FieldSeparator separator, const NumberSymbols& user);
@@ -55,6 +56,13 @@ FieldSeparator SeparatorOf(std::string_view line);
 // first to name the separator of its file.
 std::optional<FieldSeparator> SeparatorNamedBy(std::string_view line);
 
+// The entries of a row or of the command line as ReadEntries reads them, save that a text
+// refused for a thousands dot is refused with a message that says so: a reader of files and
+// commands learns why "1.000" is refused where the comma is the decimal separator, where the
+// window keeps the book's message.
+std::variant<CathodeInputs, MessageId> ReadEntriesNamingThousandsDots(const EntryTexts& texts,
+                                                                      const NumberSymbols& numbers);
+
 // A line longer than LineReader::kLongestLine is refused as too long unless it is skipped.
 BatchLine ParseBatchLine(std::string_view line, const RowForm& form);
 
@@ -64,7 +72,11 @@ struct BatchRow {
 };
 
 // Every row of a batch file, in order; a bad row is a row too, with the reason it is refused.
-// A line that holds a NUL byte is refused as no text, and ends the file.
+// A row is a record as RFC 4180 has it: a quoted field may hold line breaks, and the row then
+// runs on over the lines up to the one that closes the quote (to the end of the file when none
+// does), counted from its first; a row longer than LineReader::kLongestLine in all is refused as
+// too long. A line that holds a NUL byte is refused as no text, and ends the file; a file in
+// UTF-32 is refused at its first line.
 class BatchReader {
  public:
   // `user` gives the numbers of tab-separated files; it must outlive the reader.
@@ -75,8 +87,15 @@ class BatchReader {
   int error() const { return lines_.error(); }  // the errno of the read that failed
 
  private:
+  // The lines that follow `first`, up to the one that closes the quoted field `first` leaves
+  // open, joined to it in record_ at line feeds; what refuses the row instead when they hold a
+  // NUL. `tooLong` is set once they are more than the longest line, and record_ then keeps
+  // only its start.
+  std::optional<BatchRow> readRecordOn(std::string_view first, char separator, bool& tooLong);
+
   LineReader lines_;
   const NumberSymbols& user_;
+  std::string record_;  // a row of more than one line
   LineNumber lineNumber_ = 0;
   std::optional<RowForm> form_;  // known from "sep=" or the first header or data row on
   bool rowsBegun_ = false;       // a header is no longer a header

@@ -168,6 +168,14 @@ void LineReader::startReading() {
     return;
   }
   const std::string_view start(block_.data(), end_);
+  // Checked before UTF-16: the little-endian mark of UTF-32 starts with that of UTF-16, and
+  // UTF-16 text that opened so would open with a NUL, no text either.
+  using std::string_view_literals::operator""sv;
+  if (start.starts_with("\xFF\xFE\0\0"sv) || start.starts_with("\0\0\xFE\xFF"sv)) {
+    utf32_ = true;
+    stopped_ = true;
+    return;
+  }
   if (start.starts_with("\xEF\xBB\xBF")) {
     begin_ = 3;
   }

@@ -4,7 +4,8 @@
 // Lines of a text file, one at a time, in constant memory however long the file or a line is.
 // The file is UTF-8, or UTF-16 of either byte order when it opens with a byte order mark; lines
 // come out in UTF-8 either way. A line ends at a line feed, a carriage return and a line feed, or
-// a carriage return alone. A NUL byte ends the reading: a file that holds one is no text.
+// a carriage return alone. A NUL byte ends the reading: a file that holds one is no text. A file
+// that opens with the byte order mark of UTF-32 is not read at all.
 
 #include <array>
 #include <cstddef>
@@ -44,6 +45,8 @@ class LineReader {
   std::optional<Line> next();
   bool failed() const { return failed_; }
   int error() const { return error_; }  // the errno of the read that failed
+  // The file opens with the byte order mark of UTF-32 (of either byte order), and gives no line.
+  bool utf32() const { return utf32_; }
 
  private:
   enum class Encoding { Utf8, Utf16LittleEndian, Utf16BigEndian };
@@ -72,6 +75,7 @@ class LineReader {
   bool stopped_ = false;              // a NUL was read, or reading failed
   bool failed_ = false;
   int error_ = 0;
+  bool utf32_ = false;
   Encoding encoding_ = Encoding::Utf8;
   std::vector<char> raw_;    // UTF-16 as read, not yet decoded
   std::size_t rawHeld_ = 0;  // how much of raw_ that is

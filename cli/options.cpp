@@ -10,8 +10,11 @@ namespace dravelin::cli {
 
 namespace {
 
+// A negative entry too, and one refused later for its thousands dot ("-1.000" in German),
+// which is no option either.
 bool IsEntry(std::string_view arg, const NumberSymbols& symbols) {
-  return !arg.starts_with('-') || arg == "-" || ParseNumber(arg, symbols);
+  return !arg.starts_with('-') || arg == "-" || ParseNumber(arg, symbols) ||
+         HoldsThousandsDot(arg, symbols);
 }
 
 std::optional<Format> FormatNamed(std::string_view name) {
@@ -173,7 +176,9 @@ from the required emission current IE [mA], the required lifetime T [h] and the
 heating voltage U [V]. IE, T and U are read like the window's entry fields, in
 the user's locale (LC_ALL, LC_NUMERIC, LANG): its decimal separator, and where
 that is not a dot, a dot too when the number holds no locale separator. Group
-separators are not allowed ("1.000" is one in every locale).
+separators are not allowed: where the decimal separator is the comma, a dot
+before three digits ("1.000", "20.000") is refused as a thousands separator, as
+in a batch file, rather than read as a decimal point; elsewhere "1.000" is one.
 
 Options:
   --levels         show each temperature level tried, up to the one kept:
@@ -187,8 +192,10 @@ Options:
                    line, dot decimal; or "Ie;T;U" with a decimal comma (or a
                    dot); or tab-separated, with numbers read as IE T U are. The
                    first row decides, or a first line "sep=;" (",", a tab).
-                   Fields may be quoted; UTF-8, or UTF-16 with a byte order
-                   mark; lines end in LF, CRLF or CR. Blank lines, rows of
+                   Fields may be quoted, and a row runs on over the line
+                   breaks a quoted field holds; UTF-8, or UTF-16 with a byte
+                   order mark (not UTF-32); lines end in LF, CRLF or CR.
+                   Blank lines, rows of
                    separators only, lines starting with # and a first row
                    "Ie,T,U" are skipped. A row may hold up to 65536 bytes.
                    Where the comma is the decimal separator, a dot before three

@@ -155,7 +155,7 @@ int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std
     }
   } else {
     const auto& e = options.entries;
-    const auto entries = ReadEntries({e[0], e[1], e[2]}, symbols);
+    const auto entries = ReadEntriesNamingThousandsDots({e[0], e[1], e[2]}, symbols);
     if (const auto* inputs = std::get_if<CathodeInputs>(&entries)) {
       allAccepted = WriteRow(options.mode, options.temperature, 1, *inputs, *writer);
       if (allAccepted && options.sheetPath) {

@@ -39,6 +39,8 @@ constexpr std::array kMessages{
     Message{MessageId::Utf16WithoutByteOrderMark, kWarningTitle,
             "Plik jest w UTF-16 bez znacznika kolejności bajtów: zapisz go w UTF-8 albo w UTF-16 "
             "ze znacznikiem!"},
+    Message{MessageId::Utf32NotRead, kWarningTitle,
+            "Plik jest w UTF-32, którego program nie obsługuje: zapisz go w UTF-8 albo w UTF-16!"},
     Message{MessageId::ThousandsSeparator, kWarningTitle,
             "Kropka przed trzema cyframi to separator tysięcy: zapisz liczbę bez niego!"},
     Message{MessageId::NegativeEffectiveLength, kWarningTitle,

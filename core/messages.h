@@ -20,6 +20,7 @@ enum class MessageId {
   RowTooLong,                 // a batch line beyond the longest the batch reads
   NotText,                    // a batch file that holds a NUL byte
   Utf16WithoutByteOrderMark,  // a batch file in UTF-16 that does not say its byte order
+  Utf32NotRead,               // a batch file in UTF-32, which is not read
   ThousandsSeparator,         // a dot before three digits where the comma is the decimal point
   NegativeEffectiveLength,    // the cooled ends are longer than the filament: not usable
   PageFailed,                 // the web page's calculation stopped on an internal fault

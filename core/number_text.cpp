@@ -267,6 +267,10 @@ std::string GeneralForm(double value, int digits, const NumberSymbols& symbols) 
   return InLocale(std::string_view(plain.data(), length), symbols);
 }
 
+bool IsAsciiDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
 }  // namespace
 
 const NumberSymbols& MachineSymbols() {
@@ -278,7 +282,30 @@ std::optional<double> ParseNumber(std::string_view text, const NumberSymbols& sy
   if (!IsWellFormedUtf8(text)) {
     return std::nullopt;  // malformed bytes are nothing, neither digits nor blanks
   }
+  if (HoldsThousandsDot(text, symbols)) {
+    return std::nullopt;
+  }
   return NumberScanner(TrimBlanks(text), symbols).read();
+}
+
+bool HoldsThousandsDot(std::string_view text, const NumberSymbols& symbols) {
+  if (symbols.decimalPoint != ",") {
+    return false;
+  }
+  for (std::size_t dot = text.find('.'); dot != std::string_view::npos;
+       dot = text.find('.', dot + 1)) {
+    std::size_t lead = dot;
+    while (lead > 0 && IsAsciiDigit(text[lead - 1])) {
+      --lead;
+    }
+    const std::size_t after = dot + 4;
+    if (dot - lead >= 1 && dot - lead <= 3 && text[lead] != '0' && after <= text.size() &&
+        std::all_of(text.begin() + dot + 1, text.begin() + after, IsAsciiDigit) &&
+        (after == text.size() || !IsAsciiDigit(text[after]))) {
+      return true;
+    }
+  }
+  return false;
 }
 
 std::optional<float> NarrowToSingle(double value) {

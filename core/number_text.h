@@ -31,7 +31,9 @@ const NumberSymbols& MachineSymbols();
 //   are allowed; digits are ASCII or the locale's own.
 // - The decimal separator is the locale's. Where it is not a dot, a dot is taken as one too when
 //   the text holds no locale separator: a dot is a decimal point to most engineers.
-// - Group separators are not allowed, so "1.000" is one, never a thousand.
+// - Group separators are not allowed. Where the decimal separator is a comma, a number that
+//   holds a thousands dot (HoldsThousandsDot) is no number at all: "1.000" there is a thousand
+//   to whoever wrote it, and reading it as one would give a design a thousand times off.
 // - "inf", "nan", hexadecimal and empty texts are not numbers, nor is text that is not
 //   well-formed UTF-8 (core/utf8.h), wherever the malformed bytes stand.
 // A number beyond the double range reads as an infinity of its sign, one too small for a double
@@ -40,6 +42,13 @@ std::optional<double> ParseNumber(std::string_view text, const NumberSymbols& sy
 
 // The text without the blanks ParseNumber ignores around a number.
 std::string_view TrimBlanks(std::string_view text);
+
+// Whether `text` groups thousands with a dot as a spreadsheet writes them where the comma is the
+// decimal separator ("1.000", "20.000", "-100.000", "2.500,5"): one to three ASCII digits, the
+// first not a zero, then a dot and exactly three digits that no further digit follows. Never in
+// a locale whose decimal separator is not a comma: there a dot is the decimal point ("1.000" in
+// English) or is taken as one ("1.000" in Arabic).
+bool HoldsThousandsDot(std::string_view text, const NumberSymbols& symbols);
 
 // Rounds to the nearest single. Nothing when the double is beyond the single range, that is
 // when the rounding would give an infinity.

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Batch input from bytes to CSV. Every line becomes a row or is skipped, in order and with its
-// line number, read with the separator that a first line "sep=" or the first header or data row
-// gives; a NUL ends the file; an accepted row holds usable entries; its design, written as CSV,
-// reads back to the same singles.
+// Batch input from bytes to CSV. Every line becomes a row or is skipped (or, where a quoted field
+// holds a line break, joins the row of its first line), in order and with its line number, read
+// with the separator that a first line "sep=" or the first header or data row gives; a NUL ends the
+// file; an accepted row holds usable entries; its design, written as CSV, reads back to the same
+// singles.
 
 #include "cli/batch.h"
 #include "cli/output.h"
@@ -63,7 +64,8 @@ void CheckCsvRow(const CathodeInputs& inputs) {
   std::size_t size = 0;
   std::FILE* out = open_memstream(&written, &size);
   Check(out != nullptr);
-  MakeMachineWriter(Format::Csv, Mode::Calculate, out)->design(1, {inputs, results});
+  MakeMachineWriter(Format::Csv, Mode::Calculate, out)
+      ->design(1, {inputs, results, TemperatureModel::Levels, {}, {}});
   Check(std::fclose(out) == 0);
   const std::string csv(written, size);
   std::free(written);
@@ -122,6 +124,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   bool modelHolds = !utf16;
+  // A quoted field may hold a line break, and its row then runs on over several lines: the
+  // model of one row a line holds only where no line leaves a quote open, which an even number
+  // of quotes on every line ensures.
+  modelHolds &= std::none_of(lines.begin(), lines.end(), [](std::string_view line) {
+    return std::count(line.begin(), line.end(), '"') % 2 != 0;
+  });
   for (std::size_t i = firstLine - 1; i < lines.size() && !form; ++i) {
     if (!std::holds_alternative<SkippedLine>(ParseBatchLine(lines[i], RowForm{}))) {
       form = RowForm::Of(SeparatorOf(lines[i]), kUser);
@@ -162,7 +170,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const auto* refusal = std::get_if<MessageId>(&row->entries);
       if (static_cast<std::size_t>(row->line) == nulLine) {
         Check(refusal != nullptr &&
-              (*refusal == MessageId::NotText || *refusal == MessageId::Utf16WithoutByteOrderMark));
+              (*refusal == MessageId::NotText || *refusal == MessageId::Utf16WithoutByteOrderMark ||
+               *refusal == MessageId::Utf32NotRead));
       } else {
         const BatchLine parsed = ParseBatchLine(line, fileForm);
         Check(std::holds_alternative<HeaderLine>(parsed)

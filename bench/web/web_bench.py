@@ -7,7 +7,9 @@
   set once the WebAssembly has started), loaded from file:// and from a local HTTP server;
 - the time from a click on Oblicz to the seven results being written.
 
-    bench/web/web_bench.py [--web-dir build/web] [--loads 30] [--clicks 500]
+    bench/web/web_bench.py [--web-dir build/web] [--loads 30] [--clicks 500] [--size-only]
+
+--size-only prints the size alone, without a browser: the figure the README quotes.
 
 Goals: under 300 KB in all, ready within 150 ms, a click answered within 5 ms.
 """
@@ -55,18 +57,31 @@ return [times, (performance.now() - start) / count];
 """
 
 
+# Every file under the folder, in subfolders too: all that is copied to a server. Each is
+# compressed alone, as a server compresses each response.
 def sizes(web_dir):
     raw = packed = 0
     rows = []
-    for name in sorted(os.listdir(web_dir)):
-        path = os.path.join(web_dir, name)
-        if os.path.isfile(path):
-            data = open(path, "rb").read()
+    for folder, subfolders, names in os.walk(web_dir):
+        subfolders.sort()
+        for name in sorted(names):
+            path = os.path.join(folder, name)
+            with open(path, "rb") as file:
+                data = file.read()
             size, gz = len(data), len(gzip.compress(data, 9))
-            rows.append((name, size, gz))
+            rows.append((os.path.relpath(path, web_dir), size, gz))
             raw += size
             packed += gz
     return rows, raw, packed
+
+
+def print_sizes(web_dir):
+    rows, raw, packed = sizes(web_dir)
+    print(f"Size of {web_dir} on disk, and gzip-compressed (level 9) as a server may send it:")
+    for name, size, gz in rows:
+        print(f"  {name:30} {size:8d} B  gzip {gz:8d} B")
+    print(f"  {'total':30} {raw:8d} B ({raw / 1024:.1f} KiB)  gzip {packed:8d} B "
+          f"({packed / 1024:.1f} KiB)   goal < 300 KB")
 
 
 # A static server in Node.js when there is one (Debian's emscripten brings it): Python's own
@@ -149,16 +164,15 @@ def main():
     parser.add_argument("--loads", type=int, default=30)
     parser.add_argument("--clicks", type=int, default=500)
     parser.add_argument("--language", default="pl")
+    parser.add_argument("--size-only", action="store_true",
+                        help="print the size of the page alone, without a browser")
     args = parser.parse_args()
     if not os.path.exists(os.path.join(args.web_dir, "index.html")):
         sys.exit(f"{args.web_dir}/index.html not found: build the web target first")
 
-    rows, raw, packed = sizes(args.web_dir)
-    print(f"Transfer size of {args.web_dir}:")
-    for name, size, gz in rows:
-        print(f"  {name:30} {size:8d} B  gzip {gz:8d} B")
-    print(f"  {'total':30} {raw:8d} B ({raw / 1024:.1f} KiB)  gzip {packed:8d} B "
-          f"({packed / 1024:.1f} KiB)   goal < 300 KB")
+    print_sizes(args.web_dir)
+    if args.size_only:
+        return
 
     server = Server(args.web_dir)
     empty_dir = tempfile.mkdtemp(prefix="dravelin-empty-")

@@ -9,12 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace dravelin {
 namespace {
@@ -68,6 +70,22 @@ TEST(TungstenTable, LevelsSampleJonesAndRichardsonDushman) {
   }
 }
 
+// H, the emission per watt, is no sample of Jones's table but J/W from it scaled down: the book
+// counts on less emission per watt than the hot surface alone would give, the less so the
+// cooler the level.
+double EmissionPerWatt(const TemperatureLevel& level, const JonesRow& row) {  // J/W [mA/W]
+  return 1000 * level.J / row.radiated;
+}
+
+TEST(TungstenTable, EmissionPerWattIsJOverWScaledDown) {
+  const std::map<int, JonesRow> jones = ReadJones();
+  for (const TemperatureLevel& level : kTemperatureLevels) {
+    const double ratio = level.H / EmissionPerWatt(level, jones.at(level.Temp));
+    EXPECT_GE(ratio, 0.78) << level.Temp;
+    EXPECT_LE(ratio, 1.0) << level.Temp;
+  }
+}
+
 TEST(TungstenTable, InterpolatedEmissionFollowsRichardsonDushman) {
   for (int kelvin = kCoolestTemperature; kelvin <= kHottestTemperature; ++kelvin) {
     EXPECT_NEAR(ConstantsAt(kelvin).J / RichardsonDushman(kelvin), 1, 0.016) << kelvin;
@@ -113,25 +131,129 @@ std::string AgreementTable() {
   table += "\nBetween the levels the interpolated J stays within " +
            Figure("%.2f %%", 100 * worst) + " of Richardson–Dushman (the farthest at " +
            std::to_string(worstKelvin) + " K).\n";
+
+  table +=
+      "\n| T [K] | H [mA/W] | W [W/cm²] | J/W [mA/W] | H/(J/W) |\n"
+      "|---:|---:|---:|---:|---:|\n";
+  double lowest = 1e9;
+  double highest = 0;
+  for (const TemperatureLevel& level : kTemperatureLevels) {
+    const JonesRow& row = jones.at(level.Temp);
+    const double perWatt = EmissionPerWatt(level, row);
+    lowest = std::min(lowest, level.H / perWatt);
+    highest = std::max(highest, level.H / perWatt);
+    table += "| " + std::to_string(level.Temp) + " | " + Figure("%g", level.H) + " | " +
+             Figure("%g", row.radiated) + " | " + Figure("%.2f", perWatt) + " | " +
+             Figure("%.3f", level.H / perWatt) + " |\n";
+  }
+  table += "\nH is " + Figure("%.2f", lowest) + " to " + Figure("%.2f", highest) +
+           " of J/W, with J from the level and W from Jones.\n";
   return table;
 }
 
-TEST(ModelPage, ShowsTheAgreementThisTestComputes) {
+// ln X linear in 1/T, between (hot, X_hot) and (cold, X_cold), at `kelvin`: the interpolation of
+// the design at any temperature.
+double InverseTemperatureForm(double hot, double xHot, double cold, double xCold, double kelvin) {
+  const double fraction = (1 / kelvin - 1 / hot) / (1 / cold - 1 / hot);
+  return std::exp(std::log(xHot) + (std::log(xCold) - std::log(xHot)) * fraction);
+}
+
+// ln X linear in ln T: a power of T, as radiation and resistance follow.
+double PowerLawForm(double hot, double xHot, double cold, double xCold, double kelvin) {
+  const double fraction = (std::log(kelvin) - std::log(hot)) / (std::log(cold) - std::log(hot));
+  return std::exp(std::log(xHot) + (std::log(xCold) - std::log(xHot)) * fraction);
+}
+
+double StraightLineForm(double hot, double xHot, double cold, double xCold, double kelvin) {
+  return xHot + (xCold - xHot) * (kelvin - hot) / (cold - hot);
+}
+
+// How far the interpolation of each constant strays from the other smooth forms halfway between
+// two levels, and how well it rebuilds Jones's A′ and V′ of a row from the rows 100 K either
+// side, as the page on the model shows it.
+std::string InterpolationFigures() {
+  std::string text =
+      "| constant | from a power of T | from a straight line |\n"
+      "|---|---:|---:|\n";
+  const std::pair<const char*, double TemperatureLevel::*> kConstants[] = {
+      {"B", &TemperatureLevel::B},
+      {"C", &TemperatureLevel::C},
+      {"H", &TemperatureLevel::H},
+      {"J", &TemperatureLevel::J},
+      {"Kt", &TemperatureLevel::Kt}};
+  const auto row = [&](const char* name, const auto& constantOf) {
+    double power = 0;
+    double straight = 0;
+    for (std::size_t i = 0; i + 1 < kTemperatureLevels.size(); ++i) {
+      const TemperatureLevel& hot = kTemperatureLevels[i];
+      const TemperatureLevel& cold = kTemperatureLevels[i + 1];
+      const double middle = (hot.Temp + cold.Temp) / 2.0;
+      const double args[] = {static_cast<double>(hot.Temp), constantOf(hot),
+                             static_cast<double>(cold.Temp), constantOf(cold), middle};
+      const double form = InverseTemperatureForm(args[0], args[1], args[2], args[3], middle);
+      power = std::max(
+          power, std::abs(form / PowerLawForm(args[0], args[1], args[2], args[3], middle) - 1));
+      straight = std::max(
+          straight,
+          std::abs(form / StraightLineForm(args[0], args[1], args[2], args[3], middle) - 1));
+    }
+    text += std::string("| ") + name + " | " + Figure("%.3f %%", 100 * power) + " | " +
+            Figure("%.3f %%", 100 * straight) + " |\n";
+  };
+  row("K", [](const TemperatureLevel& level) { return static_cast<double>(level.K); });
+  for (const auto& [name, member] : kConstants) {
+    row(name, [member](const TemperatureLevel& level) { return level.*member; });
+  }
+
+  const std::map<int, JonesRow> jones = ReadJones();
+  double currentMiss = 0;
+  double voltageMiss = 0;
+  for (int kelvin = 2300; kelvin <= 2800; kelvin += 100) {
+    const double hot = kelvin + 100;
+    const double cold = kelvin - 100;
+    const auto miss = [&](double (*reduced)(const JonesRow&)) {
+      const double form = InverseTemperatureForm(hot, reduced(jones.at(kelvin + 100)), cold,
+                                                 reduced(jones.at(kelvin - 100)), kelvin);
+      return std::abs(form / reduced(jones.at(kelvin)) - 1);
+    };
+    currentMiss = std::max(currentMiss, miss(ReducedCurrent));
+    voltageMiss = std::max(voltageMiss, miss(ReducedVoltage));
+  }
+  text +=
+      "\nRebuilt from the rows 100 K either side (2300 to 2800 K), Jones's A′ is missed by at "
+      "most " +
+      Figure("%.2f %%", 100 * currentMiss) + " and V′ by " + Figure("%.2f %%", 100 * voltageMiss) +
+      ".\n";
+  return text;
+}
+
+// The text between the page's markers <!-- NAME: written by ... --> and <!-- end of NAME -->.
+std::string PageBlock(const std::string& page, const std::string& name) {
+  const std::string begin =
+      "<!-- " + name + ": written by tests/calculation/tungsten_table_test.cpp -->\n";
+  const std::string end = "<!-- end of " + name + " -->";
+  const std::size_t from = page.find(begin);
+  const std::size_t to = page.find(end);
+  EXPECT_NE(from, std::string::npos) << name;
+  EXPECT_NE(to, std::string::npos) << name;
+  if (from == std::string::npos || to == std::string::npos) {
+    return {};
+  }
+  return page.substr(from + begin.size(), to - from - begin.size());
+}
+
+TEST(ModelPage, ShowsTheFiguresThisTestComputes) {
   std::ifstream file(DRAVELIN_MODEL_PAGE);
   ASSERT_TRUE(file) << DRAVELIN_MODEL_PAGE;
   std::stringstream text;
   text << file.rdbuf();
   const std::string page = text.str();
-  const std::string begin =
-      "<!-- agreement: written by tests/calculation/tungsten_table_test.cpp -->\n";
-  const std::string end = "<!-- end of agreement -->";
-  const std::size_t from = page.find(begin);
-  const std::size_t to = page.find(end);
-  ASSERT_NE(from, std::string::npos);
-  ASSERT_NE(to, std::string::npos);
-  const std::string shown = page.substr(from + begin.size(), to - from - begin.size());
-  EXPECT_EQ(shown, AgreementTable()) << "the page should show, between its markers:\n"
-                                     << AgreementTable();
+  EXPECT_EQ(PageBlock(page, "agreement"), AgreementTable())
+      << "the page should show, between its agreement markers:\n"
+      << AgreementTable();
+  EXPECT_EQ(PageBlock(page, "interpolation"), InterpolationFigures())
+      << "the page should show, between its interpolation markers:\n"
+      << InterpolationFigures();
 }
 
 }  // namespace

@@ -429,6 +429,66 @@ INSTANTIATE_TEST_SUITE_P(
                  {{1, CathodeInputs{100, 1000, 4}}, {2, MessageId::NotText}}}),
     [](const auto& info) { return info.param.name; });
 
+// UTF-32 is read by nothing here: said once, whatever its byte order, and nothing is read.
+INSTANTIATE_TEST_SUITE_P(
+    Utf32, BatchFileTest,
+    testing::Values(FileCase{"LittleEndian",
+                             "\xFF\xFE\0\0"
+                             "1\0\0\0,\0\0\0"
+                             "1\0\0\0,\0\0\0"
+                             "1\0\0\0\n\0\0\0"s,
+                             {{1, MessageId::Utf32NotRead}}},
+                    FileCase{"BigEndian",
+                             "\0\0\xFE\xFF"
+                             "\0\0\0"
+                             "1\0\0\0,\0\0\0"
+                             "1\0\0\0,\0\0\0"
+                             "1\0\0\0\n"s,
+                             {{1, MessageId::Utf32NotRead}}},
+                    FileCase{"MarkAlone", "\0\0\xFE\xFF"s, {{1, MessageId::Utf32NotRead}}}),
+    [](const auto& info) { return info.param.name; });
+
+// A quoted field may hold a line break, as RFC 4180 allows: the record runs on to the line that
+// closes the quote, is read as one row and refused at most once, under the number of its first
+// line. A quote opens a field only at its start; one left open runs to the end of the file.
+INSTANTIATE_TEST_SUITE_P(
+    LineBreakInAQuotedField, BatchFileTest,
+    testing::Values(FileCase{"RefusedOnce",
+                             "\"10\n0\",1000,4\n100,1000,4\n",
+                             {{1, MessageId::NotANumber}, {3, CathodeInputs{100, 1000, 4}}}},
+                    FileCase{"CarriageReturnsLineFeeds",
+                             "Ie;T;U\r\n\"1\r\n5\";1000;4\r\n1,5;1000;4\r\n",
+                             {{2, MessageId::NotANumber}, {4, CathodeInputs{1.5f, 1000, 4}}}},
+                    FileCase{"BlankLineAndCommentInside",
+                             "100,\"1000\n\n# 1000\n\",4\n7.5,300,6.3\n",
+                             {{1, MessageId::NotANumber}, {5, CathodeInputs{7.5f, 300, 6.3f}}}},
+                    // A line break is a blank around the number, as any other.
+                    FileCase{
+                        "AfterTheNumber", "\"100\n\",1000,4\n", {{1, CathodeInputs{100, 1000, 4}}}},
+                    // The whole record decides the separator of the file.
+                    FileCase{"DecidesTheSeparator",
+                             "\"1\n\";1000;4\n1,5;1000;4\n",
+                             {{1, CathodeInputs{1, 1000, 4}}, {3, CathodeInputs{1.5f, 1000, 4}}}},
+                    FileCase{"NeverClosed",
+                             "100,1000,4\n\"100,1000,4\n100,1000,4\n",
+                             {{1, CathodeInputs{100, 1000, 4}}, {2, MessageId::MalformedRow}}},
+                    FileCase{"QuoteAmidAFieldOpensNothing",
+                             "100\",1000,4\n100,1000,4\n",
+                             {{1, MessageId::NotANumber}, {2, CathodeInputs{100, 1000, 4}}}},
+                    FileCase{"TooLong",
+                             "\"1" +
+                                 [] {
+                                   std::string lines;
+                                   for (int i = 0; i < 70; ++i) {
+                                     lines += '\n' + std::string(1000, 'x');
+                                   }
+                                   return lines;
+                                 }() +
+                                 "\n\",1,1\n100,1000,4\n",
+                             {{1, MessageId::RowTooLong}, {73, CathodeInputs{100, 1000, 4}}}},
+                    FileCase{"NulInside", "\"1\n\0\n\",1,1\n"s, {{2, MessageId::NotText}}}),
+    [](const auto& info) { return info.param.name; });
+
 // "sep=" on the first line names the separator; the header after it is still a header. Rows of
 // separators only are blank rows, and decide no separator.
 INSTANTIATE_TEST_SUITE_P(

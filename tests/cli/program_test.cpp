@@ -119,6 +119,27 @@ TEST(DravelinCalc, DotReadsAsDecimalSeparatorInEveryLocale) {
   }
 }
 
+// Where the comma is the decimal separator, "1.000" is a thousand to whoever typed it: refused
+// as a batch row would be, with the message that says why, and never read as one. In English it
+// is one.
+TEST(DravelinCalc, ThousandsDotIsRefusedAsInABatch) {
+  for (const char* locale : {"de_DE.UTF-8", "pl_PL.UTF-8"}) {
+    for (const auto& args :
+         {Args({"1.000", "20.000", "4"}), Args({"--solve", "100", "1000", "2.500"}),
+          Args({"-1.000", "1000", "4"})}) {
+      const Outcome outcome = RunCalc(args, locale);
+      EXPECT_EQ(outcome.status, 1) << locale << ' ' << args.join(u' ').toStdString();
+      EXPECT_EQ(outcome.out.toStdString(), "") << locale;
+      EXPECT_EQ(outcome.err.toStdString(), Line(MessageId::ThousandsSeparator).toStdString())
+          << locale << ' ' << args.join(u' ').toStdString();
+    }
+  }
+  const Outcome english = RunCalc(Args({"--format", "csv", "1.000", "20.000", "4"}), "en_US.UTF-8");
+  const Outcome one = RunCalc(Args({"--format", "csv", "1", "20", "4"}), "C");
+  EXPECT_EQ(english.status, 0);
+  EXPECT_EQ(english.out, one.out);
+}
+
 TEST(DravelinCalc, ShortfallWarnsAndStillWritesTheDesign) {
   const Outcome outcome = RunCalc(Args({"20", "20000", "4"}));
   EXPECT_EQ(outcome.status, 0);
@@ -456,6 +477,20 @@ INSTANTIATE_TEST_SUITE_P(
         BatchInputCase{"SeparatorLine", "sep=;\r\nIe;T;U\r\n1,5;1000;4\r\n;;\r\n", 0, {}, 1},
         BatchInputCase{"ThousandsDot", "1.000;20.000;4\n1,5;1000;4\n", 1,
                        RefusedLine(1, MessageId::ThousandsSeparator), 1},
+        // One record over two lines: refused once, under its first line.
+        BatchInputCase{"LineBreakInAQuotedField", "\"10\n0\",1000,4\n100,1000,4\n", 1,
+                       RefusedLine(1, MessageId::NotANumber), 1},
+        BatchInputCase{"Utf32LittleEndian",
+                       QByteArray("\xFF\xFE\0\0"
+                                  "1\0\0\0\n\0\0\0",
+                                  12),
+                       1, RefusedLine(1, MessageId::Utf32NotRead), 0},
+        BatchInputCase{"Utf32BigEndian",
+                       QByteArray("\0\0\xFE\xFF"
+                                  "\0\0\0"
+                                  "1\0\0\0\n",
+                                  12),
+                       1, RefusedLine(1, MessageId::Utf32NotRead), 0},
         BatchInputCase{"ThousandsDotInAPolishTabFile", "1,5\t1000\t4\n2.500\t1000\t4\n", 1,
                        RefusedLine(2, MessageId::ThousandsSeparator), 1, "pl_PL.UTF-8"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -78,9 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Where the decimal separator is a comma, a dot is one too, never a group separator.
 INSTANTIATE_TEST_SUITE_P(
     DotFallback, ParseNumberTest,
-    testing::Values(ParseCase{"pl_PL", "0.5", 0.5}, ParseCase{"pl_PL", "1.000", 1.0},
+    testing::Values(ParseCase{"pl_PL", "0.5", 0.5}, ParseCase{"pl_PL", "2.5", 2.5},
                     ParseCase{"pl_PL", "1.5e3", 1500.0}, ParseCase{"de_DE", "0.125", 0.125},
-                    ParseCase{"de_DE", "1.000", 1.0}, ParseCase{"de_DE", "-7.5", -7.5},
+                    ParseCase{"de_DE", "1.00", 1.0}, ParseCase{"de_DE", "-7.5", -7.5},
                     ParseCase{"pl_PL", "1,5.3", std::nullopt},
                     ParseCase{"de_DE", "1.000,5", std::nullopt},
                     // Every locale whose separator is not a dot takes a dot too.
@@ -89,6 +89,24 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"sv_SE", "\u22122,5", -2.5},
                     // Not in a dot locale: there a comma is never a decimal separator.
                     ParseCase{"en_US", "1,5", std::nullopt}));
+
+// Yet where the comma is the decimal separator, a dot before exactly three digits is how a
+// spreadsheet groups thousands: such a text is no number rather than a thousandth of what its
+// writer meant. A dot before fewer or more digits, after a zero or after more than three digits
+// groups nothing and is a decimal point; in a dot locale, or one with another separator, it
+// always is.
+INSTANTIATE_TEST_SUITE_P(
+    ThousandsDot, ParseNumberTest,
+    testing::Values(ParseCase{"pl_PL", "1.000", std::nullopt},
+                    ParseCase{"de_DE", "20.000", std::nullopt},
+                    ParseCase{"de_DE", " 1.000 ", std::nullopt},
+                    ParseCase{"pl_PL", "-100.000", std::nullopt},
+                    ParseCase{"sv_SE", "\u22121.000", std::nullopt},
+                    ParseCase{"fr_FR", "1.000.000", std::nullopt},
+                    ParseCase{"de_DE", "1.000e3", std::nullopt}, ParseCase{"pl_PL", "0.500", 0.5},
+                    ParseCase{"pl_PL", "01.000", 1.0}, ParseCase{"pl_PL", "1.0005", 1.0005},
+                    ParseCase{"pl_PL", "1234.567", 1234.567}, ParseCase{"en_US", "1.000", 1.0},
+                    ParseCase{"C", "20.000", 20.0}, ParseCase{"ar_EG", "1.000", 1.0}));
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, ParseNumberTest,

@@ -89,8 +89,10 @@ TEST(ParseNumber, AgreesWithQLocale) {
     for (const char* text : kTexts) {
       const QString typed = QString::fromUtf8(text);
       std::optional<double> reference = QLocaleReads(typed, locale);
-      // A dot is a decimal point in a comma locale when the text holds no comma.
-      if (!reference && symbols.decimalPoint == "," && !typed.contains(u',')) {
+      // A dot is a decimal point in a comma locale when the text holds no comma, save before
+      // exactly three digits, where it groups thousands.
+      if (!reference && symbols.decimalPoint == "," && !typed.contains(u',') &&
+          !HoldsThousandsDot(text, symbols)) {
         reference = QLocaleReads(QString(typed).replace(u'.', u','), locale);
       }
       const std::optional<double> plain = ParseNumber(text, symbols);

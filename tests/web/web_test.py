@@ -78,7 +78,9 @@ NUMBER_READING = {
         (("2,5", "1000", "4"), None, ("2.5", "1000", "4")),
         (("2.5", "1000", "4"), None, ("2.5", "1000", "4")),     # a dot is a decimal point too
         ((" 1,5e2 ", "1E3", "+4"), None, ("150", "1000", "4")),
-        (("1.000", "1000", "4"), None, ("1", "1000", "4")),     # never a thousand
+        (("2.50", "1000", "4"), None, ("2.5", "1000", "4")),
+        (("1.000", "1000", "4"), NOT_A_NUMBER, None),           # a thousands dot: never one
+        (("100", "20.000", "4"), NOT_A_NUMBER, None),
         (("1 000", "1000", "4"), NOT_A_NUMBER, None),           # no group separators
         (("1,000.5", "1000", "4"), NOT_A_NUMBER, None),
         (("2,5,", "1000", "4"), NOT_A_NUMBER, None),
@@ -89,6 +91,7 @@ NUMBER_READING = {
         ((" 1.5e2 ", "1E3", "+4"), None, ("150", "1000", "4")),
         (("2,5", "1000", "4"), NOT_A_NUMBER, None),             # a comma is not a decimal point
         (("1,000", "1000", "4"), NOT_A_NUMBER, None),           # nor a group separator
+        (("1.000", "1000", "4"), None, ("1", "1000", "4")),     # a dot is a decimal point
     ],
 }
 

@@ -237,5 +237,44 @@ TEST(Form1Results, EveryResultIsShownWholeOnItsLine) {
   }
 }
 
+// Where the comma is the decimal separator, "1.000" is a thousand to whoever typed it: the
+// window refuses it with the book's box rather than design for 1 mA, and still takes a dot
+// before fewer digits as the decimal point.
+TEST(Form1Entries, ThousandsDotIsNoNumberWhereTheCommaIsTheDecimalSeparator) {
+  struct Typed {
+    std::array<const char*, 3> entries;
+    bool refused;
+  };
+  const Typed kTyped[] = {{{"1.000", "20", "4"}, true},
+                          {{"100", "20.000", "4"}, true},
+                          {{"100", "1000", "2.500"}, true},
+                          {{"100", "1000", "2.5"}, false}};
+  for (const char* locale : {"de_DE", "pl_PL"}) {
+    for (const Typed& typed : kTyped) {
+      SCOPED_TRACE(std::string(locale) + " " + typed.entries[0] + " " + typed.entries[1] + " " +
+                   typed.entries[2]);
+      Form1 form{QLocale(Utf8(locale))};
+      form.show();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+      const std::array<const char*, 3> fields{"TIe", "TT", "TU"};
+      for (std::size_t i = 0; i < fields.size(); ++i) {
+        QTest::keyClicks(form.findChild<QLineEdit*>(Utf8(fields[i])), Utf8(typed.entries[i]));
+      }
+      const auto boxes = CloseBoxesDuring([&] {
+        QTest::mouseClick(form.findChild<QPushButton*>(Utf8("Command1")), Qt::LeftButton);
+      });
+      const QString ier = form.findChild<QLabel*>(Utf8("LabelIer"))->text();
+      if (typed.refused) {
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, MessageText(MessageId::NotANumber));
+        EXPECT_TRUE(ier.isEmpty()) << ier.toStdString();
+      } else {
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_FALSE(ier.isEmpty());
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace dravelin::test_support
