@@ -10,11 +10,9 @@ namespace dravelin::cli {
 
 namespace {
 
-// A negative entry too, and one refused later for its thousands dot ("-1.000" in German),
-// which is no option either.
+// "-" alone is an entry too: refused as no number rather than taken for an option.
 bool IsEntry(std::string_view arg, const NumberSymbols& symbols) {
-  return !arg.starts_with('-') || arg == "-" || ParseNumber(arg, symbols) ||
-         HoldsThousandsDot(arg, symbols);
+  return arg == "-" || IsEntryArgument(arg, symbols);
 }
 
 std::optional<Format> FormatNamed(std::string_view name) {

@@ -288,6 +288,11 @@ std::optional<double> ParseNumber(std::string_view text, const NumberSymbols& sy
   return NumberScanner(TrimBlanks(text), symbols).read();
 }
 
+bool IsEntryArgument(std::string_view arg, const NumberSymbols& symbols) {
+  return !arg.starts_with('-') || ParseNumber(arg, symbols).has_value() ||
+         HoldsThousandsDot(arg, symbols);
+}
+
 bool HoldsThousandsDot(std::string_view text, const NumberSymbols& symbols) {
   if (symbols.decimalPoint != ",") {
     return false;

@@ -50,6 +50,11 @@ std::string_view TrimBlanks(std::string_view text);
 // English) or is taken as one ("1.000" in Arabic).
 bool HoldsThousandsDot(std::string_view text, const NumberSymbols& symbols);
 
+// Whether a command-line argument is an entry rather than an option: whatever does not start with
+// a minus, and a negative number, one refused later for its thousands dot ("-1.000" in German)
+// included, so that both programs give it the entries' message rather than an unknown option's.
+bool IsEntryArgument(std::string_view arg, const NumberSymbols& symbols);
+
 // Rounds to the nearest single. Nothing when the double is beyond the single range, that is
 // when the rounding would give an infinity.
 std::optional<float> NarrowToSingle(double value);

@@ -14,10 +14,6 @@ bool AsksForSheet(std::string_view arg) {
   return arg == "--sheet" || arg.starts_with("--sheet=");
 }
 
-bool IsEntry(std::string_view arg, const NumberSymbols& symbols) {
-  return !arg.starts_with('-') || ParseNumber(arg, symbols).has_value();
-}
-
 }  // namespace
 
 std::optional<SheetCommandLine> ParseSheetCommand(std::span<const std::string_view> args,
@@ -31,7 +27,7 @@ std::optional<SheetCommandLine> ParseSheetCommand(std::span<const std::string_vi
   bool optionsEnded = false;
   for (std::size_t next = 0; next < args.size();) {
     const std::string_view arg = args[next++];
-    if (optionsEnded || IsEntry(arg, symbols)) {
+    if (optionsEnded || IsEntryArgument(arg, symbols)) {
       entries.push_back(arg);
       continue;
     }

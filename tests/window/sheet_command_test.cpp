@@ -54,6 +54,10 @@ TEST(SheetCommand, NumbersStartingWithAMinusAreEntries) {
   const auto comma = Parse({"--sheet", "a.pdf", "-2,5", "1", "1"}, polish);
   ASSERT_TRUE(comma);
   EXPECT_TRUE(std::holds_alternative<SheetCommand>(*comma));
+  // Refused later for its thousands dot, with the entries' message, as dravelin-calc does.
+  const auto thousands = Parse({"--sheet", "a.pdf", "-1.000", "1", "1"}, polish);
+  ASSERT_TRUE(thousands);
+  EXPECT_TRUE(std::holds_alternative<SheetCommand>(*thousands));
 }
 
 TEST(SheetCommand, UsageErrors) {
