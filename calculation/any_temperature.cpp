@@ -11,47 +11,45 @@ namespace dravelin {
 
 namespace {
 
-// The rows of the level table on either side of a temperature: the hotter first.
+// The rows of the level table on either side of a temperature: the hotter first. Beyond the
+// table, the nearest two rows.
 struct Neighbours {
-  const TemperatureLevel* hot = nullptr;
-  const TemperatureLevel* cold = nullptr;
-  int coldLevel = 0;  // the cooler row's level number, 1 to 4
+  std::size_t hot = 0;   // index of the hotter row
+  std::size_t cold = 0;  // index of the cooler row
 };
 
-Neighbours NeighboursOf(int kelvin) {
+Neighbours NeighboursOf(double kelvin) {
   for (std::size_t i = 1; i < kTemperatureLevels.size(); ++i) {
     if (kelvin >= kTemperatureLevels[i].Temp) {
-      return {&kTemperatureLevels[i - 1], &kTemperatureLevels[i], static_cast<int>(i + 1)};
+      return {i - 1, i};
     }
   }
   const std::size_t last = kTemperatureLevels.size() - 1;
-  return {&kTemperatureLevels[last], &kTemperatureLevels[last], static_cast<int>(last + 1)};
+  return {last - 1, last};
 }
 
 LevelConstants ConstantsOf(const TemperatureLevel& row) {
   return {row.H, static_cast<double>(row.K), row.Kt, row.J, row.B, row.C};
 }
 
-LevelConstants Interpolated(int kelvin) {
-  const Neighbours rows = NeighboursOf(kelvin);
-  // At a level's own temperature its constants are taken as they are, not through exp(ln x).
-  if (kelvin == rows.hot->Temp) {
-    return ConstantsOf(*rows.hot);
-  }
-  if (kelvin == rows.cold->Temp) {
-    return ConstantsOf(*rows.cold);
-  }
-  // ln X is linear in 1/T between the two rows.
-  const double fraction =
-      (1.0 / kelvin - 1.0 / rows.hot->Temp) / (1.0 / rows.cold->Temp - 1.0 / rows.hot->Temp);
-  const auto between = [fraction](double hot, double cold) {
-    return std::exp(std::log(hot) + (std::log(cold) - std::log(hot)) * fraction);
-  };
-  const LevelConstants hot = ConstantsOf(*rows.hot);
-  const LevelConstants cold = ConstantsOf(*rows.cold);
-  return {between(hot.H, cold.H), between(hot.K, cold.K), between(hot.Kt, cold.Kt),
-          between(hot.J, cold.J), between(hot.B, cold.B), between(hot.C, cold.C)};
+// The logarithm of every row's constants, taken once: a search over the temperature asks for
+// one constant at a dozen temperatures, and each would otherwise cost two logarithms.
+const std::array<LevelConstants, kTemperatureLevels.size()>& RowLogarithms() {
+  static const std::array<LevelConstants, kTemperatureLevels.size()> logarithms = [] {
+    std::array<LevelConstants, kTemperatureLevels.size()> rows;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const LevelConstants row = ConstantsOf(kTemperatureLevels[i]);
+      rows[i] = {std::log(row.H), std::log(row.K), std::log(row.Kt),
+                 std::log(row.J), std::log(row.B), std::log(row.C)};
+    }
+    return rows;
+  }();
+  return logarithms;
 }
+
+constexpr double LevelConstants::*kEveryConstant[] = {&LevelConstants::H,  &LevelConstants::K,
+                                                      &LevelConstants::Kt, &LevelConstants::J,
+                                                      &LevelConstants::B,  &LevelConstants::C};
 
 constexpr std::size_t kKelvins = kHottestTemperature - kCoolestTemperature + 1;
 
@@ -62,7 +60,7 @@ const std::array<LevelConstants, kKelvins>& ConstantsTable() {
   static const std::array<LevelConstants, kKelvins> table = [] {
     std::array<LevelConstants, kKelvins> constants;
     for (std::size_t i = 0; i < kKelvins; ++i) {
-      constants[i] = Interpolated(kCoolestTemperature + static_cast<int>(i));
+      constants[i] = InterpolatedConstants(kCoolestTemperature + static_cast<int>(i));
     }
     return constants;
   }();
@@ -71,13 +69,40 @@ const std::array<LevelConstants, kKelvins>& ConstantsTable() {
 
 }  // namespace
 
+double InterpolatedConstant(double kelvin, double LevelConstants::*constant) noexcept {
+  const Neighbours rows = NeighboursOf(kelvin);
+  const TemperatureLevel& hot = kTemperatureLevels[rows.hot];
+  const TemperatureLevel& cold = kTemperatureLevels[rows.cold];
+  // At a level's own temperature its constants are taken as they are, not through exp(ln x).
+  if (kelvin == hot.Temp) {
+    return ConstantsOf(hot).*constant;
+  }
+  if (kelvin == cold.Temp) {
+    return ConstantsOf(cold).*constant;
+  }
+  // ln X is linear in 1/T between the two rows, and beyond them on the same line.
+  const double fraction = (1.0 / kelvin - 1.0 / hot.Temp) / (1.0 / cold.Temp - 1.0 / hot.Temp);
+  const double lnHot = RowLogarithms()[rows.hot].*constant;
+  const double lnCold = RowLogarithms()[rows.cold].*constant;
+  return std::exp(lnHot + (lnCold - lnHot) * fraction);
+}
+
+LevelConstants InterpolatedConstants(double kelvin) noexcept {
+  LevelConstants constants;
+  for (const auto constant : kEveryConstant) {
+    constants.*constant = InterpolatedConstant(kelvin, constant);
+  }
+  return constants;
+}
+
 LevelConstants ConstantsAt(int kelvin) noexcept {
   return ConstantsTable()[static_cast<std::size_t>(kelvin - kCoolestTemperature)];
 }
 
 int LevelAt(int kelvin) noexcept {
   const Neighbours rows = NeighboursOf(kelvin);
-  return kelvin == rows.hot->Temp ? rows.coldLevel - 1 : rows.coldLevel;
+  const std::size_t level = kelvin == kTemperatureLevels[rows.hot].Temp ? rows.hot : rows.cold;
+  return static_cast<int>(level + 1);
 }
 
 CathodeResults CalculateCathodeAt(const CathodeInputs& inputs, int kelvin) noexcept {

@@ -5,7 +5,7 @@
 // own model. The level table samples tungsten's characteristics at four temperatures; between
 // two of them each constant is interpolated with its logarithm linear in 1/T, the form that
 // emission and evaporation, both proportional to exp(−E/T), follow. At a level's temperature
-// the constants are the level's own. Nothing is extrapolated beyond the table.
+// the constants are the level's own. The design extrapolates nothing beyond the table.
 //
 // The arithmetic is double throughout, from the constants' decimal values; the results are
 // rounded to singles only where they are stored, and the lifetime to the nearest hour, ties to
@@ -28,6 +28,16 @@ struct LevelConstants {
   double C = 0;   // cooled-end coefficient
 };
 
+// The constants at a temperature that need not be whole: ln X linear in 1/T between the two rows
+// on either side, the row's own at a row's temperature, and beyond the table the line of the
+// nearest two rows continued. How far beyond is the caller's to decide: the design never goes
+// there; the filament in service goes a little way (calculation/operating.h).
+LevelConstants InterpolatedConstants(double kelvin) noexcept;
+
+// One of them, for a search that needs no other: the same value InterpolatedConstants gives.
+double InterpolatedConstant(double kelvin, double LevelConstants::*constant) noexcept;
+
+// The constants at a whole kelvin, from a table worked out once through InterpolatedConstants.
 // kelvin must lie in [kCoolestTemperature, kHottestTemperature].
 LevelConstants ConstantsAt(int kelvin) noexcept;
 

@@ -6,6 +6,7 @@
 
 #include "calculation/any_temperature.h"
 #include "calculation/cathode.h"
+#include "calculation/operating.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,30 @@ TEST(TungstenTable, EmissionPerWattIsJOverWScaledDown) {
 TEST(TungstenTable, InterpolatedEmissionFollowsRichardsonDushman) {
   for (int kelvin = kCoolestTemperature; kelvin <= kHottestTemperature; ++kelvin) {
     EXPECT_NEAR(ConstantsAt(kelvin).J / RichardsonDushman(kelvin), 1, 0.016) << kelvin;
+  }
+}
+
+// The filament in service continues each interval's line beyond the table, over 2250–2900 K only:
+// there K and B stay within 1 % of Jones's A′ and V′ (at his rows 2300, 2800 and 2900 K, and the
+// book's own between) and J within 3 % of Richardson–Dushman. Further out they would not, which
+// is why the span ends there.
+TEST(TungstenTable, ExtrapolatedConstantsStayCloseOverTheServiceSpan) {
+  const std::map<int, JonesRow> jones = ReadJones();
+  int rowsSeen = 0;
+  for (const auto& [kelvin, row] : jones) {
+    if (kelvin < kCoolestInService || kelvin > kHottestInService) {
+      continue;
+    }
+    ++rowsSeen;
+    const ServiceConstants service = ConstantsInService(kelvin);
+    ASSERT_EQ(service.refusal, ServiceRefusal::None) << kelvin;
+    EXPECT_NEAR(service.constants.K / ReducedCurrent(row), 1, 0.01) << kelvin;
+    EXPECT_NEAR(service.constants.B / ReducedVoltage(row), 1, 0.01) << kelvin;
+  }
+  EXPECT_EQ(rowsSeen, 7);  // 2300 to 2900 K: the span holds Jones's rows beyond the table
+  for (double kelvin = kCoolestInService; kelvin <= kHottestInService; kelvin += 0.5) {
+    const ServiceConstants service = ConstantsInService(kelvin);
+    EXPECT_NEAR(service.constants.J / RichardsonDushman(kelvin), 1, 0.03) << kelvin;
   }
 }
 

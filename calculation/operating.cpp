@@ -1,0 +1,295 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "calculation/operating.h"
+
+#include "calculation/filament_formulas.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <numbers>
+
+namespace dravelin {
+
+namespace {
+
+// Outside the book's 2400–2700 K. A design kept at 2400 or 2700 K comes back from its single d
+// and Lk within about 1e-4 K of it, on either side: within a thousandth of a kelvin of the
+// table's ends a point is still the table's own.
+bool BeyondTable(double kelvin) {
+  constexpr double kRoundingOfTheSingles = 1e-3;  // [K]
+  return kelvin < kCoolestTemperature - kRoundingOfTheSingles ||
+         kelvin > kHottestTemperature + kRoundingOfTheSingles;
+}
+
+bool PositiveFinite(double value) {
+  return std::isfinite(value) && value > 0;
+}
+
+bool Usable(const Filament& filament) {
+  return PositiveFinite(filament.d) && PositiveFinite(filament.Lk);
+}
+
+double Centimetres(double millimetres) {
+  return millimetres / 10;
+}
+
+// d^(1/0.6666): the diameter formula d = (I/K)^0.6666 read the other way, I = K·d^(1/0.6666).
+double CurrentPerK(double dInCentimetres) {
+  return std::pow(dInCentimetres, 1 / formulas::kDiameterExponent);
+}
+
+// √d / B, the length per volt of the length formula Lk = √d / B · (U + 0.00028·T − 0.17).
+double LengthPerVolt(double dInCentimetres, double B) {
+  return std::sqrt(dInCentimetres) / B;
+}
+
+double LengthAt(double dInCentimetres, double B, double U, double kelvin) {
+  return LengthPerVolt(dInCentimetres, B) * ((U + 0.00028 * kelvin) - 0.17);
+}
+
+// The zero of f between a and b, where f(a) and f(b) have opposite signs, to the last few bits
+// of a double: Brent's method (inverse quadratic interpolation, secant and bisection, each
+// taken when it is safe). The filament's equations are smooth and monotonic in the
+// temperature, so a dozen evaluations suffice where bisection would take some fifty.
+template <typename Function>
+double ZeroBetween(const Function& f, double a, double b, double fa, double fb) {
+  double c = b;
+  double fc = fb;
+  double step = b - a;
+  double previousStep = step;
+  for (int iteration = 0; iteration < 200; ++iteration) {
+    if ((fb > 0 && fc > 0) || (fb < 0 && fc < 0)) {
+      c = a;
+      fc = fa;
+      step = previousStep = b - a;
+    }
+    if (std::abs(fc) < std::abs(fb)) {
+      a = b;
+      b = c;
+      c = a;
+      fa = fb;
+      fb = fc;
+      fc = fa;
+    }
+    const double tolerance = 2 * DBL_EPSILON * std::abs(b);
+    const double half = 0.5 * (c - b);
+    if (std::abs(half) <= tolerance || fb == 0) {
+      return b;
+    }
+    if (std::abs(previousStep) >= tolerance && std::abs(fa) > std::abs(fb)) {
+      const double s = fb / fa;
+      double p = 0;
+      double q = 0;
+      if (a == c) {
+        p = 2 * half * s;
+        q = 1 - s;
+      } else {
+        const double qa = fa / fc;
+        const double r = fb / fc;
+        p = s * (2 * half * qa * (qa - r) - (b - a) * (r - 1));
+        q = (qa - 1) * (r - 1) * (s - 1);
+      }
+      if (p > 0) {
+        q = -q;
+      }
+      p = std::abs(p);
+      if (2 * p < std::min(3 * half * q - std::abs(tolerance * q), std::abs(previousStep * q))) {
+        previousStep = step;
+        step = p / q;
+      } else {
+        step = previousStep = half;
+      }
+    } else {
+      step = previousStep = half;
+    }
+    a = b;
+    fa = fb;
+    b += std::abs(step) > tolerance ? step : std::copysign(tolerance, half);
+    fb = f(b);
+  }
+  return b;
+}
+
+// The temperature in service where `excess`, rising with the temperature, is zero; or why none
+// lies in the span.
+struct Solved {
+  double kelvin = 0;
+  ServiceRefusal refusal = ServiceRefusal::None;
+};
+
+template <typename Function>
+Solved RisingZeroInService(const Function& excess) {
+  const double atCoolest = excess(kCoolestInService);
+  if (atCoolest > 0) {
+    return {0, ServiceRefusal::TooCold};
+  }
+  const double atHottest = excess(kHottestInService);
+  if (atHottest < 0) {
+    return {0, ServiceRefusal::TooHot};
+  }
+  if (atCoolest == 0) {
+    return {kCoolestInService, ServiceRefusal::None};
+  }
+  return {ZeroBetween(excess, kCoolestInService, kHottestInService, atCoolest, atHottest),
+          ServiceRefusal::None};
+}
+
+OperatingPoint Refused(ServiceRefusal refusal) {
+  OperatingPoint point;
+  point.refusal = refusal;
+  return point;
+}
+
+// Every figure at a known temperature and voltage, by the book's formulas in double.
+OperatingPoint PointAt(const Filament& filament, double U, double kelvin,
+                       const LevelConstants& constants) {
+  const double d = Centimetres(filament.d);
+  OperatingPoint point;
+  point.U = U;
+  point.Temp = kelvin;
+  point.I = constants.K * CurrentPerK(d);
+  point.P = U * point.I;
+  point.lifetime = std::nearbyint(d * constants.Kt);
+  point.Lc = (2.72 * std::sqrt(d)) / constants.C;
+  point.Ls = filament.Lk - 2 * point.Lc;
+  point.Ier = 1000 * (((constants.J * formulas::kPi) * d) * point.Ls);
+  point.IerPerWatt = point.Ier / point.P;
+  point.Rhot = U / point.I;
+  point.Iinrush = U / FiguresOf(filament).R20;
+  point.beyondTable = BeyondTable(kelvin);
+  return point;
+}
+
+}  // namespace
+
+ServiceConstants ConstantsInService(double kelvin) noexcept {
+  ServiceConstants service;
+  if (std::isnan(kelvin)) {
+    service.refusal = ServiceRefusal::NoFilament;
+  } else if (kelvin < kCoolestInService) {
+    service.refusal = ServiceRefusal::TooCold;
+  } else if (kelvin > kHottestInService) {
+    service.refusal = ServiceRefusal::TooHot;
+  } else {
+    service.constants = InterpolatedConstants(kelvin);
+    service.beyondTable = BeyondTable(kelvin);
+  }
+  return service;
+}
+
+Filament FilamentOf(const CathodeResults& design) noexcept {
+  return {static_cast<double>(design.d), static_cast<double>(design.Lk)};
+}
+
+FilamentFigures FiguresOf(const Filament& filament) noexcept {
+  constexpr double kPi = std::numbers::pi;  // the physical figures take π as it is
+  const double d = Centimetres(filament.d);
+  const double section = kPi * d * d / 4;                                  // [cm²]
+  const double coldResistivity = kPi * kColdReducedResistance / 4 * 1e-6;  // ρ = πR′/4 [Ω·cm]
+  FilamentFigures figures;
+  figures.R20 = coldResistivity * filament.Lk / section;
+  figures.mass = kTungstenDensity * section * filament.Lk;
+  figures.mgPer200mm = 1000 * kTungstenDensity * section * 20;
+  return figures;
+}
+
+OperatingPoint OperateAtVoltage(const Filament& filament, double U) noexcept {
+  if (!Usable(filament) || !PositiveFinite(U)) {
+    return Refused(ServiceRefusal::NoFilament);
+  }
+  const double d = Centimetres(filament.d);
+  // The length a filament of this diameter would need at U and T, less the one it has: it falls
+  // as T rises, since B rises faster than the voltage term.
+  const auto shortage = [&](double kelvin) {
+    return filament.Lk - LengthAt(d, InterpolatedConstant(kelvin, &LevelConstants::B), U, kelvin);
+  };
+  const Solved solved = RisingZeroInService(shortage);
+  if (solved.refusal != ServiceRefusal::None) {
+    return Refused(solved.refusal);
+  }
+  return PointAt(filament, U, solved.kelvin, InterpolatedConstants(solved.kelvin));
+}
+
+OperatingPoint OperateAtCurrent(const Filament& filament, double I) noexcept {
+  if (!Usable(filament) || !PositiveFinite(I)) {
+    return Refused(ServiceRefusal::NoFilament);
+  }
+  const double d = Centimetres(filament.d);
+  const double perK = CurrentPerK(d);
+  // The current the filament would draw at T, above the one given: K rises with T.
+  const auto surplus = [&](double kelvin) {
+    return InterpolatedConstant(kelvin, &LevelConstants::K) * perK - I;
+  };
+  const Solved solved = RisingZeroInService(surplus);
+  if (solved.refusal != ServiceRefusal::None) {
+    return Refused(solved.refusal);
+  }
+  const LevelConstants constants = InterpolatedConstants(solved.kelvin);
+  // The length formula read the other way gives the voltage that heats it so.
+  const double U = filament.Lk / LengthPerVolt(d, constants.B) + 0.17 - 0.00028 * solved.kelvin;
+  if (!PositiveFinite(U)) {
+    return Refused(ServiceRefusal::NoFilament);
+  }
+  OperatingPoint point = PointAt(filament, U, solved.kelvin, constants);
+  point.I = I;
+  point.P = U * I;
+  point.IerPerWatt = point.Ier / point.P;
+  point.Rhot = U / I;
+  return point;
+}
+
+std::array<ServiceRow, kServicePercents.size()> ServiceRows(const Filament& filament,
+                                                            HeatingQuantity quantity,
+                                                            double nominal) noexcept {
+  std::array<ServiceRow, kServicePercents.size()> rows;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    rows[i].ratio = kServicePercents[i] / 100.0;
+    const double value = nominal * rows[i].ratio;
+    rows[i].point = quantity == HeatingQuantity::Voltage ? OperateAtVoltage(filament, value)
+                                                         : OperateAtCurrent(filament, value);
+  }
+  return rows;
+}
+
+WireDesign DesignOnWire(double dw, const CathodeInputs& inputs, TemperatureModel model) noexcept {
+  WireDesign wire;
+  const double U = inputs.U;
+  if (!PositiveFinite(dw) || !PositiveFinite(U)) {
+    wire.point = Refused(ServiceRefusal::NoFilament);
+    return wire;
+  }
+  const double d = Centimetres(dw);
+  const auto lasts = [&](int kelvin) {
+    return formulas::ReachesLifetime(std::nearbyint(d * ConstantsAt(kelvin).Kt), inputs);
+  };
+  // The lifetime falls as the temperature rises: the first that lasts, from the hottest down.
+  int kelvin = kHottestTemperature;
+  bool lasting = false;
+  if (model == TemperatureModel::Levels) {
+    for (const TemperatureLevel& level : kTemperatureLevels) {
+      kelvin = level.Temp;
+      if ((lasting = lasts(kelvin))) {
+        break;
+      }
+    }
+  } else {
+    for (kelvin = kHottestTemperature;; --kelvin) {
+      if ((lasting = lasts(kelvin)) || kelvin == kCoolestTemperature) {
+        break;
+      }
+    }
+  }
+  const LevelConstants constants = ConstantsAt(kelvin);
+  wire.filament = {dw, LengthAt(d, constants.B, U, kelvin)};
+  wire.shortfall = !lasting;
+  wire.level = LevelAt(kelvin);
+  if (!Usable(wire.filament)) {
+    wire.point = Refused(ServiceRefusal::NoFilament);
+    return wire;
+  }
+  wire.point = PointAt(wire.filament, U, kelvin, constants);
+  wire.deviation = (wire.point.Ier - inputs.Ie) / inputs.Ie;
+  return wire;
+}
+
+}  // namespace dravelin
