@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ns per CalculateCathode call, for designs that end at each of the four levels, and per design
 // at any temperature (which should stay under 2 µs); µs per --solve design on either model, over
-// a spread of tubes (at any temperature it should stay under 50 µs).
+// a spread of tubes (at any temperature it should stay under 50 µs); µs for the seven points of
+// a filament in service, at 85 to 115 % of its heating voltage or current (under 20 µs).
 //   build/bin/calculation_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only
 
 #include "calculation/any_temperature.h"
 #include "calculation/cathode.h"
+#include "calculation/operating.h"
 #include "calculation/solver.h"
 
 #include <benchmark/benchmark.h>
@@ -73,6 +75,25 @@ BENCHMARK(SolveForEmission)
     ->ArgName("any")
     ->Arg(static_cast<int>(dravelin::TemperatureModel::Levels))
     ->Arg(static_cast<int>(dravelin::TemperatureModel::Any))
+    ->Unit(benchmark::kMicrosecond);
+
+// The worked example 100 mA / 1000 h / 4 V at any temperature (2565 K), run at 85 to 115 % of
+// its heating voltage (range 0) or current (range 1): a temperature solved per point.
+void ServiceRows(benchmark::State& state) {
+  const auto quantity = static_cast<dravelin::HeatingQuantity>(state.range(0));
+  const dravelin::CathodeResults design =
+      dravelin::CalculateCathode({100, 1000, 4}, dravelin::TemperatureModel::Any);
+  const dravelin::Filament filament = dravelin::FilamentOf(design);
+  double nominal = quantity == dravelin::HeatingQuantity::Voltage ? 4.0 : design.I;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(nominal);
+    benchmark::DoNotOptimize(dravelin::ServiceRows(filament, quantity, nominal));
+  }
+}
+BENCHMARK(ServiceRows)
+    ->ArgName("current")
+    ->Arg(static_cast<int>(dravelin::HeatingQuantity::Voltage))
+    ->Arg(static_cast<int>(dravelin::HeatingQuantity::Current))
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
