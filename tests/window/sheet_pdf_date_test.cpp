@@ -8,7 +8,6 @@
 
 #include <charconv>
 #include <cstdio>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -49,9 +48,14 @@ std::string QtLikePdf(const std::string& date) {
 
 // Every object where the table says, and the table where startxref says.
 void ExpectCrossReferencesHold(const std::string& pdf) {
-  std::smatch start;
-  ASSERT_TRUE(std::regex_search(pdf, start, std::regex("startxref\n(\\d+) \n%%EOF\n$")));
-  const std::size_t table = std::stoul(start[1]);
+  // No <regex>: GCC 12 warns inside it under the sanitizers.
+  const std::string kStart = "startxref\n";
+  const std::string kEnd = " \n%%EOF\n";
+  const std::size_t start = pdf.rfind(kStart);
+  ASSERT_NE(start, std::string::npos);
+  ASSERT_TRUE(pdf.ends_with(kEnd));
+  const std::size_t table = std::stoul(pdf.substr(start + kStart.size()));
+  ASSERT_EQ(start + kStart.size() + std::to_string(table).size() + kEnd.size(), pdf.size());
   ASSERT_EQ(pdf.compare(table, 10, "xref\n0 6\n0"), 0);
   const std::size_t entries = table + std::string("xref\n0 6\n").size();
   for (std::size_t object = 1; object <= 5; ++object) {
@@ -74,8 +78,9 @@ TEST(SheetPdfDate, IsSetInUtcWithTheTableMovedToMatch) {
 }
 
 TEST(SheetPdfDate, LeavesOtherPdfsAsTheyAre) {
-  const std::string withoutDate = std::regex_replace(
-      QtLikePdf("20261214131840+01'00'"), std::regex("/CreationDate \\(D:[^)]*\\)\n"), "");
+  std::string withoutDate = QtLikePdf("20261214131840+01'00'");
+  const std::size_t date = withoutDate.find("/CreationDate (D:");
+  withoutDate.erase(date, withoutDate.find(")\n", date) + 2 - date);
   EXPECT_EQ(WithCreationDate(withoutDate, 0), withoutDate);
   // A date key inside a stream is a drawing's or a font's, not the document's.
   std::string inStream = withoutDate;
