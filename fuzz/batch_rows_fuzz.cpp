@@ -124,11 +124,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   bool modelHolds = !utf16;
-  // A quoted field may hold a line break, and its row then runs on over several lines: the
-  // model of one row a line holds only where no line leaves a quote open, which an even number
-  // of quotes on every line ensures.
+  // A quoted field may hold a line break, and its row then runs on over several lines. Whether a
+  // line leaves a quote open depends on where each quote stands in its field ("T"U";"x leaves
+  // one open with an even count), so the model of one row a line holds only where no line holds
+  // a quote; rows with quotes are still held to everything below that needs no model.
   modelHolds &= std::none_of(lines.begin(), lines.end(), [](std::string_view line) {
-    return std::count(line.begin(), line.end(), '"') % 2 != 0;
+    return line.find('"') != std::string_view::npos;
   });
   for (std::size_t i = firstLine - 1; i < lines.size() && !form; ++i) {
     if (!std::holds_alternative<SkippedLine>(ParseBatchLine(lines[i], RowForm{}))) {
