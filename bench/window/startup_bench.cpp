@@ -171,7 +171,7 @@ int main(int argc, char* argv[]) {
   const double peak = *std::max_element(measured.peakRssMiB.begin(), measured.peakRssMiB.end());
   const bool timeMet = ratio <= kTimeGoal;
   const bool memoryMet = peak < kMemoryGoal;
-  std::printf("median time, first / floor: %.2f (goal <= %.1f): %s\n", ratio, kTimeGoal,
+  std::printf("median time, first / floor: %.2f (goal <= %.2f): %s\n", ratio, kTimeGoal,
               timeMet ? "met" : "MISSED");
   std::printf("peak RSS of the first: %.1f MiB (goal < %.0f MiB): %s\n", peak, kMemoryGoal,
               memoryMet ? "met" : "MISSED");
