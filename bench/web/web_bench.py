@@ -144,11 +144,28 @@ def ready_times(driver, url, loads):
     return times[1:]  # the first load fills the browser's caches
 
 
+def interleaved_ready_times(driver, urls, loads):
+    """Ready times of each of `urls`, loaded in turns, so that a change in the machine's load
+    falls on all of them alike."""
+    times = [[] for _ in urls]
+    for load in range(loads + 1):
+        for i, url in enumerate(urls):
+            driver.get("about:blank")
+            driver.get(url)
+            browser.wait_until_ready(driver)
+            if load > 0:  # the first round fills the browser's caches
+                times[i].append(driver.execute_script(READY))
+    return times
+
+
 # The same navigation to a page that does nothing but say it is ready: what the browser itself
 # takes, for comparison with the page's figure.
 EMPTY_PAGE = ("<!DOCTYPE html><html><head><meta charset=utf-8><title>-</title></head><body>"
               "<script>document.documentElement.dataset.ready = 'true';"
               "performance.mark('dravelin-ready');</script></body></html>")
+
+
+HTTP_READY_GOAL = 2.5  # times an empty page's navigation to ready over HTTP
 
 
 def describe(times):
@@ -182,14 +199,16 @@ def main():
     try:
         with browser.Browser(args.language) as chromium:
             d = chromium.driver
-            for where, url in (("file://", browser.page_url(args.web_dir)),
-                               (f"http:// {server.kind}",
-                                f"http://127.0.0.1:{server.port}/index.html")):
-                print(f"Navigation to ready ({where}): "
-                      f"{describe(ready_times(d, url, args.loads))}   goal < 150 ms")
+            print(f"Navigation to ready (file://): "
+                  f"{describe(ready_times(d, browser.page_url(args.web_dir), args.loads))}"
+                  "   goal < 150 ms")
+            page_url = f"http://127.0.0.1:{server.port}/index.html"
             empty_url = f"http://127.0.0.1:{empty_server.port}/index.html"
-            print(f"  an empty page, for comparison (http://): "
-                  f"{describe(ready_times(d, empty_url, args.loads))}")
+            page, empty = interleaved_ready_times(d, (page_url, empty_url), args.loads)
+            print(f"Navigation to ready (http:// {server.kind}): {describe(page)}   goal < 150 ms")
+            print(f"  an empty page, loaded in turns with it (http://): {describe(empty)}")
+            ratio = statistics.median(page) / statistics.median(empty)
+            print(f"  median page / empty page: {ratio:.2f}   goal <= {HTTP_READY_GOAL}")
             d.get(browser.page_url(args.web_dir))
             browser.wait_until_ready(d)
             clicks = d.execute_script(CLICKS, args.clicks)
