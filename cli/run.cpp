@@ -174,8 +174,7 @@ int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std
   if (!sheet) {
     return status;
   }
-  const auto sheetProblem =
-      sheetOnOutput ? WriteToStream(out, *sheet) : WriteWholeFile(*options.sheetPath, *sheet);
+  const auto sheetProblem = WriteDocument(*options.sheetPath, *sheet, out);
   if (sheetProblem) {
     // The results went out as without --sheet; the sheet that could not be written is said last.
     std::string problem = "cannot write ";

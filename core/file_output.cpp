@@ -196,6 +196,12 @@ std::optional<std::string> WriteToStream(std::FILE* stream, std::string_view con
   return Reason(errno);
 }
 
+std::optional<std::string> WriteDocument(const std::string& path, std::string_view content,
+                                         std::FILE* standardOutput) {
+  return path == kStandardStreamName ? WriteToStream(standardOutput, content)
+                                     : WriteWholeFile(path, content);
+}
+
 bool HasExtension(std::string_view path, std::string_view extension) {
   if (path.size() < extension.size()) {
     return false;

@@ -31,6 +31,11 @@ std::optional<std::string> WriteWholeFile(const std::string& path, std::string_v
 // Writes `content` to `stream` and flushes it; the system's reason when it fails.
 std::optional<std::string> WriteToStream(std::FILE* stream, std::string_view content);
 
+// `content` to `standardOutput` when `path` is kStandardStreamName, otherwise to `path` as
+// WriteWholeFile writes it: the rule both programs give a sheet's name.
+std::optional<std::string> WriteDocument(const std::string& path, std::string_view content,
+                                         std::FILE* standardOutput);
+
 // Whether `path` ends in `extension` (".svg"), ASCII letters in either case.
 bool HasExtension(std::string_view path, std::string_view extension);
 

@@ -14,7 +14,6 @@
 #include "window/window_font.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QHashSeed>
 #include <cstdio>
@@ -66,14 +65,14 @@ int WriteSheet(const SheetCommand& command, const NumberSymbols& symbols, char* 
   QString reason;
   if (const auto* problem = std::get_if<QString>(&document)) {
     reason = *problem;
-  } else if (const QByteArray& bytes = std::get<QByteArray>(document);
-             command.path == kStandardStreamName) {
-    const auto written = WriteToStream(
-        stdout, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    reason = written ? QString::fromLocal8Bit(*written) : QString();
   } else {
-    // The name as the command line gave it, in the system's encoding.
-    reason = SaveDocument(bytes, QFile::decodeName(command.path.c_str()));
+    // The name as the command line gave it, in the system's encoding; the system's reason in the
+    // C library's words.
+    const QByteArray& bytes = std::get<QByteArray>(document);
+    const auto written = WriteDocument(
+        command.path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+        stdout);
+    reason = written ? QString::fromLocal8Bit(*written) : QString();
   }
   if (!reason.isEmpty()) {
     Say(MessageText(MessageId::SheetNotSaved).arg(reason));
