@@ -33,7 +33,7 @@ std::variant<Design, MessageId> Evaluate(const CathodeInputs& inputs, Temperatur
   if (results.outOfRange) {
     return MessageId::OutOfRange;
   }
-  return Design{inputs, results, model, {}, std::nullopt};
+  return Design{inputs, results, model, {}, std::nullopt, std::nullopt};
 }
 
 std::variant<Design, MessageId> Evaluate(const EntryTexts& texts, const NumberSymbols& symbols,

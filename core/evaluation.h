@@ -35,6 +35,9 @@ struct Design {
   // The real emission the designer asked Dopasuj for [mA], while the emission field holds the
   // assumed emission Dopasuj wrote there; nothing otherwise.
   std::optional<float> requiredIer{};
+  // The stock wire's diameter [mm] when the design was made on a given wire rather than sized
+  // by the book's method; nothing otherwise.
+  std::optional<double> wireDiameter{};
 
   // What to tell the user before the results are shown: a shortfall of the lifetime.
   std::optional<MessageId> warning() const {

@@ -54,6 +54,13 @@ constexpr std::array kMessages{
             "prąd emisji obliczony różny od żądanego o %1%."},
     Message{MessageId::SheetNotSaved, kWarningTitle, "Nie udało się zapisać karty katody: %1"},
     Message{MessageId::SheetNotPrinted, kWarningTitle, "Nie udało się wydrukować karty katody: %1"},
+    Message{MessageId::ServiceTooCold, kWarningTitle,
+            "Katoda pracowałaby poniżej 2250 K, poza zakresem modelu 2250–2900 K!"},
+    Message{MessageId::ServiceTooHot, kWarningTitle,
+            "Katoda pracowałaby powyżej 2900 K, poza zakresem modelu 2250–2900 K!"},
+    Message{MessageId::NoFilament, kWarningTitle,
+            "Katoda o tych wymiarach i tym zasilaniu nie istnieje: średnica, długość i zasilanie "
+            "muszą być dodatnimi liczbami!"},
 };
 
 // The table is indexed by id; this keeps the two in step.

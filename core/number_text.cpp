@@ -337,6 +337,10 @@ std::string FormatSingle(float value, const NumberSymbols& symbols) {
   return GeneralForm(static_cast<double>(value), kSignificantDigits, symbols);
 }
 
+std::string FormatSignificant(double value, int digits, const NumberSymbols& symbols) {
+  return GeneralForm(value, std::clamp(digits, 1, 17), symbols);
+}
+
 std::string FormatSingleExactly(float value, const NumberSymbols& symbols) {
   // Nine significant digits tell every single apart, even read through a double first. Where
   // the whole part fits in them, fewer digits than it has would turn "100" into "1e+02".

@@ -63,6 +63,10 @@ std::optional<float> NarrowToSingle(double value);
 std::string FormatInteger(std::int32_t value, const NumberSymbols& symbols);
 std::string FormatSingle(float value, const NumberSymbols& symbols);
 
+// A double in general form with at most `digits` significant digits (1 to 17), trailing zeros
+// dropped: for figures that are estimates rather than the book's singles.
+std::string FormatSignificant(double value, int digits, const NumberSymbols& symbols);
+
 // The shortest general form (at most 9 significant digits) that ParseNumber reads back in the
 // same locale as exactly this single: for a figure the user is to type in.
 std::string FormatSingleExactly(float value, const NumberSymbols& symbols);

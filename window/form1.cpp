@@ -225,6 +225,9 @@ void Form1::run(FormAction action) {
     case FormAction::PrintSheet:
       RunPrintSheetAction(this, *design_, symbols_);
       break;
+    case FormAction::ServiceView:
+    case FormAction::StockWire:
+      break;
   }
 }
 

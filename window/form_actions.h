@@ -17,6 +17,8 @@ enum class FormAction {
   CopyResults,     // entries and results as cells for a spreadsheet
   SaveSheet,       // the design sheet as a PDF file
   PrintSheet,      // the design sheet on paper
+  ServiceView,     // the filament in service: a window of its own that follows the results
+  StockWire,       // the design on a stock wire whose diameter the designer gives
 };
 
 struct FormActionRow {
@@ -28,12 +30,14 @@ struct FormActionRow {
   bool needsResults;          // disabled until a design has been computed
 };
 
-inline constexpr std::array<FormActionRow, 5> kFormActions{{
+inline constexpr std::array<FormActionRow, 7> kFormActions{{
     {FormAction::MatchEmission, "MatchEmission", "Dopasuj prąd emisji", "Ctrl+D", false, false},
     {FormAction::AnyTemperature, "AnyTemperature", "Dowolna temperatura", "Ctrl+T", true, false},
     {FormAction::CopyResults, "CopyResults", "Kopiuj wyniki", "Ctrl+Shift+C", false, true},
     {FormAction::SaveSheet, "SaveSheet", "Zapisz kartę katody…", "Ctrl+S", false, true},
     {FormAction::PrintSheet, "PrintSheet", "Drukuj kartę…", "Ctrl+P", false, true},
+    {FormAction::ServiceView, "Operating", "Katoda w pracy…", "Ctrl+K", false, true},
+    {FormAction::StockWire, "Wire", "Drut o średnicy…", "Ctrl+Shift+D", false, true},
 }};
 
 constexpr bool ActionsInEnumOrder() {

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The filament of a design as built and in service, as every front end shows it: the seven points
+// at 85 to 115 % of the heating voltage or current, the filament's own figures, the design on a
+// stock wire, and the texts, captions and messages of each. The model is calculation/operating.h.
+
+#include "calculation/operating.h"
+#include "core/evaluation.h"
+#include "core/messages.h"
+#include "core/number_text.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace dravelin {
+
+// The message that refuses a point in service.
+MessageId MessageForRefusal(ServiceRefusal refusal);
+
+// A design's filament at kServicePercents of its heating voltage or of its heating current.
+struct ServiceTable {
+  HeatingQuantity quantity = HeatingQuantity::Voltage;
+  double nominal = 0;  // the design's heating voltage [V] or heating current [A]
+  Filament filament;
+  FilamentFigures figures;
+  OperatingPoint designPoint;  // at the design's own heating voltage
+  std::array<ServiceRow, kServicePercents.size()> rows{};
+};
+
+ServiceTable ServiceTableOf(const Design& design, HeatingQuantity quantity);
+
+// The stock wire's diameter [mm] as the user typed it, read as the entries are: NotANumber, or
+// InvalidValues unless it is a positive finite number.
+std::variant<double, MessageId> ReadWireDiameter(std::string_view text,
+                                                 const NumberSymbols& symbols);
+
+// The design on a stock wire of dw mm for the inputs' lifetime and voltage, as a Design whose
+// results the seven labels show (d is the wire's, P is U·I, levelExhausted a shortfall of the
+// lifetime) and whose wireDiameter holds dw. Refused with the message of the point's refusal, or
+// OutOfRange when a figure cannot be held as a single.
+std::variant<Design, MessageId> EvaluateOnWire(const CathodeInputs& inputs, double dw,
+                                               TemperatureModel model);
+
+// The diameter a wire dialog offers first: the design's d to three significant figures.
+std::string SuggestedWireDiameter(const CathodeResults& results, const NumberSymbols& symbols);
+
+// "drut 0,2 mm": what a title or a heading says of a design on a stock wire.
+std::string WireTitle(double dw, const NumberSymbols& symbols);
+
+// The columns of the service table, left to right, with their units.
+enum class ServiceColumn { Ratio, U, I, P, Temp, Tteor, Ier, IerPerWatt };
+inline constexpr std::size_t kServiceColumnCount = 8;
+
+struct ServiceColumnCaption {
+  ServiceColumn column;
+  std::string_view caption;
+  std::string_view unit;
+};
+
+// The ratio's caption depends on what is varied; the others do not.
+std::array<ServiceColumnCaption, kServiceColumnCount> ServiceColumnCaptions(
+    HeatingQuantity quantity);
+
+// One row's cells in column order, written with `symbols`: the ratio in whole percent, the
+// temperature to a tenth of a kelvin, the lifetime in whole hours, the others to four significant
+// figures. A refused row has kMissingFigure in every cell after the ratio.
+std::array<std::string, kServiceColumnCount> ServiceRowCells(const ServiceRow& row,
+                                                             const NumberSymbols& symbols);
+
+// The filament's own figures, captioned, in the order they are shown.
+struct ServiceFigure {
+  std::string_view caption;
+  std::string value;
+  std::string_view unit;
+};
+inline constexpr std::size_t kServiceFigureCount = 6;
+std::array<ServiceFigure, kServiceFigureCount> ServiceFigures(const ServiceTable& table,
+                                                              const NumberSymbols& symbols);
+
+// What front ends say of the rows drawn differently and of the switch-on current.
+inline constexpr std::string_view kServiceTitle = "Katoda w pracy";
+inline constexpr std::string_view kBeyondTableNote =
+    "poza tablicą 2400–2700 K: stałe przedłużone z najbliższego przedziału";
+inline constexpr std::string_view kInrushNote =
+    "prąd włączenia płynie przez samą katodę na zimno (293 K), bez oporności przewodów i "
+    "źródła";
+
+}  // namespace dravelin

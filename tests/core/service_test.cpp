@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The filament in service as the front ends show it: the table of a design, the design on a stock
+// wire, what is read from the wire dialog and how the rows are written.
+
+#include "core/service.h"
+
+#include "core/results_text.h"
+#include "tests/core/number_symbols.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace dravelin {
+namespace {
+
+Design DesignFor(CathodeInputs inputs, TemperatureModel model) {
+  auto evaluated = Evaluate(inputs, model);
+  EXPECT_TRUE(std::holds_alternative<Design>(evaluated));
+  return std::get<Design>(evaluated);
+}
+
+TEST(ServiceTable, TheRowAtOneHundredPercentIsTheDesignOnBothQuantities) {
+  for (const auto model : {TemperatureModel::Levels, TemperatureModel::Any}) {
+    const Design design = DesignFor({100, 1000, 4}, model);
+    for (const auto quantity : {HeatingQuantity::Voltage, HeatingQuantity::Current}) {
+      const ServiceTable table = ServiceTableOf(design, quantity);
+      const OperatingPoint& nominal = table.rows[3].point;
+      ASSERT_EQ(nominal.refusal, ServiceRefusal::None);
+      EXPECT_NEAR(nominal.Temp, design.results.Temp, 0.05);
+      EXPECT_NEAR(nominal.U, design.inputs.U, 1e-5 * design.inputs.U);
+      EXPECT_NEAR(nominal.I, design.results.I, 1e-5 * design.results.I);
+      EXPECT_NEAR(nominal.lifetime, design.results.Tteor, 1);
+      EXPECT_NEAR(nominal.Ier, table.designPoint.Ier, 1e-6 * table.designPoint.Ier);
+      // Below the nominal point the filament runs cooler and lasts longer, above it the reverse.
+      EXPECT_LT(table.rows[0].point.Temp, nominal.Temp);
+      EXPECT_GT(table.rows[0].point.lifetime, nominal.lifetime);
+      EXPECT_GT(table.rows[6].point.Ier, nominal.Ier);
+    }
+  }
+}
+
+TEST(ServiceTable, RowsAndFiguresAreWrittenInTheLocaleWithTheRefusedLeftBlank) {
+  const Design design = DesignFor({100, 1000, 4}, TemperatureModel::Levels);
+  const ServiceTable table = ServiceTableOf(design, HeatingQuantity::Voltage);
+  const auto& pl = SymbolsFor("pl_PL");
+  const auto nominal = ServiceRowCells(table.rows[3], pl);
+  EXPECT_EQ(nominal[0], "100");
+  EXPECT_EQ(nominal[1], "4");
+  EXPECT_EQ(nominal[4], FormatInteger(design.results.Temp, pl));
+  EXPECT_NE(nominal[2].find(','), std::string::npos) << nominal[2];
+  const auto cooler = ServiceRowCells(table.rows[1], pl);
+  EXPECT_EQ(cooler[0], "90");
+  EXPECT_EQ(cooler[4].find(','), 4u) << "a tenth of a kelvin: " << cooler[4];
+
+  ServiceRow refused = table.rows[0];
+  refused.point = OperatingPoint{};
+  refused.point.refusal = ServiceRefusal::TooHot;
+  const auto blank = ServiceRowCells(refused, pl);
+  EXPECT_EQ(blank[0], "85");
+  for (std::size_t i = 1; i < blank.size(); ++i) {
+    EXPECT_EQ(blank[i], kMissingFigure);
+  }
+
+  const auto figures = ServiceFigures(table, pl);
+  for (const ServiceFigure& figure : figures) {
+    EXPECT_NE(figure.value, kMissingFigure) << figure.caption;
+  }
+  // The switch-on current is about twelve times the hot one, as the cold resistance is about a
+  // twelfth of the hot.
+  const double ratio = table.designPoint.Iinrush / table.designPoint.I;
+  EXPECT_GT(ratio, 10);
+  EXPECT_LT(ratio, 14);
+}
+
+TEST(ServiceRefusals, EachHasItsMessage) {
+  EXPECT_EQ(MessageForRefusal(ServiceRefusal::TooCold), MessageId::ServiceTooCold);
+  EXPECT_EQ(MessageForRefusal(ServiceRefusal::TooHot), MessageId::ServiceTooHot);
+  EXPECT_EQ(MessageForRefusal(ServiceRefusal::NoFilament), MessageId::NoFilament);
+  EXPECT_NE(MessageFor(MessageId::ServiceTooCold).text.find("2250"), std::string_view::npos);
+  EXPECT_NE(MessageFor(MessageId::ServiceTooHot).text.find("2900"), std::string_view::npos);
+}
+
+TEST(WireDiameter, IsReadAsTheEntriesAre) {
+  struct Case {
+    const char* text;
+    const char* locale;
+    std::variant<double, MessageId> expected;
+  };
+  const Case cases[] = {
+      {"0,2", "pl_PL", 0.2},
+      {" 0.125 ", "pl_PL", 0.125},
+      {"0.2", "en_US", 0.2},
+      {"abc", "pl_PL", MessageId::NotANumber},
+      {"", "en_US", MessageId::NotANumber},
+      {"0", "en_US", MessageId::InvalidValues},
+      {"-0.2", "en_US", MessageId::InvalidValues},
+      {"1e999", "en_US", MessageId::InvalidValues},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadWireDiameter(c.text, SymbolsFor(c.locale)), c.expected) << c.text;
+  }
+}
+
+TEST(WireDesign, TheDesignsOwnDiameterGivesTheDesignAndOthersMoveAsTheyShould) {
+  for (const auto model : {TemperatureModel::Levels, TemperatureModel::Any}) {
+    const Design design = DesignFor({100, 1000, 4}, model);
+    const auto own = EvaluateOnWire(design.inputs, design.results.d, model);
+    ASSERT_TRUE(std::holds_alternative<Design>(own));
+    const Design& onWire = std::get<Design>(own);
+    EXPECT_EQ(onWire.wireDiameter, static_cast<double>(design.results.d));
+    EXPECT_EQ(onWire.results.Temp, design.results.Temp);
+    EXPECT_EQ(onWire.results.d, design.results.d);
+    EXPECT_NEAR(onWire.results.Lk, design.results.Lk, 1e-5 * design.results.Lk);
+    EXPECT_NEAR(onWire.results.Ier, design.results.Ier, 1e-4 * design.results.Ier);
+    EXPECT_NEAR(onWire.results.P, design.results.P, 1e-4 * design.results.P);
+    EXPECT_FALSE(onWire.results.levelExhausted);
+
+    // A thicker wire lasts at least as long at a temperature no cooler, and emits more.
+    const auto thicker = EvaluateOnWire(design.inputs, 1.25 * design.results.d, model);
+    ASSERT_TRUE(std::holds_alternative<Design>(thicker));
+    EXPECT_GE(std::get<Design>(thicker).results.Temp, design.results.Temp);
+    EXPECT_GT(std::get<Design>(thicker).results.Ier, design.results.Ier);
+
+    // A wire too thin for the lifetime even at the coolest temperature is a shortfall.
+    const auto thin = EvaluateOnWire(design.inputs, 0.001, model);
+    ASSERT_TRUE(std::holds_alternative<Design>(thin));
+    EXPECT_TRUE(std::get<Design>(thin).results.levelExhausted);
+    EXPECT_EQ(std::get<Design>(thin).warning(), MessageId::Shortfall);
+  }
+  const auto none = EvaluateOnWire({100, 1000, 4}, std::nan(""), TemperatureModel::Levels);
+  ASSERT_TRUE(std::holds_alternative<MessageId>(none));
+  EXPECT_EQ(std::get<MessageId>(none), MessageId::NoFilament);
+}
+
+TEST(WireDesign, TheDialogOffersTheDiameterToThreeFiguresAndTheTitleNamesIt) {
+  CathodeResults results;
+  results.d = 0.1980857f;
+  EXPECT_EQ(SuggestedWireDiameter(results, SymbolsFor("pl_PL")), "0,198");
+  EXPECT_EQ(SuggestedWireDiameter(results, SymbolsFor("en_US")), "0.198");
+  results.d = 1.0f;
+  EXPECT_EQ(SuggestedWireDiameter(results, SymbolsFor("en_US")), "1");
+  EXPECT_EQ(WireTitle(0.2, SymbolsFor("pl_PL")), "drut 0,2 mm");
+}
+
+}  // namespace
+}  // namespace dravelin
