@@ -2,6 +2,7 @@
 #include "cli/options.h"
 
 #include "core/file_output.h"
+#include "core/service.h"
 #include "dravelin/version.h"
 
 #include <vector>
@@ -28,6 +29,33 @@ std::optional<Format> FormatNamed(std::string_view name) {
   return std::nullopt;
 }
 
+std::optional<HeatingQuantity> HeatingQuantityNamed(std::string_view name) {
+  if (name == "voltage") {
+    return HeatingQuantity::Voltage;
+  }
+  if (name == "current") {
+    return HeatingQuantity::Current;
+  }
+  return std::nullopt;
+}
+
+// The wire's diameter as the entries are read, or why it is no usable diameter.
+std::variant<double, UsageError> WireDiameterOf(std::string_view text,
+                                                const NumberSymbols& symbols) {
+  std::string quoted(1, '\'');
+  quoted.append(text).append(1, '\'');
+  if (HoldsThousandsDot(text, symbols)) {
+    return UsageError{"--wire takes no thousands separator, got " + quoted};
+  }
+  const auto diameter = ReadWireDiameter(text, symbols);
+  if (const auto* refusal = std::get_if<MessageId>(&diameter)) {
+    return UsageError{*refusal == MessageId::NotANumber
+                          ? "--wire needs the wire's diameter in mm as a number, got " + quoted
+                          : "--wire needs a positive diameter in mm, got " + quoted};
+  }
+  return std::get<double>(diameter);
+}
+
 // Reads the arguments one by one; the first problem ends the reading.
 class ArgumentReader {
  public:
@@ -50,6 +78,10 @@ class ArgumentReader {
     }
     if (options_.showHelp || options_.showVersion) {
       return options_;
+    }
+    if ((options_.operating || options_.wireDiameter) && options_.mode != Mode::Calculate) {
+      return UsageError{std::string(options_.operating ? "--operating" : "--wire") +
+                        " does not combine with --levels or --solve"};
     }
     if (options_.sheetPath && (options_.batchPath || options_.mode != Mode::Calculate)) {
       return UsageError{
@@ -97,6 +129,27 @@ class ArgumentReader {
           options_.temperature = *model;
         } else {
           fail("unknown temperature model '" + std::string(*value) + "' (levels or any)");
+        }
+      }
+      return;
+    }
+    if (name == "--operating") {
+      if (const auto value = valueOf(name, attached)) {
+        if (const auto quantity = HeatingQuantityNamed(*value)) {
+          options_.operating = *quantity;
+        } else {
+          fail("unknown heating quantity '" + std::string(*value) + "' (voltage or current)");
+        }
+      }
+      return;
+    }
+    if (name == "--wire") {
+      if (const auto value = valueOf(name, attached)) {
+        auto diameter = WireDiameterOf(*value, symbols_);
+        if (auto* error = std::get_if<UsageError>(&diameter)) {
+          error_ = std::move(*error);
+        } else {
+          options_.wireDiameter = std::get<double>(diameter);
         }
       }
       return;

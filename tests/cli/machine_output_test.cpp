@@ -90,7 +90,8 @@ std::string Write(Format format, Mode mode, const auto& writeRows,
                   TemperatureModel model = TemperatureModel::Levels) {
   CapturedStream out;
   CapturedStream err;
-  auto writer = MakeRowWriter(format, mode, true, out.get(), err.get(), MachineSymbols(), model);
+  auto writer =
+      MakeRowWriter(format, mode, true, out.get(), err.get(), MachineSymbols(), {.model = model});
   writeRows(*writer);
   writer.reset();  // writes what it still holds
   EXPECT_TRUE(err.text().empty());
