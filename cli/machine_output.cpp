@@ -10,6 +10,7 @@
 #include <bit>
 #include <cassert>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
@@ -40,7 +41,18 @@ constexpr std::array<std::string_view, 16> kPoweredSolutionColumns{
     "line", "Ie", "T",  "U",   "Tteor", "Temp",           "I",     "P",
     "d",    "Lk", "Ls", "Ier", "level", "levelExhausted", "error", "deviation"};
 
-std::span<const std::string_view> ColumnsOf(Mode mode, bool power) {
+// The filament of a design at one point in service: ratio of the heating voltage or current as a
+// fraction, the point (Temp in kelvin with its fraction, Tteor in hours, Ls in cm, Ier in mA),
+// outside the book's 2400-2700 K, then the filament's own figures (R20 in ohms, the switch-on
+// current in amperes, the mass in grams, the wire's mg per 200 mm).
+constexpr std::array<std::string_view, 15> kServiceColumns{
+    "line", "ratio",   "U",   "I",       "P",    "Temp",  "Tteor", "Ls",
+    "Ier",  "outside", "R20", "Iinrush", "mass", "mg200", "error"};
+
+std::span<const std::string_view> ColumnsOf(Mode mode, bool power, bool service) {
+  if (service) {
+    return kServiceColumns;
+  }
   switch (mode) {
     case Mode::Levels:
       return kLevelColumns;
@@ -60,8 +72,10 @@ std::span<const std::string_view> ColumnsOf(Mode mode, bool power) {
 
 // What goes before each field and after the row, worked out once for the columns.
 struct Layout {
-  Layout(bool csv, Mode mode, TemperatureModel model)
-      : csv(csv), power(model == TemperatureModel::Any), columns(ColumnsOf(mode, power)) {
+  Layout(bool csv, Mode mode, const RowContent& content)
+      : csv(csv),
+        power(content.model == TemperatureModel::Any || content.onWire),
+        columns(ColumnsOf(mode, power, content.service)) {
     for (std::size_t i = 0; i < columns.size(); ++i) {
       if (csv) {
         before.emplace_back(i == 0 ? "" : ",");
@@ -140,6 +154,16 @@ class RowOut {
     before.copy(text, before.size());
     const char* end = std::to_chars(text + before.size(), std::end(text), value).ptr;
     row_.append(text, static_cast<std::size_t>(end - text));
+  }
+
+  // A figure of the model's, in doubles: the shortest digits that read back to the same double;
+  // nothing where it is no finite number.
+  void measure(double value) {
+    if (std::isfinite(value)) {
+      number(value);
+    } else {
+      empty();
+    }
   }
 
   void flag(bool value) {
@@ -229,8 +253,8 @@ class RowOut {
 
 class MachineWriter final : public RowWriter {
  public:
-  MachineWriter(Format format, Mode mode, TemperatureModel model, std::FILE* out)
-      : layout_(format == Format::Csv, mode, model), out_(out) {
+  MachineWriter(Format format, Mode mode, const RowContent& content, std::FILE* out)
+      : layout_(format == Format::Csv, mode, content), out_(out) {
     if (layout_.csv) {
       std::string header;
       for (std::size_t i = 0; i < layout_.columns.size(); ++i) {
@@ -308,6 +332,43 @@ class MachineWriter final : public RowWriter {
     row.number(nearest.deviation);
   }
 
+  // One row per point; a point refused has its message and only the filament's own figures.
+  void service(LineNumber line, const Design&, const ServiceTable& table) override {
+    for (const ServiceRow& serviceRow : table.rows) {
+      const OperatingPoint& point = serviceRow.point;
+      const bool refused = point.refusal != ServiceRefusal::None;
+      RowOut row(layout_, recent_, row_, out_);
+      row.number(line);
+      row.measure(serviceRow.ratio);
+      for (const double value :
+           {point.U, point.I, point.P, point.Temp, point.lifetime, point.Ls, point.Ier}) {
+        if (refused) {
+          row.empty();
+        } else {
+          row.measure(value);
+        }
+      }
+      if (refused) {
+        row.empty();  // outside
+      } else {
+        row.flag(point.beyondTable);
+      }
+      row.measure(table.figures.R20);
+      if (refused) {
+        row.empty();  // Iinrush
+      } else {
+        row.measure(point.Iinrush);
+      }
+      row.measure(table.figures.mass);
+      row.measure(table.figures.mgPer200mm);
+      if (refused) {
+        row.text(MessageFor(MessageForRefusal(point.refusal)).text);
+      } else {
+        row.empty();  // error
+      }
+    }
+  }
+
   void refusal(LineNumber line, MessageId reason) override {
     RowOut row(layout_, recent_, row_, out_);
     for (std::string_view column : layout_.columns) {
@@ -331,8 +392,8 @@ class MachineWriter final : public RowWriter {
 }  // namespace
 
 std::unique_ptr<RowWriter> MakeMachineWriter(Format format, Mode mode, std::FILE* out,
-                                             TemperatureModel model) {
-  return std::make_unique<MachineWriter>(format, mode, model, out);
+                                             RowContent content) {
+  return std::make_unique<MachineWriter>(format, mode, content, out);
 }
 
 }  // namespace dravelin::cli

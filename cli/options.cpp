@@ -2,6 +2,7 @@
 #include "cli/options.h"
 
 #include "core/file_output.h"
+#include "core/service.h"
 #include "dravelin/version.h"
 
 #include <vector>
@@ -28,6 +29,33 @@ std::optional<Format> FormatNamed(std::string_view name) {
   return std::nullopt;
 }
 
+std::optional<HeatingQuantity> HeatingQuantityNamed(std::string_view name) {
+  if (name == "voltage") {
+    return HeatingQuantity::Voltage;
+  }
+  if (name == "current") {
+    return HeatingQuantity::Current;
+  }
+  return std::nullopt;
+}
+
+// The wire's diameter as the entries are read, or why it is no usable diameter.
+std::variant<double, UsageError> WireDiameterOf(std::string_view text,
+                                                const NumberSymbols& symbols) {
+  std::string quoted(1, '\'');
+  quoted.append(text).append(1, '\'');
+  if (HoldsThousandsDot(text, symbols)) {
+    return UsageError{"--wire takes no thousands separator, got " + quoted};
+  }
+  const auto diameter = ReadWireDiameter(text, symbols);
+  if (const auto* refusal = std::get_if<MessageId>(&diameter)) {
+    return UsageError{*refusal == MessageId::NotANumber
+                          ? "--wire needs the wire's diameter in mm as a number, got " + quoted
+                          : "--wire needs a positive diameter in mm, got " + quoted};
+  }
+  return std::get<double>(diameter);
+}
+
 // Reads the arguments one by one; the first problem ends the reading.
 class ArgumentReader {
  public:
@@ -51,10 +79,18 @@ class ArgumentReader {
     if (options_.showHelp || options_.showVersion) {
       return options_;
     }
+    if ((options_.operating || options_.wireDiameter) && options_.mode != Mode::Calculate) {
+      return UsageError{std::string(options_.operating ? "--operating" : "--wire") +
+                        " does not combine with --levels or --solve"};
+    }
     if (options_.sheetPath && (options_.batchPath || options_.mode != Mode::Calculate)) {
       return UsageError{
           "--sheet writes the sheet of one design: give IE T U, without --batch, "
           "--levels or --solve"};
+    }
+    if (options_.sheetPath && options_.wireDiameter) {
+      // The sheet shows the levels tried by the book's sizing, which a stock wire skips.
+      return UsageError{"--sheet writes the sheet of a design sized by the book, not with --wire"};
     }
     if (options_.sheetPath && HasExtension(*options_.sheetPath, ".pdf")) {
       // An SVG under a .pdf name would open nowhere; the window's program draws the PDF.
@@ -97,6 +133,27 @@ class ArgumentReader {
           options_.temperature = *model;
         } else {
           fail("unknown temperature model '" + std::string(*value) + "' (levels or any)");
+        }
+      }
+      return;
+    }
+    if (name == "--operating") {
+      if (const auto value = valueOf(name, attached)) {
+        if (const auto quantity = HeatingQuantityNamed(*value)) {
+          options_.operating = *quantity;
+        } else {
+          fail("unknown heating quantity '" + std::string(*value) + "' (voltage or current)");
+        }
+      }
+      return;
+    }
+    if (name == "--wire") {
+      if (const auto value = valueOf(name, attached)) {
+        auto diameter = WireDiameterOf(*value, symbols_);
+        if (auto* error = std::get_if<UsageError>(&diameter)) {
+          error_ = std::move(*error);
+        } else {
+          options_.wireDiameter = std::get<double>(diameter);
         }
       }
       return;
@@ -211,6 +268,23 @@ Options:
                    "-": the sheet on standard output, the results on standard
                    error. A name ending in .pdf is refused: the PDF comes from
                    dravelin --sheet FILE.pdf
+  --operating QUANTITY
+                   voltage or current: after each design, its filament at 85,
+                   90, 95, 100, 105, 110 and 115 % of the heating voltage U, or
+                   of the design's heating current I: U, I, P, the temperature,
+                   the lifetime, Ier and Ier/P, the temperature continuous;
+                   a point beyond the book's table (2400-2700 K) is marked *,
+                   its constants continued; one outside 2250-2900 K is refused
+                   with its message in its row, which refuses nothing else.
+                   Then the filament's cold resistance R20, its hot resistance,
+                   its switch-on current U/R20 (the filament alone, cold), its
+                   mass and its wire's weight per 200 mm
+  --wire D         design on a stock wire of D mm (read as IE T U are) instead
+                   of sizing the wire: the hottest temperature allowed whose
+                   lifetime reaches T, or the coolest with the shortfall
+                   warning, and the length that takes U; IE is only compared
+                   with Ier. The results, headed by the wire, add the heating
+                   power P. Not with --levels, --solve or --sheet
   --temperature MODEL
                    levels (default): the hottest of 2700, 2600, 2500 and 2400 K
                    that reaches the lifetime, as the window does
@@ -229,11 +303,19 @@ csv and json columns, numbers with the shortest digits that read back exactly:
   line,Ie,T,U,Tteor,Temp,I,d,Lk,Ls,Ier,level,levelExhausted,error
   --solve: the same with Ie holding the assumed emission, then deviation
   --levels: line,Ie,T,U,level,Temp,P,I,d,Tteor,kept,error  (d in mm)
-  --temperature any: P [W] after I; with --levels the design kept comes last
+  --temperature any, --wire: P [W] after I; with --levels the design kept
+  comes last
+  --operating, seven rows per design instead of its own:
+  line,ratio,U,I,P,Temp,Tteor,Ls,Ier,outside,R20,Iinrush,mass,mg200,error
+    doubles: ratio a fraction (0.85 to 1.15), Temp in K with its fraction,
+    Tteor in h, Ls in cm, Ier in mA, outside 1 beyond 2400-2700 K, R20 in
+    ohms, Iinrush in A, mass in g, mg200 in mg; a point refused has only
+    line, ratio, R20, mass, mg200 and error
 line is the input line (1 for IE T U); a refused row has only line and error.
 
 Exit status: 0 results written (a lifetime shortfall is a warning only),
-1 entries or a row refused, results out of range or no solution,
+1 entries or a row refused, results out of range or no solution (a point
+refused in service by --operating refuses nothing),
 2 usage error, or the input, the output or the sheet failed.
 )";
 }

@@ -3,6 +3,7 @@
 
 // The command line of dravelin-calc: what to compute, from which entries, in which form.
 
+#include "calculation/operating.h"
 #include "calculation/temperature_model.h"
 #include "core/number_text.h"
 
@@ -27,6 +28,10 @@ struct Options {
   Mode mode = Mode::Calculate;
   Format format = Format::Text;
   TemperatureModel temperature = TemperatureModel::Levels;
+  // Each design is followed by its filament at 85 to 115 % of its heating voltage or current.
+  std::optional<HeatingQuantity> operating{};
+  // The designs are made on a stock wire of this diameter [mm] rather than sized by the book.
+  std::optional<double> wireDiameter{};
   // Rows "Ie,T,U" come from this file ("-": standard input) instead of the three entries.
   std::optional<std::string> batchPath;
   // The design sheet (SVG) of the one design is written to this file as well.

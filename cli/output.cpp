@@ -5,11 +5,11 @@ namespace dravelin::cli {
 
 std::unique_ptr<RowWriter> MakeRowWriter(Format format, Mode mode, bool batch, std::FILE* out,
                                          std::FILE* err, const NumberSymbols& symbols,
-                                         TemperatureModel model) {
+                                         RowContent content) {
   if (format == Format::Text) {
-    return MakeTextWriter(batch, out, err, symbols, model);
+    return MakeTextWriter(batch, out, err, symbols, content);
   }
-  return MakeMachineWriter(format, mode, out, model);
+  return MakeMachineWriter(format, mode, out, content);
 }
 
 }  // namespace dravelin::cli

@@ -9,6 +9,7 @@
 #include "cli/line_reader.h"
 #include "cli/options.h"
 #include "core/evaluation.h"
+#include "core/service.h"
 
 #include <cstdio>
 #include <memory>
@@ -32,21 +33,33 @@ class RowWriter {
   virtual void unsolved(LineNumber line, const CathodeInputs& required,
                         const Solution& nearest) = 0;
   virtual void refusal(LineNumber line, MessageId reason) = 0;
+  // The design, then its filament at the seven points of `table`: text shows both, CSV and JSON
+  // one row per point.
+  virtual void service(LineNumber line, const Design& design, const ServiceTable& table) = 0;
+};
+
+// What the rows carry besides the design, as the options ask; fixed for the whole output, since
+// CSV heads it with its columns.
+struct RowContent {
+  // Any: the designs carry their heating power P.
+  TemperatureModel model = TemperatureModel::Levels;
+  // The designs are made on a stock wire, and carry their heating power P too.
+  bool onWire = false;
+  // The rows are the designs' points in service (RowWriter::service) rather than the designs.
+  bool service = false;
 };
 
 // Text goes to `out` with its warnings on `err`, in `locale`; CSV and JSON carry everything,
 // warnings and refusals included, in their rows on `out`. `batch` tells text to head each row's
-// results with its line number. `model` adds the heating power to the designs at any
-// temperature.
+// results with its line number.
 // Write errors are left in the streams' error indicators (std::ferror) for the caller to check.
 std::unique_ptr<RowWriter> MakeRowWriter(Format format, Mode mode, bool batch, std::FILE* out,
                                          std::FILE* err, const NumberSymbols& symbols,
-                                         TemperatureModel model = TemperatureModel::Levels);
+                                         RowContent content = {});
 
 std::unique_ptr<RowWriter> MakeTextWriter(bool batch, std::FILE* out, std::FILE* err,
-                                          const NumberSymbols& symbols,
-                                          TemperatureModel model = TemperatureModel::Levels);
+                                          const NumberSymbols& symbols, RowContent content = {});
 std::unique_ptr<RowWriter> MakeMachineWriter(Format format, Mode mode, std::FILE* out,
-                                             TemperatureModel model = TemperatureModel::Levels);
+                                             RowContent content = {});
 
 }  // namespace dravelin::cli

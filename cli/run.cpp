@@ -7,6 +7,7 @@
 #include "core/emission_match.h"
 #include "core/evaluation.h"
 #include "core/file_output.h"
+#include "core/service.h"
 
 #include <cerrno>
 #include <cstring>
@@ -61,7 +62,7 @@ int Flushed(std::FILE* out, std::FILE* err, std::string_view what, int status) {
 
 // Every row of the batch, in order; false when any was refused. Stops early once the results
 // can no longer be written.
-bool WriteBatch(Mode mode, TemperatureModel model, BatchReader& reader, RowWriter& writer,
+bool WriteBatch(const Options& options, BatchReader& reader, RowWriter& writer,
                 std::FILE* results) {
   bool allAccepted = true;
   while (!std::ferror(results)) {
@@ -70,7 +71,7 @@ bool WriteBatch(Mode mode, TemperatureModel model, BatchReader& reader, RowWrite
       break;
     }
     if (const auto* inputs = std::get_if<CathodeInputs>(&row->entries)) {
-      allAccepted &= WriteRow(mode, model, row->line, *inputs, writer);
+      allAccepted &= WriteRow(options, row->line, *inputs, writer);
     } else {
       writer.refusal(row->line, std::get<MessageId>(row->entries));
       allAccepted = false;
@@ -81,8 +82,17 @@ bool WriteBatch(Mode mode, TemperatureModel model, BatchReader& reader, RowWrite
 
 }  // namespace
 
-bool WriteRow(Mode mode, TemperatureModel model, LineNumber line, const CathodeInputs& inputs,
+std::variant<Design, MessageId> DesignFor(const Options& options, const CathodeInputs& inputs) {
+  if (options.wireDiameter) {
+    return EvaluateOnWire(inputs, *options.wireDiameter, options.temperature);
+  }
+  return Evaluate(inputs, options.temperature);
+}
+
+bool WriteRow(const Options& options, LineNumber line, const CathodeInputs& inputs,
               RowWriter& writer) {
+  const Mode mode = options.mode;
+  const TemperatureModel model = options.temperature;
   if (mode == Mode::Solve) {
     const EmissionSolutions found = SolveWithinTolerance(inputs, model);
     if (!found.solutions.empty()) {
@@ -96,12 +106,15 @@ bool WriteRow(Mode mode, TemperatureModel model, LineNumber line, const CathodeI
     }
     return false;
   }
-  const auto evaluation = Evaluate(inputs, model);
+  const auto evaluation = DesignFor(options, inputs);
   if (const auto* refusal = std::get_if<MessageId>(&evaluation)) {
     writer.refusal(line, *refusal);
     return false;
   }
-  if (mode == Mode::Levels) {
+  if (options.operating) {
+    const Design& design = std::get<Design>(evaluation);
+    writer.service(line, design, ServiceTableOf(design, *options.operating));
+  } else if (mode == Mode::Levels) {
     const std::optional<CathodeResults> anyTemperature =
         model == TemperatureModel::Any ? std::optional(std::get<Design>(evaluation).results)
                                        : std::nullopt;
@@ -140,13 +153,16 @@ int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std
   // so that neither is lost nor mixed into the other.
   const bool sheetOnOutput = options.sheetPath && *options.sheetPath == kStandardStreamName;
   std::FILE* results = sheetOnOutput ? err : out;
+  const RowContent content{.model = options.temperature,
+                           .onWire = options.wireDiameter.has_value(),
+                           .service = options.operating.has_value()};
   auto writer = MakeRowWriter(options.format, options.mode, options.batchPath.has_value(), results,
-                              err, symbols, options.temperature);
+                              err, symbols, content);
   bool allAccepted = true;
   std::optional<std::string> sheet;  // written once the results are out
   if (options.batchPath) {
     BatchReader reader(batchFile, symbols);
-    allAccepted = WriteBatch(options.mode, options.temperature, reader, *writer, out);
+    allAccepted = WriteBatch(options, reader, *writer, out);
     if (reader.failed()) {
       writer.reset();  // the rows read before the failure are written first
       std::fflush(out);
@@ -157,10 +173,10 @@ int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std
     const auto& e = options.entries;
     const auto entries = ReadEntriesNamingThousandsDots({e[0], e[1], e[2]}, symbols);
     if (const auto* inputs = std::get_if<CathodeInputs>(&entries)) {
-      allAccepted = WriteRow(options.mode, options.temperature, 1, *inputs, *writer);
+      allAccepted = WriteRow(options, 1, *inputs, *writer);
       if (allAccepted && options.sheetPath) {
         // Accepted: the evaluation gives the design the row was written from.
-        const Design design = std::get<Design>(Evaluate(*inputs, options.temperature));
+        const Design design = std::get<Design>(DesignFor(options, *inputs));
         sheet = DesignSheetSvg(design, symbols, TodaysStamp());
       }
     } else {

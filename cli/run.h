@@ -6,6 +6,7 @@
 #include "calculation/cathode.h"
 #include "cli/options.h"
 #include "cli/output.h"
+#include "core/evaluation.h"
 
 #include <cstdio>
 
@@ -20,9 +21,14 @@ inline constexpr int kUsageOrIoError = 2;  // said on the error stream, as every
 // of rows costs one read or write per block, not one per row.
 inline constexpr std::size_t kStreamBufferSize = 64 * 1024;
 
-// Writes what `mode` gives for one row on `model`; false when the row is refused (results out of
-// range, or no solution).
-bool WriteRow(Mode mode, TemperatureModel model, LineNumber line, const CathodeInputs& inputs,
+// The design the options ask for from one row's inputs: by the book's method on their temperature
+// model, or on their stock wire; or the message that refuses it.
+std::variant<Design, MessageId> DesignFor(const Options& options, const CathodeInputs& inputs);
+
+// Writes what the options' mode gives for one row on their temperature model, on their wire and
+// with its points in service as asked; false when the row is refused (results out of range, or
+// no solution). A point in service refused is said in its row and refuses nothing.
+bool WriteRow(const Options& options, LineNumber line, const CathodeInputs& inputs,
               RowWriter& writer);
 
 // The help, the version, or the results. The entries are read in the user's locale (`symbols`),

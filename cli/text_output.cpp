@@ -7,6 +7,7 @@
 #include "core/captions.h"
 #include "core/emission_match.h"
 #include "core/number_text.h"
+#include "core/service.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -69,8 +70,12 @@ class TextWriter final : public RowWriter {
       warn(line, *warning);  // first, as the window shows its box first
     }
     beginRow(line);
+    // On a stock wire the results are headed by the wire, as the window's title names it.
+    if (design.wireDiameter) {
+      write(WireTitle(*design.wireDiameter, symbols_) + '\n');
+    }
     Table table;
-    addDesign(table, design.results);
+    addDesign(table, design.results, design.wireDiameter.has_value());
     table.writeTo(out_);
     if (const auto remark = design.remark()) {
       const std::string text = std::string(MessageFor(*remark).text) + '\n';
@@ -129,6 +134,45 @@ class TextWriter final : public RowWriter {
 
   void refusal(LineNumber line, MessageId reason) override { warn(line, reason); }
 
+  // Under the design, after a blank line: the seven points, a point beyond the book's table
+  // marked and one refused followed by its message; then the filament's own figures.
+  void service(LineNumber line, const Design& design, const ServiceTable& service) override {
+    this->design(line, design);
+    write(std::string(1, '\n').append(kServiceTitle).append(1, '\n'));
+    Table points;
+    Table::Row captions;
+    Table::Row units;
+    for (const ServiceColumnCaption& column : ServiceColumnCaptions(service.quantity)) {
+      captions.emplace_back(column.caption);
+      units.emplace_back(column.unit);
+    }
+    points.add(std::move(captions));
+    points.add(std::move(units));
+    bool beyondTable = false;
+    for (const ServiceRow& row : service.rows) {
+      const auto cells = ServiceRowCells(row, symbols_);
+      Table::Row point(cells.begin(), cells.end());
+      if (row.point.refusal != ServiceRefusal::None) {
+        point.emplace_back(MessageFor(MessageForRefusal(row.point.refusal)).text);
+      } else if (row.point.beyondTable) {
+        point.emplace_back(kBeyondTableMark);
+        beyondTable = true;
+      }
+      points.add(std::move(point));
+    }
+    points.writeTo(out_);
+    if (beyondTable) {
+      write(std::string(kBeyondTableMark).append(1, ' ').append(kBeyondTableNote).append(1, '\n'));
+    }
+    std::putc('\n', out_);
+    Table figures;
+    for (const ServiceFigure& figure : ServiceFigures(service, symbols_)) {
+      figures.add({std::string(figure.caption), figure.value, std::string(figure.unit)});
+    }
+    figures.writeTo(out_);
+    write(std::string(kInrushNote) + '\n');
+  }
+
  private:
   void writeSolution(const Solution& solution) const {
     Table table;
@@ -140,13 +184,16 @@ class TextWriter final : public RowWriter {
     table.writeTo(out_);
   }
 
-  // The seven results; at any temperature the heating power after the heating current.
-  void addDesign(Table& table, const CathodeResults& results) const {
+  void write(const std::string& text) const { std::fwrite(text.data(), 1, text.size(), out_); }
+
+  // The seven results; at any temperature and on a stock wire the heating power after the
+  // heating current.
+  void addDesign(Table& table, const CathodeResults& results, bool onWire = false) const {
     const auto texts = FormatResults(results, symbols_);
     for (const ResultRow& row : kResultRows) {
       table.add({std::string(row.caption), texts[static_cast<std::size_t>(row.label)],
                  std::string(row.unit)});
-      if (row.label == ResultLabel::I && model_ == TemperatureModel::Any) {
+      if (row.label == ResultLabel::I && (model_ == TemperatureModel::Any || onWire)) {
         table.add({std::string(kHeatingPowerCaption), FormatSingle(results.P, symbols_),
                    std::string(kHeatingPowerUnit)});
       }
@@ -173,6 +220,7 @@ class TextWriter final : public RowWriter {
   }
 
   static constexpr const char* kKept = "przyjęty";
+  static constexpr std::string_view kBeyondTableMark = "*";
 
   bool batch_;
   std::FILE* out_;
@@ -185,8 +233,8 @@ class TextWriter final : public RowWriter {
 }  // namespace
 
 std::unique_ptr<RowWriter> MakeTextWriter(bool batch, std::FILE* out, std::FILE* err,
-                                          const NumberSymbols& symbols, TemperatureModel model) {
-  return std::make_unique<TextWriter>(batch, out, err, symbols, model);
+                                          const NumberSymbols& symbols, RowContent content) {
+  return std::make_unique<TextWriter>(batch, out, err, symbols, content.model);
 }
 
 }  // namespace dravelin::cli

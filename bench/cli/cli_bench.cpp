@@ -3,7 +3,7 @@
 // and the time of one --solve.
 //   build/bin/cli_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only
 // items_per_second of BatchRows is rows per second on one core, from the machine form and from
-// the forms spreadsheets save.
+// the forms spreadsheets save; with --operating each row read gives its seven points in service.
 
 #include "calculation/solver.h"
 #include "cli/options.h"
@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -70,13 +71,15 @@ std::string Saved(const std::string& table, Sheet sheet) {
 }
 
 void BatchRows(benchmark::State& state, Format format, Sheet sheet,
-               dravelin::TemperatureModel model = dravelin::TemperatureModel::Levels) {
+               dravelin::TemperatureModel model = dravelin::TemperatureModel::Levels,
+               std::optional<dravelin::HeatingQuantity> operating = std::nullopt) {
   constexpr std::size_t kRows = 200000;
   std::string table = Saved(TubeTable(kRows), sheet);
   dravelin::cli::Options options;
   options.format = format;
   options.temperature = model;
   options.batchPath = "-";
+  options.operating = operating;
   // A user whose decimal separator is the comma, as for such sheets.
   const dravelin::NumberSymbols user{.decimalPoint = ","};
   // Buffered as main() buffers the standard output.
@@ -99,6 +102,12 @@ BENCHMARK_CAPTURE(BatchRows, csv_any_temperature, Format::Csv, Sheet::Machine,
                   dravelin::TemperatureModel::Any)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BatchRows, csv_from_unicode_text, Format::Csv, Sheet::UnicodeText)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BatchRows, csv_operating_voltage, Format::Csv, Sheet::Machine,
+                  dravelin::TemperatureModel::Levels, dravelin::HeatingQuantity::Voltage)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BatchRows, csv_operating_current, Format::Csv, Sheet::Machine,
+                  dravelin::TemperatureModel::Levels, dravelin::HeatingQuantity::Current)
     ->Unit(benchmark::kMillisecond);
 
 // The required emission lies inside a level (100 mA), across a level change (185 mA) and where

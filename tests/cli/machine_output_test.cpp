@@ -2,6 +2,7 @@
 #include "cli/output.h"
 
 #include "core/qt_locale.h"
+#include "core/service.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -49,6 +50,13 @@ std::vector<std::string> CsvFields(std::string_view line) {
   return fields;
 }
 
+double ReadDouble(std::string_view text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  EXPECT_TRUE(error == std::errc() && end == text.data() + text.size()) << text;
+  return value;
+}
+
 float ReadSingle(std::string_view text) {
   float value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -86,11 +94,10 @@ class CapturedStream {
   std::FILE* file_;
 };
 
-std::string Write(Format format, Mode mode, const auto& writeRows,
-                  TemperatureModel model = TemperatureModel::Levels) {
+std::string Write(Format format, Mode mode, const auto& writeRows, RowContent content = {}) {
   CapturedStream out;
   CapturedStream err;
-  auto writer = MakeRowWriter(format, mode, true, out.get(), err.get(), MachineSymbols(), model);
+  auto writer = MakeRowWriter(format, mode, true, out.get(), err.get(), MachineSymbols(), content);
   writeRows(*writer);
   writer.reset();  // writes what it still holds
   EXPECT_TRUE(err.text().empty());
@@ -234,12 +241,12 @@ TEST(MachineOutput, AnyTemperatureAddsTheHeatingPower) {
   const Design design = std::get<Design>(Evaluate(inputs, TemperatureModel::Any));
   const std::vector<Solution> solutions = SolveForEmission(inputs, TemperatureModel::Any);
   ASSERT_EQ(solutions.size(), 1u);
-  const std::string designs = Write(
-      Format::Csv, Mode::Calculate, [&](RowWriter& writer) { writer.design(1, design); },
-      TemperatureModel::Any);
+  const std::string designs =
+      Write(Format::Csv, Mode::Calculate, [&](RowWriter& writer) { writer.design(1, design); },
+            {.model = TemperatureModel::Any});
   const std::string solved = Write(
       Format::Csv, Mode::Solve, [&](RowWriter& writer) { writer.solutions(1, inputs, solutions); },
-      TemperatureModel::Any);
+      {.model = TemperatureModel::Any});
   const char* header = "line,Ie,T,U,Tteor,Temp,I,P,d,Lk,Ls,Ier,level,levelExhausted,error";
   for (const auto& [text, columns, results] :
        {std::tuple{designs, std::string(header), design.results},
@@ -256,9 +263,9 @@ TEST(MachineOutput, AnyTemperatureAddsTheHeatingPower) {
     EXPECT_EQ(ReadSingle(fields[11]), results.Ier);
   }
 
-  const std::string json = Write(
-      Format::Json, Mode::Calculate, [&](RowWriter& writer) { writer.design(1, design); },
-      TemperatureModel::Any);
+  const std::string json =
+      Write(Format::Json, Mode::Calculate, [&](RowWriter& writer) { writer.design(1, design); },
+            {.model = TemperatureModel::Any});
   const QJsonObject object = QJsonDocument::fromJson(QByteArray::fromStdString(json)).object();
   QStringList keys;
   for (const std::string& column : CsvFields(header)) {
@@ -277,9 +284,9 @@ TEST(CsvOutput, LevelRowsThenTheKeptTemperature) {
   const CathodeInputs inputs{100, 1000, 4};
   const LevelWalk walk = WalkLevels(inputs);
   const CathodeResults kept = CalculateCathodeAtAnyTemperature(inputs);
-  const std::string text = Write(
-      Format::Csv, Mode::Levels, [&](RowWriter& writer) { writer.levels(1, inputs, walk, kept); },
-      TemperatureModel::Any);
+  const std::string text = Write(Format::Csv, Mode::Levels,
+                                 [&](RowWriter& writer) { writer.levels(1, inputs, walk, kept); },
+                                 {.model = TemperatureModel::Any});
   const std::vector<std::string> lines = Lines(text);
   ASSERT_EQ(lines.size(), walk.count + 2);
   EXPECT_EQ(lines[0], "line,Ie,T,U,level,Temp,P,I,d,Tteor,kept,error");
@@ -294,6 +301,125 @@ TEST(CsvOutput, LevelRowsThenTheKeptTemperature) {
   EXPECT_EQ(ReadSingle(last[8]), kept.d);
   EXPECT_EQ(last[9], std::to_string(kept.Tteor));
   EXPECT_EQ(last[10], "1");
+}
+
+constexpr std::string_view kServiceHeader =
+    "line,ratio,U,I,P,Temp,Tteor,Ls,Ier,outside,R20,Iinrush,mass,mg200,error";
+
+// The seven points of each design, one row each, with the model's doubles bit for bit; a point
+// refused has its message and the filament's own figures only.
+TEST(CsvOutput, ServiceRowsHoldTheModelsDoubles) {
+  const Design onLevels = DesignOf({100, 1000, 4});
+  // At 85 % of its current the filament of this design runs below 2250 K.
+  const Design shortfall = DesignOf({20, 20000, 4});
+  const Design onWire =
+      std::get<Design>(EvaluateOnWire({100, 1000, 4}, 0.2, TemperatureModel::Levels));
+  const std::vector<std::tuple<LineNumber, Design, ServiceTable>> designs{
+      {2, onLevels, ServiceTableOf(onLevels, HeatingQuantity::Voltage)},
+      {5, shortfall, ServiceTableOf(shortfall, HeatingQuantity::Current)},
+      {9, onWire, ServiceTableOf(onWire, HeatingQuantity::Current)}};
+  const std::string text = Write(Format::Csv, Mode::Calculate,
+                                 [&](RowWriter& writer) {
+                                   for (const auto& [line, design, table] : designs) {
+                                     writer.service(line, design, table);
+                                   }
+                                 },
+                                 {.service = true});
+  const std::vector<std::string> lines = Lines(text);
+  ASSERT_EQ(lines.size(), 1 + designs.size() * kServicePercents.size());
+  EXPECT_EQ(lines[0], kServiceHeader);
+  int refused = 0;
+  for (std::size_t d = 0; d < designs.size(); ++d) {
+    const auto& [line, design, table] = designs[d];
+    for (std::size_t i = 0; i < kServicePercents.size(); ++i) {
+      const std::string& csv = lines[1 + d * kServicePercents.size() + i];
+      SCOPED_TRACE(csv);
+      const auto fields = CsvFields(csv);
+      ASSERT_EQ(fields.size(), 15u);
+      const OperatingPoint& p = table.rows[i].point;
+      EXPECT_EQ(fields[0], std::to_string(line));
+      EXPECT_EQ(ReadDouble(fields[1]), kServicePercents[i] / 100.0);
+      EXPECT_EQ(ReadDouble(fields[10]), table.figures.R20);
+      EXPECT_EQ(ReadDouble(fields[12]), table.figures.mass);
+      EXPECT_EQ(ReadDouble(fields[13]), table.figures.mgPer200mm);
+      if (p.refusal != ServiceRefusal::None) {
+        ++refused;
+        for (const std::size_t empty : {2, 3, 4, 5, 6, 7, 8, 9, 11}) {
+          EXPECT_EQ(fields[empty], "") << empty;
+        }
+        EXPECT_EQ(fields[14], MessageFor(MessageForRefusal(p.refusal)).text);
+        continue;
+      }
+      EXPECT_EQ(ReadDouble(fields[2]), p.U);
+      EXPECT_EQ(ReadDouble(fields[3]), p.I);
+      EXPECT_EQ(ReadDouble(fields[4]), p.P);
+      EXPECT_EQ(ReadDouble(fields[5]), p.Temp);
+      EXPECT_EQ(ReadDouble(fields[6]), p.lifetime);
+      EXPECT_EQ(ReadDouble(fields[7]), p.Ls);
+      EXPECT_EQ(ReadDouble(fields[8]), p.Ier);
+      EXPECT_EQ(fields[9], p.beyondTable ? "1" : "0");
+      EXPECT_EQ(ReadDouble(fields[11]), p.Iinrush);
+      EXPECT_EQ(fields[14], "");
+    }
+  }
+  EXPECT_EQ(refused, 1) << "the fixture's design at 85 % of its current runs below 2250 K";
+}
+
+TEST(JsonOutput, ServiceRowsAreObjectsWithTheCsvKeys) {
+  const Design design = DesignOf({20, 20000, 4});
+  const ServiceTable table = ServiceTableOf(design, HeatingQuantity::Current);
+  ASSERT_EQ(table.rows[0].point.refusal, ServiceRefusal::TooCold);
+  const std::string text =
+      Write(Format::Json, Mode::Calculate,
+            [&](RowWriter& writer) { writer.service(3, design, table); }, {.service = true});
+  const std::vector<std::string> lines = Lines(text);
+  ASSERT_EQ(lines.size(), kServicePercents.size());
+  QStringList keys;
+  for (const std::string& column : CsvFields(kServiceHeader)) {
+    keys << QString::fromStdString(column);
+  }
+  keys.sort();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    QJsonParseError error;
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray::fromStdString(lines[i]), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << lines[i];
+    const QJsonObject object = document.object();
+    QStringList objectKeys = object.keys();
+    objectKeys.sort();
+    EXPECT_EQ(objectKeys, keys) << lines[i];
+    const OperatingPoint& p = table.rows[i].point;
+    EXPECT_EQ(object.value(QStringLiteral("line")).toInt(), 3);
+    EXPECT_EQ(object.value(QStringLiteral("ratio")).toDouble(), table.rows[i].ratio);
+    if (i == 0) {
+      EXPECT_TRUE(object.value(QStringLiteral("Temp")).isNull());
+      EXPECT_TRUE(object.value(QStringLiteral("outside")).isNull());
+      EXPECT_EQ(object.value(QStringLiteral("error")).toString(),
+                MessageText(MessageId::ServiceTooCold));
+    } else {
+      EXPECT_EQ(object.value(QStringLiteral("Temp")).toDouble(), p.Temp);
+      EXPECT_TRUE(object.value(QStringLiteral("outside")).isBool());
+      EXPECT_EQ(object.value(QStringLiteral("outside")).toBool(), p.beyondTable);
+      EXPECT_TRUE(object.value(QStringLiteral("error")).isNull());
+    }
+    EXPECT_EQ(object.value(QStringLiteral("R20")).toDouble(), table.figures.R20);
+  }
+}
+
+// A design on a stock wire carries its heating power, after the heating current, on either model.
+TEST(CsvOutput, DesignOnAWireAddsTheHeatingPower) {
+  for (const TemperatureModel model : {TemperatureModel::Levels, TemperatureModel::Any}) {
+    const Design design = std::get<Design>(EvaluateOnWire({100, 1000, 4}, 0.15, model));
+    const std::string text =
+        Write(Format::Csv, Mode::Calculate, [&](RowWriter& writer) { writer.design(1, design); },
+              {.model = model, .onWire = true});
+    const std::vector<std::string> lines = Lines(text);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "line,Ie,T,U,Tteor,Temp,I,P,d,Lk,Ls,Ier,level,levelExhausted,error");
+    const auto fields = CsvFields(lines[1]);
+    EXPECT_EQ(ReadSingle(fields[7]), design.results.P);
+    EXPECT_EQ(ReadSingle(fields[8]), 0.15f);
+  }
 }
 
 }  // namespace

@@ -131,21 +131,114 @@ TEST_P(RefusedOptions, AreUsageErrors) {
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, RefusedOptions,
-    testing::Values(std::vector<std::string_view>{}, std::vector<std::string_view>{"100", "1000"},
-                    std::vector<std::string_view>{"100", "1000", "4", "5"},
-                    std::vector<std::string_view>{"--bogus", "100", "1000", "4"},
-                    std::vector<std::string_view>{"--format", "xml", "100", "1000", "4"},
-                    std::vector<std::string_view>{"100", "1000", "4", "--format"},
-                    std::vector<std::string_view>{"--levels=yes", "100", "1000", "4"},
-                    std::vector<std::string_view>{"--levels", "--solve", "100", "1000", "4"},
-                    std::vector<std::string_view>{"--batch", "rows.csv", "100", "1000", "4"},
-                    // The sheet is of one design, as the window computes it.
-                    std::vector<std::string_view>{"--sheet", "k.svg", "--batch", "rows.csv"},
-                    std::vector<std::string_view>{"--solve", "--sheet=k.svg", "100", "1000", "4"},
-                    std::vector<std::string_view>{"100", "1000", "4", "--sheet"},
-                    std::vector<std::string_view>{"-inf", "1000", "4"},
-                    std::vector<std::string_view>{"--temperature", "hot", "100", "1000", "4"},
-                    std::vector<std::string_view>{"100", "1000", "4", "--temperature"}));
+    testing::Values(
+        std::vector<std::string_view>{}, std::vector<std::string_view>{"100", "1000"},
+        std::vector<std::string_view>{"100", "1000", "4", "5"},
+        std::vector<std::string_view>{"--bogus", "100", "1000", "4"},
+        std::vector<std::string_view>{"--format", "xml", "100", "1000", "4"},
+        std::vector<std::string_view>{"100", "1000", "4", "--format"},
+        std::vector<std::string_view>{"--levels=yes", "100", "1000", "4"},
+        std::vector<std::string_view>{"--levels", "--solve", "100", "1000", "4"},
+        std::vector<std::string_view>{"--batch", "rows.csv", "100", "1000", "4"},
+        // The sheet is of one design, as the window computes it.
+        std::vector<std::string_view>{"--sheet", "k.svg", "--batch", "rows.csv"},
+        std::vector<std::string_view>{"--solve", "--sheet=k.svg", "100", "1000", "4"},
+        std::vector<std::string_view>{"100", "1000", "4", "--sheet"},
+        std::vector<std::string_view>{"-inf", "1000", "4"},
+        std::vector<std::string_view>{"--temperature", "hot", "100", "1000", "4"},
+        std::vector<std::string_view>{"100", "1000", "4", "--temperature"},
+        std::vector<std::string_view>{"--operating", "power", "100", "1000", "4"},
+        std::vector<std::string_view>{"--operating", "Voltage", "100", "1000", "4"},
+        std::vector<std::string_view>{"--operating=", "100", "1000", "4"},
+        std::vector<std::string_view>{"100", "1000", "4", "--operating"},
+        // Without a value the first entry would be taken for the diameter.
+        std::vector<std::string_view>{"--wire", "100", "1000", "4"},
+        std::vector<std::string_view>{"100", "1000", "4", "--wire"},
+        // The designs on a wire and in service are the calculated ones.
+        std::vector<std::string_view>{"--wire", "0.2", "--solve", "100", "1000", "4"},
+        std::vector<std::string_view>{"--levels", "--wire=0.2", "100", "1000", "4"},
+        std::vector<std::string_view>{"--operating", "voltage", "--solve", "--batch", "-"},
+        std::vector<std::string_view>{"--operating", "current", "--levels", "100", "1000", "4"},
+        // The sheet shows the book's sizing, which a stock wire skips.
+        std::vector<std::string_view>{"--wire", "0.2", "--sheet", "k.svg", "100", "1000", "4"}));
+
+// A diameter that is no positive number is a usage error that names it; the rule is the
+// entries': the locale's separator or a dot, never a thousands dot.
+TEST(Options, WireDiameterThatIsNoPositiveNumberIsNamed) {
+  const std::vector<std::pair<std::string_view, const char*>> refused{
+      {"abc", "C"},   {"0", "C"},      {"-0.2", "C"},    {"inf", "C"},
+      {"1e999", "C"}, {"0,2", "C"},    {"", "C"},        {"1.000", "pl_PL"},
+      {"0x1", "C"},   {"1e-400", "C"}, {"0,2,", "pl_PL"}};
+  for (const auto& [diameter, locale] : refused) {
+    const auto parsed = Parse({"--wire", diameter, "100", "1000", "4"}, locale);
+    ASSERT_TRUE(std::holds_alternative<UsageError>(parsed)) << diameter << ' ' << locale;
+    const std::string& message = std::get<UsageError>(parsed).message;
+    EXPECT_THAT(message, testing::StartsWith("--wire")) << diameter;
+    EXPECT_THAT(message, testing::HasSubstr("'" + std::string(diameter) + "'")) << diameter;
+  }
+}
+
+struct ServiceCase {
+  std::vector<std::string_view> args;
+  const char* locale;
+  std::optional<HeatingQuantity> operating;
+  std::optional<double> wireDiameter;
+};
+
+void PrintTo(const ServiceCase& c, std::ostream* out) {
+  *out << c.locale << ": ";
+  for (std::string_view arg : c.args) {
+    *out << arg << ' ';
+  }
+}
+
+class ServiceOptions : public testing::TestWithParam<ServiceCase> {};
+
+TEST_P(ServiceOptions, GiveTheHeatingQuantityAndTheWire) {
+  const ServiceCase& c = GetParam();
+  const auto parsed = Parse(c.args, c.locale);
+  ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<UsageError>(parsed).message;
+  const Options& options = std::get<Options>(parsed);
+  EXPECT_EQ(options.operating, c.operating);
+  EXPECT_EQ(options.wireDiameter, c.wireDiameter);
+  EXPECT_EQ(options.mode, Mode::Calculate);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, ServiceOptions,
+    testing::Values(
+        ServiceCase{{"100", "1000", "4"}, "C", std::nullopt, std::nullopt},
+        ServiceCase{{"--operating", "voltage", "100", "1000", "4"},
+                    "C",
+                    HeatingQuantity::Voltage,
+                    std::nullopt},
+        ServiceCase{{"100", "--operating=current", "1000", "4"},
+                    "C",
+                    HeatingQuantity::Current,
+                    std::nullopt},
+        // The last one asked counts, as for --temperature.
+        ServiceCase{{"--operating", "voltage", "--operating", "current", "--batch", "-"},
+                    "C",
+                    HeatingQuantity::Current,
+                    std::nullopt},
+        ServiceCase{{"--wire", "0.2", "100", "1000", "4"}, "C", std::nullopt, 0.2},
+        ServiceCase{{"--wire=2e-1", "--operating", "voltage", "--format", "csv", "--batch", "-"},
+                    "C",
+                    HeatingQuantity::Voltage,
+                    0.2},
+        // In the user's locale, a dot too, as the entries are read.
+        ServiceCase{{"--wire", "0,25", "100", "1000", "4"}, "pl_PL", std::nullopt, 0.25},
+        ServiceCase{{"--wire", "0.25", "100", "1000", "4"}, "pl_PL", std::nullopt, 0.25},
+        ServiceCase{{"--wire", "1.000", "100", "1000", "4"}, "C", std::nullopt, 1.0},
+        ServiceCase{{"--temperature", "any", "--wire", "0.125", "--", "100", "1000", "4"},
+                    "C",
+                    std::nullopt,
+                    0.125},
+        // The sheet of a design in service is the design's.
+        ServiceCase{{"--operating", "current", "--sheet", "k.svg", "100", "1000", "4"},
+                    "C",
+                    HeatingQuantity::Current,
+                    std::nullopt}));
 
 TEST(Options, TemperatureModelLevelsUnlessAnyIsAsked) {
   const auto model = [](std::vector<std::string_view> args) {

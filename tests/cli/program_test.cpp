@@ -9,6 +9,7 @@
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/qt_locale.h"
+#include "core/service.h"
 #include "dravelin/version.h"
 #include "tests/support/program_run.h"
 
@@ -20,6 +21,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -198,7 +201,18 @@ INSTANTIATE_TEST_SUITE_P(
                     2,
                     "dravelin-calc: cannot open /nonexistent/rows.csv: No such file or "
                     "directory\n"},
-        RefusalCase{{"--batch", "/"}, 2, "dravelin-calc: cannot read /: Is a directory\n"}));
+        RefusalCase{{"--batch", "/"}, 2, "dravelin-calc: cannot read /: Is a directory\n"},
+        // In service and on a wire the entries and the results are refused as without them;
+        // what the options ask that cannot be is a usage error.
+        RefusalCase{{"--operating", "voltage", "abc", "1000", "4"}, 1, MessageId::NotANumber},
+        RefusalCase{{"--operating", "current", "1e20", "1", "1"}, 1, MessageId::OutOfRange},
+        RefusalCase{{"--wire", "1e30", "100", "1000", "4"}, 1, MessageId::OutOfRange},
+        RefusalCase{
+            {"--operating", "power", "100", "1000", "4"}, 2, "'power' (voltage or current)"},
+        RefusalCase{{"--wire", "abc", "100", "1000", "4"}, 2, "--wire needs"},
+        RefusalCase{{"--wire", "-0.2", "100", "1000", "4"}, 2, "'-0.2'"},
+        RefusalCase{{"--wire", "0.2", "--solve", "100", "1000", "4"}, 2, "--solve"},
+        RefusalCase{{"--operating", "voltage", "--levels", "100", "1000", "4"}, 2, "--levels"}));
 
 // In CSV and JSON the refusal is the row: the one a plain word gets.
 TEST(DravelinCalc, MalformedUtf8IsNotANumberInTheMachineForms) {
@@ -877,6 +891,291 @@ TEST(DravelinCalc, NegativeEffectiveLengthIsSaidUnderTheText) {
   }
   const Outcome usable = RunCalc(Args({"100", "1000", "4"}));
   EXPECT_FALSE(usable.out.contains(MessageText(MessageId::NegativeEffectiveLength)));
+}
+
+// RFC 4180 fields of one record that holds no line break: a message in its error field holds
+// commas.
+std::vector<std::string> CsvRecord(const QString& line) {
+  std::vector<std::string> fields(1);
+  bool quoted = false;
+  const std::string text = line.toStdString();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (quoted && text[i] == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+      fields.back() += '"';
+      ++i;
+    } else if (text[i] == '"') {
+      quoted = !quoted;
+    } else if (text[i] == ',' && !quoted) {
+      fields.emplace_back();
+    } else {
+      fields.back() += text[i];
+    }
+  }
+  return fields;
+}
+
+double Double(const std::string& text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  EXPECT_TRUE(error == std::errc() && end == text.data() + text.size()) << text;
+  return value;
+}
+
+const QString kServiceHeader =
+    QStringLiteral("line,ratio,U,I,P,Temp,Tteor,Ls,Ier,outside,R20,Iinrush,mass,mg200,error");
+constexpr std::array<const char*, 7> kRatios{"0.85", "0.9", "0.95", "1", "1.05", "1.1", "1.15"};
+
+// The seven text rows of the service table: after its title and the two lines of captions.
+QStringList ServiceTextRows(const QString& out) {
+  const QStringList lines = out.split(u'\n');
+  const qsizetype title = lines.indexOf(QString::fromUtf8(kServiceTitle));
+  EXPECT_GE(title, 0) << out.toStdString();
+  return title < 0 ? QStringList() : lines.mid(title + 3, 7);
+}
+
+// The design as without --operating, then its seven points at the percentages of the heating
+// voltage or current, in every form alike: what text marks as beyond the book's table is what
+// CSV flags, and that is where the temperature lies outside 2400-2700 K.
+TEST(DravelinCalc, OperatingFollowsTheDesignWithItsSevenPoints) {
+  for (const char* quantity : {"voltage", "current"}) {
+    for (const char* model : {"levels", "any"}) {
+      SCOPED_TRACE(std::string(quantity) + " " + model);
+      const Outcome plain = RunCalc(Args({"--temperature", model, "100", "1000", "4"}));
+      const Outcome text =
+          RunCalc(Args({"--operating", quantity, "--temperature", model, "100", "1000", "4"}));
+      EXPECT_EQ(text.status, 0);
+      EXPECT_EQ(text.err, QString());
+      EXPECT_TRUE(text.out.startsWith(plain.out + u'\n' + QString::fromUtf8(kServiceTitle) + u'\n'))
+          << text.out.toStdString();
+      EXPECT_TRUE(text.out.endsWith(QString::fromUtf8(kInrushNote) + u'\n'));
+
+      const Outcome csv = RunCalc(Args({"--operating", quantity, "--temperature", model, "--format",
+                                        "csv", "100", "1000", "4"}));
+      EXPECT_EQ(csv.status, 0);
+      const QStringList rows = Lines(csv.out);
+      ASSERT_EQ(rows.size(), 8);
+      EXPECT_EQ(rows[0], kServiceHeader);
+      const Design design =
+          std::get<Design>(Evaluate(CathodeInputs{100, 1000, 4}, *TemperatureModelNamed(model)));
+      const bool byVoltage = std::string_view(quantity) == "voltage";
+      const double nominal = byVoltage ? 4.0 : static_cast<double>(design.results.I);
+
+      const QStringList textRows = ServiceTextRows(text.out);
+      ASSERT_EQ(textRows.size(), 7);
+      bool anyOutside = false;
+      for (std::size_t i = 0; i < kRatios.size(); ++i) {
+        const std::vector<std::string> row = CsvRecord(rows[static_cast<qsizetype>(i + 1)]);
+        ASSERT_EQ(row.size(), 15u);
+        EXPECT_EQ(row[0], "1");
+        EXPECT_EQ(row[1], kRatios[i]);
+        const double varied = Double(row[byVoltage ? 2 : 3]);
+        EXPECT_NEAR(varied, nominal * kServicePercents[i] / 100, nominal * 1e-6) << i;
+        EXPECT_NEAR(Double(row[4]), Double(row[2]) * Double(row[3]), Double(row[4]) * 1e-12);
+        const double kelvin = Double(row[5]);
+        const bool outside = kelvin < 2400 || kelvin > 2700;
+        EXPECT_EQ(row[9], outside ? "1" : "0") << kelvin;
+        anyOutside |= outside;
+        EXPECT_EQ(row[14], "");
+        const QString& textRow = textRows[static_cast<qsizetype>(i)];
+        EXPECT_TRUE(textRow.startsWith(QString::number(kServicePercents[i]) + u' '))
+            << textRow.toStdString();
+        EXPECT_EQ(textRow.endsWith(QStringLiteral(" *")), outside) << textRow.toStdString();
+      }
+      // The temperatures rise with the voltage or current, through the design's own.
+      EXPECT_NEAR(Double(CsvRecord(rows[4])[5]), design.results.Temp, 0.5);
+      EXPECT_LT(Double(CsvRecord(rows[1])[5]), Double(CsvRecord(rows[7])[5]));
+      EXPECT_EQ(text.out.contains(QString::fromUtf8(kBeyondTableNote)), anyOutside);
+
+      // JSON Lines: the same rows, a field per column.
+      const Outcome json = RunCalc(Args({"--operating", quantity, "--temperature", model,
+                                         "--format", "json", "100", "1000", "4"}));
+      EXPECT_EQ(json.status, 0);
+      const QStringList objects = Lines(json.out);
+      ASSERT_EQ(objects.size(), 7);
+      for (qsizetype i = 0; i < objects.size(); ++i) {
+        const QJsonObject object = QJsonDocument::fromJson(objects[i].toUtf8()).object();
+        const std::vector<std::string> row = CsvRecord(rows[i + 1]);
+        EXPECT_EQ(object.value(QStringLiteral("Temp")).toDouble(), Double(row[5]));
+        EXPECT_EQ(object.value(QStringLiteral("Iinrush")).toDouble(), Double(row[11]));
+        EXPECT_EQ(object.value(QStringLiteral("outside")).toBool(), row[9] == "1");
+      }
+    }
+  }
+  // The ratio column says what is varied.
+  const Outcome byCurrent = RunCalc(Args({"--operating", "current", "100", "1000", "4"}));
+  EXPECT_TRUE(byCurrent.out.contains(QStringLiteral("\nI/In ")));
+  EXPECT_FALSE(byCurrent.out.contains(QStringLiteral("U/Un")));
+}
+
+// Text in the user's locale, as the rest of the text; the machine forms stay in the C locale.
+TEST(DravelinCalc, OperatingTextInTheUsersLocale) {
+  const Outcome polish =
+      RunCalc(Args({"--operating", "voltage", "100", "1000", "4"}), "pl_PL.UTF-8");
+  EXPECT_EQ(polish.status, 0);
+  const QStringList rows = ServiceTextRows(polish.out);
+  ASSERT_EQ(rows.size(), 7);
+  EXPECT_TRUE(rows[0].startsWith(QStringLiteral("85 "))) << rows[0].toStdString();
+  EXPECT_TRUE(rows[0].contains(QStringLiteral(" 3,4 "))) << rows[0].toStdString();
+  const QStringList args = Args({"--operating", "voltage", "--format", "csv", "100", "1000", "4"});
+  EXPECT_EQ(RunCalc(args, "pl_PL.UTF-8").out, RunCalc(args, "C").out);
+}
+
+// Outside 2250-2900 K a point is refused with its message in its row; the design and the other
+// points are written, and the exit status is the design's. At 85 % of its current the filament
+// of 20 mA for 20000 h runs below 2250 K (and that design falls short, which is still said);
+// at 115 % that of 100 mA for 10 h above 2900 K.
+TEST(DravelinCalc, OperatingRefusesPointsOutsideTheModelInTheirRows) {
+  struct Case {
+    std::vector<const char*> entries;
+    std::size_t refusedRow;
+    MessageId message;
+    QString err;
+  };
+  for (const Case& c :
+       {Case{{"20", "20000", "4"}, 0, MessageId::ServiceTooCold, Line(MessageId::Shortfall)},
+        Case{{"100", "10", "4"}, 6, MessageId::ServiceTooHot, QString()}}) {
+    const QString message = MessageText(c.message);
+    QStringList args = Args({"--operating", "current"});
+    for (const char* entry : c.entries) {
+      args << QString::fromLatin1(entry);
+    }
+    const Outcome text = RunCalc(args);
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.err, c.err);
+    const QStringList rows = ServiceTextRows(text.out);
+    ASSERT_EQ(rows.size(), 7);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+      EXPECT_EQ(rows[i].endsWith(message), static_cast<std::size_t>(i) == c.refusedRow)
+          << rows[i].toStdString();
+    }
+
+    const Outcome csv =
+        RunCalc(QStringList{QStringLiteral("--format"), QStringLiteral("csv")} + args);
+    EXPECT_EQ(csv.status, 0);
+    const QStringList lines = Lines(csv.out);
+    ASSERT_EQ(lines.size(), 8);
+    const std::vector<std::string> refused =
+        CsvRecord(lines[static_cast<qsizetype>(c.refusedRow + 1)]);
+    ASSERT_EQ(refused.size(), 15u);
+    EXPECT_EQ(refused[1], kRatios[c.refusedRow]);
+    for (const std::size_t empty : {2, 3, 4, 5, 6, 7, 8, 9, 11}) {
+      EXPECT_EQ(refused[empty], "") << empty;
+    }
+    EXPECT_GT(Double(refused[10]), 0);  // R20 is the filament's, whatever it runs at
+    EXPECT_EQ(refused[14], message.toStdString());
+    EXPECT_EQ(CsvRecord(lines[4])[14], "");
+  }
+}
+
+// On a stock wire: the wire heads the results, which add the heating power; the design is the
+// one the core makes on that wire, in every form, and a shortfall warns as it does anywhere.
+TEST(DravelinCalc, WireDesignsOnTheStockWire) {
+  const Design design =
+      std::get<Design>(EvaluateOnWire(CathodeInputs{100, 1000, 4}, 0.2, TemperatureModel::Levels));
+  const Outcome text = RunCalc(Args({"--wire", "0.2", "100", "1000", "4"}));
+  EXPECT_EQ(text.status, 0);
+  EXPECT_EQ(text.err, QString());
+  const QStringList lines = Lines(text.out);
+  ASSERT_EQ(lines.size(), static_cast<qsizetype>(kResultRows.size() + 2)) << text.out.toStdString();
+  EXPECT_EQ(lines[0], QStringLiteral("drut 0.2 mm"));
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^średnica katody: +0\\.2 +\\[mm\\]$"))
+                  .match(lines[3])
+                  .hasMatch())
+      << lines[3].toStdString();
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^moc żarzenia: +%1 +\\[W\\]$")
+                                     .arg(QRegularExpression::escape(QString::fromStdString(
+                                         FormatSingle(design.results.P, MachineSymbols())))))
+                  .match(lines[5])
+                  .hasMatch())
+      << lines[5].toStdString();
+  const Outcome polish = RunCalc(Args({"--wire", "0,2", "100", "1000", "4"}), "pl_PL.UTF-8");
+  EXPECT_TRUE(polish.out.startsWith(QStringLiteral("drut 0,2 mm\n"))) << polish.out.toStdString();
+
+  const Outcome csv = RunCalc(Args({"--format", "csv", "--wire=0.2", "100", "1000", "4"}));
+  EXPECT_EQ(csv.status, 0);
+  const QStringList rows = Lines(csv.out);
+  ASSERT_EQ(rows.size(), 2);
+  EXPECT_EQ(rows[0], QStringLiteral("line,Ie,T,U,Tteor,Temp,I,P,d,Lk,Ls,Ier,level,"
+                                    "levelExhausted,error"));
+  const std::vector<std::string> row = CsvRow(rows[1]);
+  EXPECT_EQ(row[4], std::to_string(design.results.Tteor));
+  EXPECT_EQ(Single(row[6]), design.results.I);
+  EXPECT_EQ(Single(row[7]), design.results.P);
+  EXPECT_EQ(row[8], "0.2");
+  EXPECT_EQ(Single(row[9]), design.results.Lk);
+  EXPECT_EQ(Single(row[11]), design.results.Ier);
+  const Outcome json = RunCalc(Args({"--format", "json", "--wire", "0.2", "100", "1000", "4"}));
+  const QJsonObject object = QJsonDocument::fromJson(json.out.toUtf8()).object();
+  EXPECT_EQ(static_cast<float>(object.value(QStringLiteral("P")).toDouble()), design.results.P);
+
+  // A thin wire does not last 20000 h even at 2400 K.
+  const Outcome shortfall = RunCalc(Args({"--wire", "0.05", "100", "20000", "4"}));
+  EXPECT_EQ(shortfall.status, 0);
+  EXPECT_EQ(shortfall.err, Line(MessageId::Shortfall));
+  const Outcome shortfallCsv =
+      RunCalc(Args({"--format", "csv", "--wire", "0.05", "100", "20000", "4"}));
+  EXPECT_EQ(CsvRow(Lines(shortfallCsv.out)[1])[13], "1");
+}
+
+// --operating with --wire: the points in service of the design on the wire.
+TEST(DravelinCalc, OperatingOnAWire) {
+  const Design design =
+      std::get<Design>(EvaluateOnWire(CathodeInputs{100, 1000, 4}, 0.2, TemperatureModel::Levels));
+  const ServiceTable table = ServiceTableOf(design, HeatingQuantity::Current);
+  const Outcome csv = RunCalc(
+      Args({"--wire", "0.2", "--operating", "current", "--format", "csv", "100", "1000", "4"}));
+  EXPECT_EQ(csv.status, 0);
+  const QStringList rows = Lines(csv.out);
+  ASSERT_EQ(rows.size(), 8);
+  EXPECT_EQ(rows[0], kServiceHeader);
+  for (std::size_t i = 0; i < table.rows.size(); ++i) {
+    const std::vector<std::string> row = CsvRecord(rows[static_cast<qsizetype>(i + 1)]);
+    EXPECT_EQ(Double(row[3]), table.rows[i].point.I);
+    EXPECT_EQ(Double(row[5]), table.rows[i].point.Temp);
+    EXPECT_EQ(Double(row[10]), table.figures.R20);
+  }
+  const Outcome text =
+      RunCalc(Args({"--wire", "0.2", "--operating", "current", "100", "1000", "4"}));
+  EXPECT_TRUE(
+      text.out.startsWith(RunCalc(Args({"--wire", "0.2", "100", "1000", "4"})).out + u'\n'));
+  EXPECT_EQ(ServiceTextRows(text.out).size(), 7);
+}
+
+// Each row of a batch gives its seven points under its own line number, as it gives them alone;
+// a refused row is refused as without --operating.
+TEST(DravelinCalc, OperatingInABatch) {
+  const QByteArray rows = "Ie,T,U\n100,1000,4\n20,20000,4\nx,1,2\n";
+  const Outcome batch =
+      RunCalc(Args({"--batch", "-", "--operating", "voltage", "--format", "csv"}), "C", rows);
+  EXPECT_EQ(batch.status, 1);
+  EXPECT_EQ(batch.err, QString());
+  const QStringList lines = Lines(batch.out);
+  ASSERT_EQ(lines.size(), 1 + 7 + 7 + 1);
+  EXPECT_EQ(lines[0], kServiceHeader);
+  for (const auto& [line, entries] :
+       {std::pair{2, Args({"100", "1000", "4"})}, std::pair{3, Args({"20", "20000", "4"})}}) {
+    const QStringList alone =
+        Lines(RunCalc(Args({"--operating", "voltage", "--format", "csv"}) + entries).out);
+    ASSERT_EQ(alone.size(), 8);
+    for (qsizetype i = 1; i < alone.size(); ++i) {
+      QString expected = alone[i];
+      expected.replace(0, 1, QString::number(line));
+      EXPECT_EQ(lines[(line - 2) * 7 + i], expected);
+    }
+  }
+  EXPECT_EQ(lines.back(),
+            QStringLiteral("4,,,,,,,,,,,,,,\"") + MessageText(MessageId::NotANumber) + u'"')
+      << lines.back().toStdString();
+
+  const Outcome text =
+      RunCalc(Args({"--batch", "-", "--wire", "0.2", "--operating", "voltage"}), "C", rows);
+  EXPECT_EQ(text.status, 1);
+  // The wire does not last 20000 h even at 2400 K.
+  EXPECT_EQ(text.err, QStringLiteral("wiersz 3: ") + Line(MessageId::Shortfall) +
+                          QStringLiteral("wiersz 4: ") + Line(MessageId::NotANumber));
+  EXPECT_TRUE(text.out.startsWith(QStringLiteral("wiersz 2:\ndrut 0.2 mm\n")));
+  EXPECT_TRUE(text.out.contains(QStringLiteral("\n\nwiersz 3:\ndrut 0.2 mm\n")));
+  EXPECT_EQ(text.out.count(QString::fromUtf8(kServiceTitle)), 2);
 }
 
 }  // namespace

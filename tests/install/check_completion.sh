@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The bash completion of dravelin-calc, sourced into this shell and asked as bash asks it: the
-# options, the formats after --format, the models after --temperature, file names after --batch
-# and --sheet, and nothing for the numbers.
+# options, the formats after --format, the models after --temperature, the heating quantities
+# after --operating, file names after --batch and --sheet, and nothing for the numbers, the
+# wire's diameter after --wire among them.
 # Its options must be the ones `dravelin-calc --help` lists.
 # Usage: check_completion.sh COMPLETION_FILE DRAVELIN_CALC
 set -uo pipefail
@@ -46,9 +47,9 @@ expect() {
 
 # Bash hands over "--format=c" as "--format" "=" "c" while "=" is in COMP_WORDBREAKS, as it is by
 # default, and as one word "--format=c" where it is not: both are asked.
-expect '--|--batch|--format|--help|--levels|--sheet|--solve|--temperature|--version' dravelin-calc --
+expect '--|--batch|--format|--help|--levels|--operating|--sheet|--solve|--temperature|--version|--wire' dravelin-calc --
 expect '--format' dravelin-calc --fo
-expect '-h|--batch|--format|--help|--levels|--sheet|--solve|--temperature|--version|--' dravelin-calc -
+expect '-h|--batch|--format|--help|--levels|--operating|--sheet|--solve|--temperature|--version|--wire|--' dravelin-calc -
 expect '--levels' dravelin-calc 100 1000 4 --le
 expect 'text|csv|json' dravelin-calc --format ''
 expect 'csv' dravelin-calc --format c
@@ -60,6 +61,13 @@ expect '' dravelin-calc --format x
 expect 'levels|any' dravelin-calc --temperature ''
 expect 'any' dravelin-calc --solve --temperature a
 expect '--temperature=levels' dravelin-calc --temperature=l
+expect 'voltage|current' dravelin-calc --operating ''
+expect 'current' dravelin-calc --wire 0.2 --operating c
+expect '--operating=voltage' dravelin-calc --operating=v
+expect 'voltage' dravelin-calc --operating = v
+expect '' dravelin-calc --operating x
+expect '' dravelin-calc --wire ''
+expect '' dravelin-calc --wire = ''
 expect 'rows.csv|my tubes.csv|notes.txt|results' dravelin-calc --batch ''
 expect 'rows.csv|results' dravelin-calc --levels --batch r
 expect 'my tubes.csv' dravelin-calc --batch my
