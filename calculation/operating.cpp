@@ -251,6 +251,19 @@ std::array<ServiceRow, kServicePercents.size()> ServiceRows(const Filament& fila
   return rows;
 }
 
+WireAtTemperature CutWireFor(double dw, double U, int kelvin) noexcept {
+  WireAtTemperature wire;
+  if (!PositiveFinite(dw) || !PositiveFinite(U)) {
+    wire.point = Refused(ServiceRefusal::NoFilament);
+    return wire;
+  }
+  const LevelConstants constants = ConstantsAt(kelvin);
+  wire.filament = {dw, LengthAt(Centimetres(dw), constants.B, U, kelvin)};
+  wire.point = Usable(wire.filament) ? PointAt(wire.filament, U, kelvin, constants)
+                                     : Refused(ServiceRefusal::NoFilament);
+  return wire;
+}
+
 WireDesign DesignOnWire(double dw, const CathodeInputs& inputs, TemperatureModel model) noexcept {
   WireDesign wire;
   const double U = inputs.U;
@@ -279,15 +292,14 @@ WireDesign DesignOnWire(double dw, const CathodeInputs& inputs, TemperatureModel
       }
     }
   }
-  const LevelConstants constants = ConstantsAt(kelvin);
-  wire.filament = {dw, LengthAt(d, constants.B, U, kelvin)};
+  const WireAtTemperature cut = CutWireFor(dw, U, kelvin);
+  wire.filament = cut.filament;
+  wire.point = cut.point;
   wire.shortfall = !lasting;
   wire.level = LevelAt(kelvin);
-  if (!Usable(wire.filament)) {
-    wire.point = Refused(ServiceRefusal::NoFilament);
+  if (wire.point.refusal != ServiceRefusal::None) {
     return wire;
   }
-  wire.point = PointAt(wire.filament, U, kelvin, constants);
   wire.deviation = (wire.point.Ier - inputs.Ie) / inputs.Ie;
   return wire;
 }

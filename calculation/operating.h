@@ -104,6 +104,15 @@ struct WireDesign {
   int level = 0;           // 1 to 4: the level at that temperature, as in the design
 };
 
+// A stock wire of diameter dw [mm] cut to run at `kelvin` (a whole kelvin of the book's span)
+// on the heating voltage U: Lk from the length formula, then the figures there. Refused as no
+// filament when dw or U is not a positive finite number or the length is not positive.
+struct WireAtTemperature {
+  Filament filament;
+  OperatingPoint point;
+};
+WireAtTemperature CutWireFor(double dw, double U, int kelvin) noexcept;
+
 // dw in mm. The temperature is the hottest the model allows (the levels, or any whole kelvin
 // from the coolest level up) whose lifetime Kt·dw reaches inputs.T, or the coolest, flagged;
 // Lk follows from the length formula at inputs.U. inputs.Ie is only compared with Ier.

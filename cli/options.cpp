@@ -88,10 +88,6 @@ class ArgumentReader {
           "--sheet writes the sheet of one design: give IE T U, without --batch, "
           "--levels or --solve"};
     }
-    if (options_.sheetPath && options_.wireDiameter) {
-      // The sheet shows the levels tried by the book's sizing, which a stock wire skips.
-      return UsageError{"--sheet writes the sheet of a design sized by the book, not with --wire"};
-    }
     if (options_.sheetPath && HasExtension(*options_.sheetPath, ".pdf")) {
       // An SVG under a .pdf name would open nowhere; the window's program draws the PDF.
       return UsageError{

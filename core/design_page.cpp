@@ -6,9 +6,11 @@
 
 #include "calculation/any_temperature.h"
 #include "calculation/cathode.h"
+#include "calculation/operating.h"
 #include "core/captions.h"
 #include "core/messages.h"
 #include "core/results_text.h"
+#include "core/service.h"
 #include "core/sheet_chart.h"
 #include "core/sheet_svg.h"
 
@@ -301,11 +303,27 @@ double Walk(SvgWriter& svg, const SheetContext& sheet, double y) {
     }
     svg.Text(kWalkColumns.back() + 4, y, verdict, kept ? "font-weight=\"bold\"" : "");
   };
-  const LevelWalk walk = WalkLevels(in);
-  for (const LevelStep& step : walk.tried()) {
-    row(std::to_string(step.level), step.row->Temp, step.trial.P,
-        DiameterInMillimetres(step.trial.d), step.trial.lifetime, step.trial.reachesLifetime,
-        step.kept && !any);
+  if (const std::optional<double> wire = sheet.design.wireDiameter) {
+    // On a stock wire the diameter is given: each level is the wire cut to run there, tried
+    // from the hottest down until one lasts, as the book tries its diameters.
+    for (std::size_t i = 0; i < kTemperatureLevels.size(); ++i) {
+      const int kelvin = kTemperatureLevels[i].Temp;
+      const OperatingPoint point = CutWireFor(*wire, in.U, kelvin).point;
+      const bool reaches = point.lifetime >= static_cast<double>(in.T);
+      const bool last = reaches || i + 1 == kTemperatureLevels.size();
+      row(std::to_string(i + 1), kelvin, static_cast<float>(point.P), static_cast<float>(*wire),
+          point.lifetime, reaches, last && !any);
+      if (last) {
+        break;
+      }
+    }
+  } else {
+    const LevelWalk walk = WalkLevels(in);
+    for (const LevelStep& step : walk.tried()) {
+      row(std::to_string(step.level), step.row->Temp, step.trial.P,
+          DiameterInMillimetres(step.trial.d), step.trial.lifetime, step.trial.reachesLifetime,
+          step.kept && !any);
+    }
   }
   if (any) {
     const CathodeResults& r = sheet.design.results;
@@ -334,8 +352,17 @@ double Chart(SvgWriter& svg, const SheetContext& sheet, double y) {
 
   // The values drawn: the model at every kelvin, the levels, the kept design and the required
   // lifetime. Lifetimes below one hour sit on the axis's lowest decade.
+  // On a stock wire, the wire's own lifetime at each temperature instead of the book's sizing.
+  const std::optional<double> wire = sheet.design.wireDiameter;
+  const auto wireLifetime = [&](int kelvin) {
+    return CutWireFor(*wire, in.U, kelvin).point.lifetime;
+  };
   std::vector<std::array<double, 2>> curve;  // kelvin, lifetime
   for (int kelvin = kCoolestTemperature; kelvin <= kHottestTemperature; ++kelvin) {
+    if (wire) {
+      curve.push_back({static_cast<double>(kelvin), wireLifetime(kelvin)});
+      continue;
+    }
     const CathodeResults at = CalculateCathodeAt(in, kelvin);
     if (!at.outOfRange) {
       curve.push_back({static_cast<double>(kelvin), static_cast<double>(at.Tteor)});
@@ -343,7 +370,8 @@ double Chart(SvgWriter& svg, const SheetContext& sheet, double y) {
   }
   std::vector<std::array<double, 2>> levels;
   for (const TemperatureLevel& level : kTemperatureLevels) {
-    levels.push_back({static_cast<double>(level.Temp), TryLevel(level, in).lifetime});
+    levels.push_back({static_cast<double>(level.Temp),
+                      wire ? wireLifetime(level.Temp) : TryLevel(level, in).lifetime});
   }
   double smallest = in.T;
   double largest = in.T;
@@ -455,7 +483,10 @@ void DesignPage(SvgWriter& svg, const Design& design, const NumberSymbols& symbo
                 const SheetStamp& stamp) {
   SheetContext sheet{design, symbols, std::nullopt};
   if (design.model == TemperatureModel::Any) {
-    auto levels = Evaluate(design.inputs, TemperatureModel::Levels);
+    // The same design under the levels: on the same wire when it is a stock wire's.
+    auto levels = design.wireDiameter ? EvaluateOnWire(design.inputs, *design.wireDiameter,
+                                                       TemperatureModel::Levels)
+                                      : Evaluate(design.inputs, TemperatureModel::Levels);
     if (auto* levelsDesign = std::get_if<Design>(&levels)) {
       sheet.levelsDesign = *levelsDesign;
     }

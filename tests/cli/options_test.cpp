@@ -158,9 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string_view>{"--wire", "0.2", "--solve", "100", "1000", "4"},
         std::vector<std::string_view>{"--levels", "--wire=0.2", "100", "1000", "4"},
         std::vector<std::string_view>{"--operating", "voltage", "--solve", "--batch", "-"},
-        std::vector<std::string_view>{"--operating", "current", "--levels", "100", "1000", "4"},
-        // The sheet shows the book's sizing, which a stock wire skips.
-        std::vector<std::string_view>{"--wire", "0.2", "--sheet", "k.svg", "100", "1000", "4"}));
+        std::vector<std::string_view>{"--operating", "current", "--levels", "100", "1000", "4"}));
 
 // A diameter that is no positive number is a usage error that names it; the rule is the
 // entries': the locale's separator or a dot, never a thousands dot.
@@ -238,7 +236,10 @@ INSTANTIATE_TEST_SUITE_P(
         ServiceCase{{"--operating", "current", "--sheet", "k.svg", "100", "1000", "4"},
                     "C",
                     HeatingQuantity::Current,
-                    std::nullopt}));
+                    std::nullopt},
+        // A stock wire's sheet tries the levels on the wire.
+        ServiceCase{
+            {"--wire", "0.2", "--sheet", "k.svg", "100", "1000", "4"}, "C", std::nullopt, 0.2}));
 
 TEST(Options, TemperatureModelLevelsUnlessAnyIsAsked) {
   const auto model = [](std::vector<std::string_view> args) {

@@ -791,6 +791,43 @@ TEST(DesignSheet, NamesTheStockWireOnBothPages) {
   EXPECT_EQ(ById(book, "service-wire"), nullptr);
 }
 
+// On a stock wire the first page tries the levels on the wire and charts the wire's lifetime:
+// the kept design lies on that curve, the levels sit at the wire's lifetimes, and the walk keeps
+// the level the design runs at. Under the book's sizing they would not match the design.
+TEST(DesignSheet, TriesTheLevelsOnTheStockWire) {
+  const NumberSymbols polish = SymbolsFor("pl_PL");
+  for (const auto model : {TemperatureModel::Levels, TemperatureModel::Any}) {
+    for (const double wire : {0.1, 0.25, 0.4}) {
+      const auto onWire = EvaluateOnWire(CathodeInputs{100, 1000, 4}, wire, model);
+      ASSERT_TRUE(std::holds_alternative<Design>(onWire));
+      const Design& design = std::get<Design>(onWire);
+      const auto elements = ParseSheet(DesignSheetPages(design, polish, {"", ""}).front());
+      const Axes axes = AxesFromTicks(elements);
+      const Element* curve = ById(elements, "lifetime-curve");
+      const Element* kept = ById(elements, "kept-point");
+      ASSERT_TRUE(curve && kept);
+      constexpr double kTolerance = 0.05;
+      EXPECT_NEAR(kept->number("cx"), axes.x(design.results.Temp), kTolerance) << wire;
+      EXPECT_NEAR(kept->number("cy"), axes.y(design.results.Tteor), kTolerance) << wire;
+      const std::optional<double> onCurve = CurveAt(*curve, kept->number("cx"));
+      ASSERT_TRUE(onCurve.has_value());
+      EXPECT_NEAR(kept->number("cy"), *onCurve, kTolerance) << wire;
+      const auto levels = ByClass(elements, "level-point");
+      ASSERT_EQ(levels.size(), kTemperatureLevels.size());
+      for (std::size_t i = 0; i < levels.size(); ++i) {
+        const double lifetime = CutWireFor(wire, 4, kTemperatureLevels[i].Temp).point.lifetime;
+        const double size = levels[i]->number("width");
+        EXPECT_NEAR(levels[i]->number("y") + size / 2, axes.y(lifetime), kTolerance) << wire;
+      }
+      const auto keptRow = ByClass(elements, "walk-kept");
+      ASSERT_EQ(keptRow.size(), 1u);
+      if (model == TemperatureModel::Levels) {
+        EXPECT_EQ(keptRow.front()->text, std::to_string(design.results.level)) << wire;
+      }
+    }
+  }
+}
+
 // The one document holds each page as DesignSheetPages gives it, the second moved down by a
 // page, and no id twice.
 TEST(DesignSheet, HoldsBothPagesInOneDocument) {
