@@ -47,6 +47,9 @@ std::variant<Design, MessageId> EvaluateOnWire(const CathodeInputs& inputs, doub
 // The diameter a wire dialog offers first: the design's d to three significant figures.
 std::string SuggestedWireDiameter(const CathodeResults& results, const NumberSymbols& symbols);
 
+// What the dialog that asks for a stock wire's diameter says beside its field.
+inline constexpr std::string_view kWireDiameterPrompt = "Średnica drutu [mm]:";
+
 // "drut 0,2 mm": what a title or a heading says of a design on a stock wire.
 std::string WireTitle(double dw, const NumberSymbols& symbols);
 
