@@ -307,12 +307,15 @@
     }
 
     // --- Katoda w pracy: the filament of the results shown, at 85 to 115 % of its heating
-    // voltage, beside the window; it follows the results until they are cleared.
+    // voltage or current, beside the window; it follows the results until they are cleared.
     const serviceHead = operating.querySelector('#OperatingTable thead tr');
     const serviceBody = operating.querySelector('#OperatingTable tbody');
     const figuresBody = operating.querySelector('#OperatingFigures tbody');
     const beyondNote = document.getElementById('OperatingBeyond');
     const serviceTitle = document.getElementById('OperatingTitle');
+    // At 85 to 115 % of the heating voltage (0) or of the heating current (1).
+    const quantities = [...operating.querySelectorAll('input[name=OperatingQuantity]')];
+    for (const choice of quantities) choice.addEventListener('change', () => run('redrawService'));
     // What the module says of a row beside a refusal's message id (bridge.cpp).
     const ROW_BEYOND_TABLE = -2;
     const element = (tag, ...children) => {
@@ -329,7 +332,8 @@
 
     function drawService() {
       const m = calc.module;
-      const rows = hasResults ? m._dravelin_service(0) : 0;
+      const quantity = Number(quantities.find((choice) => choice.checked)?.value ?? 0);
+      const rows = hasResults ? m._dravelin_service(quantity) : 0;
       if (rows === 0) return false;
       const captions = numbered((c) => textOf(m._dravelin_service_caption(c, 0)));
       serviceHead.replaceChildren(...captions.map((caption, c) => {
@@ -485,6 +489,7 @@
       MatchEmission: match,
       CopyResults: copyResults,
       Operating: showService,
+      redrawService: drawService,
       Wire: stockWire,
       ShowSheet: showSheet,
       redesign,

@@ -9,8 +9,8 @@
 // TEMPLATE is the page with a line "@CONTROLS@" where the controls go, @TITLE@, @WIDTH@,
 // @HEIGHT@ and @WARNING@ where the window's title, inner size and warning colour go,
 // @WIRE_TITLE@, @WIRE_PROMPT@ and @CANCEL@ where the wire's dialog says what it asks,
-// @SERVICE_TITLE@, @BEYOND_NOTE@ and @INRUSH_NOTE@ where the filament in service is named and
-// noted, a line
+// @SERVICE_TITLE@, @BY_VOLTAGE@, @BY_CURRENT@, @BEYOND_NOTE@ and @INRUSH_NOTE@ where the
+// filament in service is named, run and noted, a line
 // "@ACTIONS@" where the bar of the designer's actions goes (from the window's action table), a
 // line "@NOTES@" where the notes on the design shown go (the requirement of Dopasuj, and why a
 // design cannot be used), @PAGE_TEXTS@ where the window's titles go for the script,
@@ -282,6 +282,9 @@ std::string GlyphText() {
   text.append(kWireDiameterPrompt).append("\n").append(kCancelCaption).append("\n");
   text.append(kServiceTitle).append("\n").append(kBeyondMark).append(kBeyondTableNote);
   text.append("\n").append(kInrushNote).append("\n");
+  for (const std::string_view caption : kHeatingQuantityCaptions) {
+    text.append(caption).append("\n");
+  }
   for (const HeatingQuantity quantity : {HeatingQuantity::Voltage, HeatingQuantity::Current}) {
     for (const ServiceColumnCaption& column : ServiceColumnCaptions(quantity)) {
       text.append(column.caption).append(" ").append(column.unit).append("\n");
@@ -493,6 +496,8 @@ int main(int argc, char** argv) {
         {"@WIRE_PROMPT@", Escaped(kWireDiameterPrompt)},
         {"@CANCEL@", Escaped(kCancelCaption)},
         {"@SERVICE_TITLE@", Escaped(kServiceTitle)},
+        {"@BY_VOLTAGE@", Escaped(kHeatingQuantityCaptions[0])},
+        {"@BY_CURRENT@", Escaped(kHeatingQuantityCaptions[1])},
         {"@BEYOND_NOTE@", Escaped(std::string(kBeyondMark).append(" ").append(kBeyondTableNote))},
         {"@INRUSH_NOTE@", Escaped(kInrushNote)}}) {
     for (std::size_t found; (found = html.find(mark)) != std::string::npos;) {
