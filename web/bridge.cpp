@@ -278,8 +278,8 @@ EMSCRIPTEN_KEEPALIVE const char* dravelin_results_cells() {
 EMSCRIPTEN_KEEPALIVE int dravelin_sheet(const char* date) {
   sheetPages.clear();
   if (latestDesign) {
-    sheetPages = {dravelin::DesignSheetSvg(
-        *latestDesign, latestSymbols, {date, std::string(dravelin::kVersion)})};  // MERGE-SHEET
+    sheetPages = dravelin::DesignSheetPages(*latestDesign, latestSymbols,
+                                            {date, std::string(dravelin::kVersion)});
   }
   return static_cast<int>(sheetPages.size());
 }
@@ -346,6 +346,13 @@ EMSCRIPTEN_KEEPALIVE int dravelin_service(int byCurrent) {
       byCurrent != 0 ? dravelin::HeatingQuantity::Current : dravelin::HeatingQuantity::Voltage;
   service = dravelin::ServiceTableOf(*latestDesign, quantity);
   return static_cast<int>(service->rows.size());
+}
+
+// The latest design's chart in service, against its heating voltage, as an SVG document; "" before
+// the first design.
+EMSCRIPTEN_KEEPALIVE const char* dravelin_service_chart() {
+  actionText = latestDesign ? dravelin::ServiceChartSvg(*latestDesign, latestSymbols) : "";
+  return actionText.c_str();
 }
 
 // Column `column`'s caption (part 0) or unit (part 1).

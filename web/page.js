@@ -313,6 +313,7 @@
     const figuresBody = operating.querySelector('#OperatingFigures tbody');
     const beyondNote = document.getElementById('OperatingBeyond');
     const serviceTitle = document.getElementById('OperatingTitle');
+    const chart = document.getElementById('OperatingChart');
     // At 85 to 115 % of the heating voltage (0) or of the heating current (1).
     const quantities = [...operating.querySelectorAll('input[name=OperatingQuantity]')];
     for (const choice of quantities) choice.addEventListener('change', () => run('redrawService'));
@@ -372,6 +373,7 @@
         .map((caption, i) => element('tr', element('th', caption),
           element('td', textOf(m._dravelin_service_figure(i, 1))),
           element('td', textOf(m._dravelin_service_figure(i, 2))))));
+      chart.innerHTML = inline(textOf(m._dravelin_service_chart()));
       const wire = calc.wireTitle();
       serviceTitle.textContent =
         wire ? pageTexts.serviceTitle + pageTexts.separator + wire : pageTexts.serviceTitle;
@@ -387,7 +389,7 @@
 
     function clearService() {
       operating.hidden = true;
-      for (const part of [serviceHead, serviceBody, figuresBody]) part.replaceChildren();
+      for (const part of [chart, serviceHead, serviceBody, figuresBody]) part.replaceChildren();
     }
 
     // --- Drut o średnicy: the design shown made again on a stock wire whose diameter the

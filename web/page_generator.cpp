@@ -305,6 +305,7 @@ std::string GlyphText() {
     const auto evaluation = Evaluate(inputs, model);
     if (const auto* design = std::get_if<Design>(&evaluation)) {
       text += DesignSheetSvg(*design, decimalComma, {"", ""});
+      text += ServiceChartSvg(*design, decimalComma);
       const ServiceTable table = ServiceTableOf(*design, HeatingQuantity::Voltage);
       for (const ServiceFigure& figure : ServiceFigures(table, decimalComma)) {
         text.append(figure.caption).append(" ").append(figure.unit).append("\n");
