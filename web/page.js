@@ -394,21 +394,38 @@
 
     // --- Drut o średnicy: the design shown made again on a stock wire whose diameter the
     // designer types, in the language's numbers; a refused one is offered again to be put right.
+    // The text given, or null for Anuluj (or Escape). Answered as OK, Enter or Anuluj is
+    // pressed, not on the dialog's close event a turn later, so that what follows (a box, the
+    // results) is there as soon as the press has been handled, as after Oblicz.
+    const wireForm = wireDialog.querySelector('form');
+    const wireCancel = document.getElementById('WireCancel');
     function askWireDiameter(text) {
       wireField.value = text;
       const returnFocus = document.activeElement;
       return new Promise((resolve) => {
-        wireDialog.addEventListener('close', () => {
-          if (returnFocus) returnFocus.focus();
-          resolve(wireDialog.returnValue === 'ok' ? wireField.value : null);
-        }, { once: true });
-        wireDialog.returnValue = '';
+        const answers = [
+          [wireForm, 'submit', () => wireField.value],
+          [wireCancel, 'click', () => null],
+          [wireDialog, 'cancel', () => null],
+          [wireDialog, 'close', () => null],
+        ];
+        const listeners = answers.map(([target, type, answer]) => {
+          const listener = (event) => {
+            if (type !== 'close') event.preventDefault();
+            for (const [t, ty, , l] of listeners) t.removeEventListener(ty, l);
+            const given = answer();
+            if (wireDialog.open) wireDialog.close();
+            if (returnFocus) returnFocus.focus();
+            resolve(given);
+          };
+          target.addEventListener(type, listener);
+          return [target, type, answer, listener];
+        });
         wireDialog.showModal();
         wireField.focus();
         wireField.select();
       });
     }
-    document.getElementById('WireCancel').addEventListener('click', () => wireDialog.close());
 
     async function stockWire() {
       if (!hasResults) return;
