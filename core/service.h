@@ -47,8 +47,15 @@ std::variant<Design, MessageId> EvaluateOnWire(const CathodeInputs& inputs, doub
 // The diameter a wire dialog offers first: the design's d to three significant figures.
 std::string SuggestedWireDiameter(const CathodeResults& results, const NumberSymbols& symbols);
 
+// What the dialog that asks for a stock wire's diameter says beside its field.
+inline constexpr std::string_view kWireDiameterPrompt = "Średnica drutu [mm]:";
+
 // "drut 0,2 mm": what a title or a heading says of a design on a stock wire.
 std::string WireTitle(double dw, const NumberSymbols& symbols);
+
+// The two ways the filament is run, as a front end offers the choice, by HeatingQuantity.
+inline constexpr std::array<std::string_view, 2> kHeatingQuantityCaptions{"Napięcie żarzenia",
+                                                                          "Prąd żarzenia"};
 
 // The columns of the service table, left to right, with their units.
 enum class ServiceColumn { Ratio, U, I, P, Temp, Tteor, Ier, IerPerWatt };

@@ -14,6 +14,7 @@
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/results_text.h"
+#include "core/service.h"
 #include "dravelin/version.h"
 
 #include <emscripten/emscripten.h>
@@ -25,6 +26,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace {
 
@@ -42,27 +44,38 @@ Outcome outcome;
 // (Ie, T, U), then the browser language's decimal point, minus sign, plus sign and exponential.
 // They are read with their lengths, not up to a NUL, so that a NUL in an entry reaches the number
 // reading (which refuses it) and a text of any length costs only heap. The page writes them
-// back to back into one block it allocates.
-enum TextIndex : std::size_t { kIe, kT, kU, kDecimalPoint, kMinusSign, kPlusSign, kExponential };
-constexpr std::size_t kTextCount = 7;
+// back to back into one block it allocates. A call that reads another text (the wire's
+// diameter) passes that one text in place of the three entries.
+enum SymbolIndex : std::size_t { kDecimalPoint, kMinusSign, kPlusSign, kExponential };
+constexpr std::size_t kSymbolTextCount = 4;
+
+// `count` texts back to back in `texts`, their byte counts in `lengths`.
+template <std::size_t count>
+std::array<std::string_view, count> ReadTexts(const char* texts, const std::uint32_t* lengths) {
+  std::array<std::string_view, count> text;
+  for (std::size_t i = 0, at = 0; i < count; at += lengths[i], ++i) {
+    text[i] = std::string_view(texts + at, lengths[i]);
+  }
+  return text;
+}
+
+// The symbols' four texts as ReadTexts gives them; zeroDigit is the code point of the
+// language's digit zero.
+dravelin::NumberSymbols SymbolsOf(const std::string_view* symbol, std::uint32_t zeroDigit) {
+  return {std::string(symbol[kDecimalPoint]), std::string(symbol[kMinusSign]),
+          std::string(symbol[kPlusSign]), std::string(symbol[kExponential]),
+          static_cast<char32_t>(zeroDigit)};
+}
 
 struct PageEntries {
   std::array<std::string_view, dravelin::kEntryCount> texts;  // Ie, T, U; views into the block
   dravelin::NumberSymbols symbols;
 };
 
-// `texts` holds the seven texts back to back, `lengths` their byte counts; zeroDigit is the code
-// point of the language's digit zero.
 PageEntries ReadPageEntries(const char* texts, const std::uint32_t* lengths,
                             std::uint32_t zeroDigit) {
-  std::array<std::string_view, kTextCount> text;
-  for (std::size_t i = 0, at = 0; i < kTextCount; at += lengths[i], ++i) {
-    text[i] = std::string_view(texts + at, lengths[i]);
-  }
-  return {{text[kIe], text[kT], text[kU]},
-          {std::string(text[kDecimalPoint]), std::string(text[kMinusSign]),
-           std::string(text[kPlusSign]), std::string(text[kExponential]),
-           static_cast<char32_t>(zeroDigit)}};
+  const auto text = ReadTexts<dravelin::kEntryCount + kSymbolTextCount>(texts, lengths);
+  return {{text[0], text[1], text[2]}, SymbolsOf(text.data() + dravelin::kEntryCount, zeroDigit)};
 }
 
 // The designer's actions: the model Oblicz and Dopasuj use, and the latest design computed with
@@ -76,6 +89,9 @@ std::string matchNote;
 // what it wrote: the designs computed meanwhile carry it. With its text in the page's symbols.
 std::optional<float> requirement;
 std::string requirementText;
+// The latest sheet's pages, and the latest design's table in service.
+std::vector<std::string> sheetPages;
+std::optional<dravelin::ServiceTable> service;
 
 // Messages are handed out as NUL-terminated copies: the table's texts are views.
 std::string messagePart;
@@ -136,7 +152,10 @@ EMSCRIPTEN_KEEPALIVE int dravelin_reevaluate() {
     return -1;
   }
   const dravelin::Design earlier = *latestDesign;
-  const auto evaluation = dravelin::Evaluate(earlier.inputs, model);
+  // A design on a stock wire stays on that wire.
+  const auto evaluation =
+      earlier.wireDiameter ? dravelin::EvaluateOnWire(earlier.inputs, *earlier.wireDiameter, model)
+                           : dravelin::Evaluate(earlier.inputs, model);
   if (const auto* refusal = std::get_if<dravelin::MessageId>(&evaluation)) {
     outcome = Outcome{};
     outcome.refusal = static_cast<int>(*refusal);
@@ -254,12 +273,134 @@ EMSCRIPTEN_KEEPALIVE const char* dravelin_results_cells() {
   return actionText.c_str();
 }
 
-// The latest design's sheet as SVG, dated `date` (as the page prints it), or "" before the
-// first design.
-EMSCRIPTEN_KEEPALIVE const char* dravelin_sheet(const char* date) {
-  actionText = latestDesign ? dravelin::DesignSheetSvg(*latestDesign, latestSymbols,
-                                                       {date, std::string(dravelin::kVersion)})
-                            : "";
+// The latest design's sheet, dated `date` (as the page prints it): its number of A4 pages, 0
+// before the first design; then each page as an SVG document.
+EMSCRIPTEN_KEEPALIVE int dravelin_sheet(const char* date) {
+  sheetPages.clear();
+  if (latestDesign) {
+    sheetPages = dravelin::DesignSheetPages(*latestDesign, latestSymbols,
+                                            {date, std::string(dravelin::kVersion)});
+  }
+  return static_cast<int>(sheetPages.size());
+}
+EMSCRIPTEN_KEEPALIVE const char* dravelin_sheet_page(int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < sheetPages.size()
+             ? sheetPages[static_cast<std::size_t>(index)].c_str()
+             : "";
+}
+
+// --- The design on a stock wire --------------------------------------------------------------
+
+// The diameter the wire's dialog offers first, from the latest design, or "" before the first.
+EMSCRIPTEN_KEEPALIVE const char* dravelin_suggested_wire_diameter() {
+  actionText =
+      latestDesign ? dravelin::SuggestedWireDiameter(latestDesign->results, latestSymbols) : "";
+  return actionText.c_str();
+}
+
+// The latest design's entries on a wire of the diameter typed: that one text, then the four
+// symbols, as dravelin_evaluate takes its texts. Gives the refusal's message id (the diameter
+// is not a number, or the filament cannot run on that wire), or -1 when the results are ready
+// to be read, as after dravelin_evaluate; -1 and nothing changed before any design.
+EMSCRIPTEN_KEEPALIVE int dravelin_evaluate_on_wire(const char* texts, const std::uint32_t* lengths,
+                                                   std::uint32_t zeroDigit) {
+  if (!latestDesign) {
+    return -1;
+  }
+  const auto text = ReadTexts<1 + kSymbolTextCount>(texts, lengths);
+  const dravelin::NumberSymbols symbols = SymbolsOf(text.data() + 1, zeroDigit);
+  const auto diameter = dravelin::ReadWireDiameter(text[0], symbols);
+  if (const auto* refusal = std::get_if<dravelin::MessageId>(&diameter)) {
+    return static_cast<int>(*refusal);
+  }
+  auto evaluation =
+      dravelin::EvaluateOnWire(latestDesign->inputs, std::get<double>(diameter), model);
+  if (const auto* refusal = std::get_if<dravelin::MessageId>(&evaluation)) {
+    return static_cast<int>(*refusal);
+  }
+  dravelin::Design design = std::get<dravelin::Design>(std::move(evaluation));
+  design.entryTexts = latestDesign->entryTexts;  // the entries as the designer typed them
+  Show(std::move(design), symbols);
+  return -1;
+}
+
+// What the title says of the wire the latest design is made on ("drut 0,2 mm"), or "" for a
+// design by the book's method.
+EMSCRIPTEN_KEEPALIVE const char* dravelin_wire_title() {
+  actionText = latestDesign && latestDesign->wireDiameter
+                   ? dravelin::WireTitle(*latestDesign->wireDiameter, latestSymbols)
+                   : "";
+  return actionText.c_str();
+}
+
+// --- The filament in service -----------------------------------------------------------------
+
+// The latest design's filament at 85 to 115 % of its heating voltage (0) or current (1): the
+// number of rows, 0 before the first design. The table is then read piece by piece.
+EMSCRIPTEN_KEEPALIVE int dravelin_service(int byCurrent) {
+  service.reset();
+  if (!latestDesign) {
+    return 0;
+  }
+  const auto quantity =
+      byCurrent != 0 ? dravelin::HeatingQuantity::Current : dravelin::HeatingQuantity::Voltage;
+  service = dravelin::ServiceTableOf(*latestDesign, quantity);
+  return static_cast<int>(service->rows.size());
+}
+
+// The latest design's chart in service, against its heating voltage, as an SVG document; "" before
+// the first design.
+EMSCRIPTEN_KEEPALIVE const char* dravelin_service_chart() {
+  actionText = latestDesign ? dravelin::ServiceChartSvg(*latestDesign, latestSymbols) : "";
+  return actionText.c_str();
+}
+
+// Column `column`'s caption (part 0) or unit (part 1).
+EMSCRIPTEN_KEEPALIVE const char* dravelin_service_caption(int column, int part) {
+  actionText.clear();
+  if (service && column >= 0 && column < static_cast<int>(dravelin::kServiceColumnCount)) {
+    const auto caption =
+        dravelin::ServiceColumnCaptions(service->quantity)[static_cast<std::size_t>(column)];
+    actionText = part == 0 ? caption.caption : caption.unit;
+  }
+  return actionText.c_str();
+}
+
+// Row `row`'s cell in column `column`, in the latest design's symbols.
+EMSCRIPTEN_KEEPALIVE const char* dravelin_service_cell(int row, int column) {
+  actionText.clear();
+  if (service && row >= 0 && static_cast<std::size_t>(row) < service->rows.size() && column >= 0 &&
+      column < static_cast<int>(dravelin::kServiceColumnCount)) {
+    actionText = dravelin::ServiceRowCells(service->rows[static_cast<std::size_t>(row)],
+                                           latestSymbols)[static_cast<std::size_t>(column)];
+  }
+  return actionText.c_str();
+}
+
+// What to say of row `row`: the message id that refuses it, kServiceBeyondTable when it lies
+// beyond the book's table, or -1.
+constexpr int kServiceBeyondTable = -2;
+EMSCRIPTEN_KEEPALIVE int dravelin_service_row_state(int row) {
+  if (!service || row < 0 || static_cast<std::size_t>(row) >= service->rows.size()) {
+    return -1;
+  }
+  const dravelin::OperatingPoint& point = service->rows[static_cast<std::size_t>(row)].point;
+  if (point.refusal != dravelin::ServiceRefusal::None) {
+    return static_cast<int>(dravelin::MessageForRefusal(point.refusal));
+  }
+  return point.beyondTable ? kServiceBeyondTable : -1;
+}
+
+// The filament's figure `index`: its caption (part 0), value (1) or unit (2).
+EMSCRIPTEN_KEEPALIVE const char* dravelin_service_figure(int index, int part) {
+  actionText.clear();
+  if (service && index >= 0 && index < static_cast<int>(dravelin::kServiceFigureCount)) {
+    const auto figure =
+        dravelin::ServiceFigures(*service, latestSymbols)[static_cast<std::size_t>(index)];
+    actionText = part == 0   ? std::string(figure.caption)
+                 : part == 1 ? figure.value
+                             : std::string(figure.unit);
+  }
   return actionText.c_str();
 }
 

@@ -53,6 +53,10 @@
   const boxTitle = document.getElementById('MessageBoxTitle');
   const boxText = document.getElementById('MessageBoxText');
   const boxOk = document.getElementById('MessageBoxOk');
+  const wireDialog = document.getElementById('WireDialog');
+  const wireField = document.getElementById('WireDiameter');
+  // While a box or the wire's dialog is open the window takes no input.
+  const dialogOpen = () => box.open || wireDialog.open;
 
   // The module's calls. Texts go in on the heap, each with its length in bytes, so that their
   // length never matters and a NUL in an entry reaches the number reading instead of ending it.
@@ -64,7 +68,8 @@
     const calc = {
       module,
       // The three entries, then the symbols: seven texts back to back after their lengths, for
-      // the calls that read entries (Oblicz, Dopasuj).
+      // the calls that read entries (Oblicz, Dopasuj); or another text read as they are (the
+      // wire's diameter) in their place.
       withEntries(call, texts, s) {
         const all = [...texts, s.decimalPoint, s.minusSign, s.plusSign, s.exponential];
         const head = all.length * Uint32Array.BYTES_PER_ELEMENT;
@@ -93,6 +98,9 @@
       matchEmission(texts, s) {
         return calc.withEntries(module._dravelin_match_emission, texts, s);
       },
+      evaluateOnWire(diameter, s) {
+        return calc.withEntries(module._dravelin_evaluate_on_wire, [diameter], s);
+      },
       // A short text (the date) as C reads it: UTF-8 ending in a NUL.
       withText(call, t) {
         const bytes = encoder.encode(t);
@@ -108,6 +116,7 @@
       },
       warning: () => module._dravelin_warning(),
       resultText: text('_dravelin_result_text'),
+      wireTitle: () => text('_dravelin_wire_title')(),
       message: (id) => ({
         title: text('_dravelin_message_title')(id),
         text: text('_dravelin_message_text')(id),
@@ -186,12 +195,15 @@
     entries.every((field, i) => field.value === requirement.written[i]);
 
   // The title names the model and, while it holds, the requirement, as the window's does; the
-  // note under the bar shows the requirement too.
+  // note under the bar shows the requirement too. A design shown on a stock wire has the wire
+  // named last, until a design by the book's method replaces it.
   function showState() {
     const held = requirementHolds();
     let title = pageTexts.title;
     if (anyTemperature?.checked) title += pageTexts.anyTemperature;
     if (held) title += pageTexts.separator + requirement.note;
+    const wire = calc.wireTitle();
+    if (wire) title += pageTexts.separator + wire;
     document.title = title;
     requirementNote.textContent = held ? requirement.note : '';
     requirementNote.hidden = !held;
@@ -217,6 +229,7 @@
     }
     writeResults(texts);
     markUnusable(calc.module._dravelin_remark());
+    showState(); // the wire the results are on, or none
     form.dispatchEvent(new Event('results')); // for the actions under the window
   }
 
@@ -255,11 +268,14 @@
   }
 
   // --- The designer's actions, in the bar under the window -----------------------------------
-  // Dopasuj prąd emisji, Dowolna temperatura, Kopiuj wyniki and the design sheet, which the
-  // page shows and the browser's print prints alone. The rules and texts are in core/.
+  // Dopasuj prąd emisji, Dowolna temperatura, Kopiuj wyniki, the filament in service, the
+  // design on a stock wire, and the design sheet, which the page shows and the browser's print
+  // prints alone. The rules and texts are in core/.
   {
     const bar = document.getElementById('Actions');
     const sheet = document.getElementById('Sheet');
+    // The section, not the bar's button of the same name before it.
+    const operating = document.querySelector('section#Operating');
     const needResults = [...bar.querySelectorAll('[data-needs-results]')];
     // The module is calc's of the moment: a fresh one replaces it should it ever fail.
     const textOf = (pointer) => calc.module.UTF8ToString(pointer);
@@ -271,12 +287,158 @@
       return `${d.getFullYear()}-${two(d.getMonth() + 1)}-${two(d.getDate())}`;
     };
 
-    // The sheet of the results shown, inline; false before there are any.
+    // An SVG document as the page holds it inline, from its root element on.
+    const inline = (svg) => svg.slice(svg.indexOf('<svg'));
+
+    // The sheet of the results shown, inline, each A4 page its own SVG (the print puts a page
+    // break after each); false before there are any.
     function drawSheet() {
       if (!hasResults) return false;
-      const svg = textOf(calc.withText(calc.module._dravelin_sheet, today()));
-      sheet.innerHTML = svg.slice(svg.indexOf('<svg'));
+      const count = calc.withText(calc.module._dravelin_sheet, today());
+      const pages = [];
+      for (let i = 0; i < count; ++i) {
+        const page = document.createElement('div');
+        page.className = 'page';
+        page.innerHTML = inline(textOf(calc.module._dravelin_sheet_page(i)));
+        pages.push(page);
+      }
+      sheet.replaceChildren(...pages);
       return true;
+    }
+
+    // --- Katoda w pracy: the filament of the results shown, at 85 to 115 % of its heating
+    // voltage or current, beside the window; it follows the results until they are cleared.
+    const serviceHead = operating.querySelector('#OperatingTable thead tr');
+    const serviceBody = operating.querySelector('#OperatingTable tbody');
+    const figuresBody = operating.querySelector('#OperatingFigures tbody');
+    const beyondNote = document.getElementById('OperatingBeyond');
+    const serviceTitle = document.getElementById('OperatingTitle');
+    const chart = document.getElementById('OperatingChart');
+    // At 85 to 115 % of the heating voltage (0) or of the heating current (1).
+    const quantities = [...operating.querySelectorAll('input[name=OperatingQuantity]')];
+    for (const choice of quantities) choice.addEventListener('change', () => run('redrawService'));
+    // What the module says of a row beside a refusal's message id (bridge.cpp).
+    const ROW_BEYOND_TABLE = -2;
+    const element = (tag, ...children) => {
+      const made = document.createElement(tag);
+      made.append(...children);
+      return made;
+    };
+    // The module's texts numbered from 0 until the first empty one.
+    const numbered = (read) => {
+      const texts = [];
+      for (let text; (text = read(texts.length)) !== '';) texts.push(text);
+      return texts;
+    };
+
+    function drawService() {
+      const m = calc.module;
+      const quantity = Number(quantities.find((choice) => choice.checked)?.value ?? 0);
+      const rows = hasResults ? m._dravelin_service(quantity) : 0;
+      if (rows === 0) return false;
+      const captions = numbered((c) => textOf(m._dravelin_service_caption(c, 0)));
+      serviceHead.replaceChildren(...captions.map((caption, c) => {
+        const head = element('th', caption, element('br'), textOf(m._dravelin_service_caption(c, 1)));
+        head.scope = 'col';
+        return head;
+      }));
+      let beyond = false;
+      const lines = [];
+      for (let r = 0; r < rows; ++r) {
+        const state = m._dravelin_service_row_state(r);
+        const ratio = element('th', textOf(m._dravelin_service_cell(r, 0)));
+        ratio.scope = 'row';
+        const line = element('tr', ratio);
+        if (state >= 0) {
+          // Refused: the filament cannot run there, and the message says why.
+          const why = element('td', calc.message(state).text);
+          why.colSpan = captions.length - 1;
+          line.className = 'refused';
+          line.append(why);
+        } else {
+          for (let c = 1; c < captions.length; ++c) {
+            line.append(element('td', textOf(m._dravelin_service_cell(r, c))));
+          }
+          if (state === ROW_BEYOND_TABLE) {
+            beyond = true;
+            line.className = 'beyond';
+            ratio.append(pageTexts.beyondMark);
+          }
+        }
+        lines.push(line);
+      }
+      serviceBody.replaceChildren(...lines);
+      beyondNote.hidden = !beyond;
+      figuresBody.replaceChildren(...numbered((i) => textOf(m._dravelin_service_figure(i, 0)))
+        .map((caption, i) => element('tr', element('th', caption),
+          element('td', textOf(m._dravelin_service_figure(i, 1))),
+          element('td', textOf(m._dravelin_service_figure(i, 2))))));
+      chart.innerHTML = inline(textOf(m._dravelin_service_chart()));
+      const wire = calc.wireTitle();
+      serviceTitle.textContent =
+        wire ? pageTexts.serviceTitle + pageTexts.separator + wire : pageTexts.serviceTitle;
+      return true;
+    }
+
+    function showService() {
+      if (drawService()) {
+        operating.hidden = false;
+        operating.scrollIntoView({ block: 'nearest' });
+      }
+    }
+
+    function clearService() {
+      operating.hidden = true;
+      for (const part of [chart, serviceHead, serviceBody, figuresBody]) part.replaceChildren();
+    }
+
+    // --- Drut o średnicy: the design shown made again on a stock wire whose diameter the
+    // designer types, in the language's numbers; a refused one is offered again to be put right.
+    // The text given, or null for Anuluj (or Escape). Answered as OK, Enter or Anuluj is
+    // pressed, not on the dialog's close event a turn later, so that what follows (a box, the
+    // results) is there as soon as the press has been handled, as after Oblicz.
+    const wireForm = wireDialog.querySelector('form');
+    const wireCancel = document.getElementById('WireCancel');
+    function askWireDiameter(text) {
+      wireField.value = text;
+      const returnFocus = document.activeElement;
+      return new Promise((resolve) => {
+        const answers = [
+          [wireForm, 'submit', () => wireField.value],
+          [wireCancel, 'click', () => null],
+          [wireDialog, 'cancel', () => null],
+          [wireDialog, 'close', () => null],
+        ];
+        const listeners = answers.map(([target, type, answer]) => {
+          const listener = (event) => {
+            if (type !== 'close') event.preventDefault();
+            for (const [t, ty, , l] of listeners) t.removeEventListener(ty, l);
+            const given = answer();
+            if (wireDialog.open) wireDialog.close();
+            if (returnFocus) returnFocus.focus();
+            resolve(given);
+          };
+          target.addEventListener(type, listener);
+          return [target, type, answer, listener];
+        });
+        wireDialog.showModal();
+        wireField.focus();
+        wireField.select();
+      });
+    }
+
+    async function stockWire() {
+      if (!hasResults) return;
+      let text = textOf(calc.module._dravelin_suggested_wire_diameter());
+      for (;;) {
+        const typed = await askWireDiameter(text);
+        if (typed === null) return;
+        text = typed;
+        const refusal = calc.evaluateOnWire(typed, symbols);
+        if (refusal < 0) break;
+        await showMessage(calc.message(refusal));
+      }
+      await showResults();
     }
 
     async function match() {
@@ -343,7 +505,13 @@
     }
 
     Object.assign(actions, {
-      MatchEmission: match, CopyResults: copyResults, ShowSheet: showSheet, redesign,
+      MatchEmission: match,
+      CopyResults: copyResults,
+      Operating: showService,
+      redrawService: drawService,
+      Wire: stockWire,
+      ShowSheet: showSheet,
+      redesign,
     });
     for (const button of bar.querySelectorAll('button[data-form-action]')) {
       button.addEventListener('click', () => run(button.dataset.formAction));
@@ -360,6 +528,7 @@
       for (const button of needResults) button.disabled = false;
       document.documentElement.dataset.sheet = 'true'; // the print style prints the sheet alone
       if (!sheet.hidden) drawSheet();
+      if (!operating.hidden) drawService();
     });
     form.addEventListener('noresults', () => {
       hasResults = false;
@@ -367,6 +536,8 @@
       delete document.documentElement.dataset.sheet;
       sheet.hidden = true;
       sheet.replaceChildren();
+      clearService();
+      showState(); // no wire without results
     });
     // The browser's print prints the sheet of the results shown, drawn now if it was not yet.
     window.addEventListener('beforeprint', drawSheet);
@@ -378,7 +549,7 @@
   // While a box is open the window takes no input; the browser keeps the mouse from it, and
   // this the keys that press its buttons.
   function run(action) {
-    if (box.open) return;
+    if (dialogOpen()) return;
     try {
       // An action may finish at once or later (it waits for a box); either way a fault is caught.
       Promise.resolve(actions[action]()).catch(failed);
@@ -402,11 +573,36 @@
     return place ? place[1] : '';
   }
 
+  // The bar's actions with a shortcut in the table, by the keys it names ("Control+Shift+D").
+  const shortcuts = [...document.querySelectorAll('#Actions [aria-keyshortcuts]')];
+
   document.addEventListener('keydown', (event) => {
     if (box.open) {
       // The box takes its own keys; Tab stays on OK, its only control.
       if (event.key === 'Tab') event.preventDefault();
       return;
+    }
+    if (wireDialog.open) {
+      // The dialog takes its own keys (Enter is OK, Escape Anuluj); Tab goes round its controls.
+      const controls = [...wireDialog.querySelectorAll('input, button')];
+      const last = event.shiftKey ? controls[0] : controls[controls.length - 1];
+      if (event.key === 'Tab' && document.activeElement === last) {
+        event.preventDefault();
+        (event.shiftKey ? controls[controls.length - 1] : controls[0]).focus();
+      }
+      return;
+    }
+    // Ctrl (Command on a Mac) with the letter the table gives an action presses it, wherever the
+    // focus is, as the window's shortcuts do; a disabled action does nothing, and the browser
+    // does not take the keys for its own.
+    if ((event.ctrlKey || event.metaKey) && !event.altKey) {
+      const keys = `Control+${event.shiftKey ? 'Shift+' : ''}${accessLetter(event)}`;
+      const control = shortcuts.find((c) => c.getAttribute('aria-keyshortcuts') === keys);
+      if (control) {
+        event.preventDefault();
+        if (!control.disabled) control.click();
+        return;
+      }
     }
     // Alt with a button's underlined letter presses it, as on the desktop.
     if (event.altKey && !event.ctrlKey && !event.metaKey && !event.shiftKey) {

@@ -7,7 +7,10 @@
 //   dravelin_page_generator TEMPLATE STYLE MODULE_SCRIPT PAGE_SCRIPT INDEX_HTML GLYPH_TEXT
 //
 // TEMPLATE is the page with a line "@CONTROLS@" where the controls go, @TITLE@, @WIDTH@,
-// @HEIGHT@ and @WARNING@ where the window's title, inner size and warning colour go, a line
+// @HEIGHT@ and @WARNING@ where the window's title, inner size and warning colour go,
+// @WIRE_TITLE@, @WIRE_PROMPT@ and @CANCEL@ where the wire's dialog says what it asks,
+// @SERVICE_TITLE@, @BY_VOLTAGE@, @BY_CURRENT@, @BEYOND_NOTE@ and @INRUSH_NOTE@ where the
+// filament in service is named, run and noted, a line
 // "@ACTIONS@" where the bar of the designer's actions goes (from the window's action table), a
 // line "@NOTES@" where the notes on the design shown go (the requirement of Dopasuj, and why a
 // design cannot be used), @PAGE_TEXTS@ where the window's titles go for the script,
@@ -21,6 +24,7 @@
 #include "core/evaluation.h"
 #include "core/messages.h"
 #include "core/qt_locale.h"
+#include "core/service.h"
 #include "core/xml_text.h"
 #include "window/controls.h"
 #include "window/form_actions.h"
@@ -167,10 +171,39 @@ bool OnThePage(FormAction action) {
 }
 constexpr std::string_view kShowSheetName = "ShowSheet";
 constexpr std::string_view kShowSheetCaption = "Pokaż kartę katody";
+// The wire's dialog: OK and this, as the desktop's input dialog offers them.
+constexpr std::string_view kCancelCaption = "Anuluj";
+// What marks a row of the filament in service that lies beyond the book's table, before the
+// note that says so.
+constexpr std::string_view kBeyondMark = "*";
 
-std::string ActionButton(std::string_view name, std::string_view caption, bool needsResults) {
+// A dialog's title: the action's caption without the "…" that announces the dialog.
+std::string_view DialogTitle(FormAction action) {
+  constexpr std::string_view kEllipsis = "…";
+  std::string_view caption = ActionRow(action).caption;
+  if (caption.ends_with(kEllipsis)) {
+    caption.remove_suffix(kEllipsis.size());
+  }
+  return caption;
+}
+
+// A shortcut from the table ("Ctrl+Shift+D") as the page's script matches it and assistive
+// technology announces it ("Control+Shift+D"), with the table's own form for the tooltip.
+std::string ShortcutAttributes(std::string_view shortcut) {
+  if (shortcut.empty()) {
+    return {};
+  }
+  std::string keys(shortcut);
+  if (constexpr std::string_view ctrl = "Ctrl+"; keys.starts_with(ctrl)) {
+    keys.replace(0, ctrl.size(), "Control+");
+  }
+  return Attribute("aria-keyshortcuts", keys) + Attribute("title", shortcut);
+}
+
+std::string ActionButton(std::string_view name, std::string_view caption, bool needsResults,
+                         std::string_view shortcut = {}) {
   return "<button class=\"button action\" type=\"button\"" + Attribute("id", name) +
-         Attribute("data-form-action", name) +
+         Attribute("data-form-action", name) + ShortcutAttributes(shortcut) +
          (needsResults ? " data-needs-results disabled" : "") + ">" + Escaped(caption) +
          "</button>";
 }
@@ -184,9 +217,10 @@ std::string ActionsHtml() {
     }
     if (row.checkable) {
       html += "<label class=\"action\"><input type=\"checkbox\"" + Attribute("id", row.name) +
-              Attribute("data-form-action", row.name) + "> " + Escaped(row.caption) + "</label>\n";
+              Attribute("data-form-action", row.name) + ShortcutAttributes(row.shortcut) + "> " +
+              Escaped(row.caption) + "</label>\n";
     } else {
-      html += ActionButton(row.name, row.caption, row.needsResults) + "\n";
+      html += ActionButton(row.name, row.caption, row.needsResults, row.shortcut) + "\n";
     }
   }
   html += ActionButton(kShowSheetName, kShowSheetCaption, true) + "\n</div>";
@@ -244,6 +278,18 @@ std::string GlyphText() {
     text += std::string(row.caption) + "\n";
   }
   text += std::string(kShowSheetCaption) + "\n";
+  // The wire's dialog and the filament in service: the captions of both tables and their notes.
+  text.append(kWireDiameterPrompt).append("\n").append(kCancelCaption).append("\n");
+  text.append(kServiceTitle).append("\n").append(kBeyondMark).append(kBeyondTableNote);
+  text.append("\n").append(kInrushNote).append("\n");
+  for (const std::string_view caption : kHeatingQuantityCaptions) {
+    text.append(caption).append("\n");
+  }
+  for (const HeatingQuantity quantity : {HeatingQuantity::Voltage, HeatingQuantity::Current}) {
+    for (const ServiceColumnCaption& column : ServiceColumnCaptions(quantity)) {
+      text.append(column.caption).append(" ").append(column.unit).append("\n");
+    }
+  }
   text.append(kRequiredEmissionText).append("\n");
   for (const Message& message : AllMessages()) {
     text.append(message.advice).append("\n");
@@ -259,8 +305,14 @@ std::string GlyphText() {
     const auto evaluation = Evaluate(inputs, model);
     if (const auto* design = std::get_if<Design>(&evaluation)) {
       text += DesignSheetSvg(*design, decimalComma, {"", ""});
+      text += ServiceChartSvg(*design, decimalComma);
+      const ServiceTable table = ServiceTableOf(*design, HeatingQuantity::Voltage);
+      for (const ServiceFigure& figure : ServiceFigures(table, decimalComma)) {
+        text.append(figure.caption).append(" ").append(figure.unit).append("\n");
+      }
     }
   }
+  text += WireTitle(0.25, decimalComma) + "\n";
   return text;
 }
 
@@ -384,6 +436,10 @@ std::string PageTextsJson() {
       .append(JsonString(kRequiredEmissionText))
       .append(",\"unusableDesign\":")
       .append(JsonString(kUnusableDesignId))
+      .append(",\"serviceTitle\":")
+      .append(JsonString(kServiceTitle))
+      .append(",\"beyondMark\":")
+      .append(JsonString(kBeyondMark))
       .append("}");
 }
 
@@ -436,7 +492,15 @@ int main(int argc, char** argv) {
        {std::pair<std::string_view, std::string>{"@TITLE@", Escaped(kWindowTitle)},
         {"@WIDTH@", std::to_string(frame.width())},
         {"@HEIGHT@", std::to_string(frame.height())},
-        {"@WARNING@", std::string(kWarningColour)}}) {
+        {"@WARNING@", std::string(kWarningColour)},
+        {"@WIRE_TITLE@", Escaped(DialogTitle(FormAction::StockWire))},
+        {"@WIRE_PROMPT@", Escaped(kWireDiameterPrompt)},
+        {"@CANCEL@", Escaped(kCancelCaption)},
+        {"@SERVICE_TITLE@", Escaped(kServiceTitle)},
+        {"@BY_VOLTAGE@", Escaped(kHeatingQuantityCaptions[0])},
+        {"@BY_CURRENT@", Escaped(kHeatingQuantityCaptions[1])},
+        {"@BEYOND_NOTE@", Escaped(std::string(kBeyondMark).append(" ").append(kBeyondTableNote))},
+        {"@INRUSH_NOTE@", Escaped(kInrushNote)}}) {
     for (std::size_t found; (found = html.find(mark)) != std::string::npos;) {
       html.replace(found, mark.size(), value);
     }

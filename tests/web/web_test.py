@@ -35,6 +35,8 @@ SHORTFALL = "Założeń początkowych nie udało się spełnić!"
 OUT_OF_RANGE = "Wyniki obliczeń wykraczają poza dopuszczalny zakres!"
 PAGE_FAILED = "Obliczenia przerwał błąd wewnętrzny strony. Wczytaj stronę ponownie!"
 UNSOLVABLE = "Żądanej emisji rzeczywistej nie da się uzyskać przy tych założeniach!"
+TOO_COLD = "Katoda pracowałaby poniżej 2250 K, poza zakresem modelu 2250–2900 K!"
+TOO_HOT = "Katoda pracowałaby powyżej 2900 K, poza zakresem modelu 2250–2900 K!"
 # The line dravelin-calc writes under results whose effective length is negative.
 NEGATIVE_LENGTH = ("Uwaga: skuteczna długość katody jest ujemna: końce chłodzone są dłuższe niż "
                    "włókno, projekt nie nadaje się do użycia.")
@@ -45,7 +47,7 @@ UNUSABLE_DESCRIPTION = NEGATIVE_LENGTH + " Należy zwiększyć napięcie żarzen
 WARNING_COLOUR = "rgb(176, 0, 0)"
 
 # The bar of the designer's actions under the window.
-ACTION_IDS = ["MatchEmission", "AnyTemperature", "CopyResults", "ShowSheet"]
+ACTION_IDS = ["MatchEmission", "AnyTemperature", "CopyResults", "Operating", "Wire", "ShowSheet"]
 
 # The result labels in the order the window writes them, with the captions dravelin-calc
 # prints before each value.
@@ -557,7 +559,7 @@ class PageTest(BrowserTest):
         window = ["TIe", "TT", "TU", "Command1", "Command2"]
         # The actions that need results are left out while they are disabled.
         before = window + ["MatchEmission", "AnyTemperature"]
-        after = before + ["CopyResults", "ShowSheet"]
+        after = before + ["CopyResults", "Operating", "Wire", "ShowSheet"]
         self.assertEqual(self.focused_id(), "TIe")
         for order in (before, after):
             with self.subTest(results=order is after):
@@ -705,12 +707,13 @@ class PageTest(BrowserTest):
         self.assertEqual(self.element("AnyTemperature").get_attribute("type"), "checkbox")
         self.assertFalse(self.element("AnyTemperature").is_selected())
         self.assertEqual(self.element("MatchEmission").text, "Dopasuj prąd emisji")
-        # Copying and the sheet need results.
-        self.assertFalse(self.element("CopyResults").is_enabled())
-        self.assertFalse(self.element("ShowSheet").is_enabled())
+        # Copying, the filament in service, the wire and the sheet need results.
+        needing = ("CopyResults", "Operating", "Wire", "ShowSheet")
+        for id_ in needing:
+            self.assertFalse(self.element(id_).is_enabled(), id_)
         self.compute(("100", "1000", "4"))
-        self.assertTrue(self.element("CopyResults").is_enabled())
-        self.assertTrue(self.element("ShowSheet").is_enabled())
+        for id_ in needing:
+            self.assertTrue(self.element(id_).is_enabled(), id_)
 
     def test_any_temperature_changes_temp_and_back(self):
         self.compute(("100", "1000", "4"))
@@ -925,15 +928,252 @@ class PageTest(BrowserTest):
             d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
             from selenium.webdriver.support.ui import WebDriverWait
             WebDriverWait(d, 10).until(lambda _: self.displayed("#Sheet svg"))
-            for selector in ("#Form1", "#Actions", "#MessageBox"):
+            for selector in ("#Form1", "#Actions", "#MessageBox", "section#Operating"):
                 self.assertFalse(self.displayed(selector), selector)
             self.assertEqual(d.execute_script(
                 "return document.querySelector('#Sheet #result-Tteor').textContent"), "3387")
-            size = d.execute_script("const r = document.querySelector('#Sheet svg')"
-                                    ".getBoundingClientRect(); return [r.width, r.height]")
-            self.assertAlmostEqual(size[0] / size[1], 210 / 297, places=3)
+            # Two A4 pages, each its own SVG: the design, then the filament in service, with a
+            # page break between them.
+            pages = d.execute_script("""
+                return [...document.querySelectorAll('#Sheet > .page')].map((page) => {
+                  const r = page.querySelector('svg').getBoundingClientRect();
+                  return [page.querySelectorAll('svg').length, r.width / r.height,
+                          getComputedStyle(page).breakAfter,
+                          !!page.querySelector('#result-Tteor'),
+                          !!page.querySelector('#service-chart')];
+                });""")
+            self.assertEqual(len(pages), 2, pages)
+            for svgs, ratio, _, _, _ in pages:
+                self.assertEqual(svgs, 1)
+                self.assertAlmostEqual(ratio, 210 / 297, places=3)
+            self.assertEqual([page[2:] for page in pages],
+                             [["page", True, False], ["auto", False, True]])
         finally:
             d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
+        # What the browser prints: two A4 sheets of paper.
+        import base64
+        pdf = base64.b64decode(d.execute_cdp_cmd("Page.printToPDF", {
+            "preferCSSPageSize": True, "printBackground": True})["data"])
+        boxes = re.findall(rb"/MediaBox\s*\[\s*0 0 ([\d.]+) ([\d.]+)\s*\]", pdf)
+        self.assertEqual(len(re.findall(rb"/Type\s*/Page\b", pdf)), 2)
+        for width, height in boxes:
+            self.assertAlmostEqual(float(width), 210 / 25.4 * 72, delta=1)
+            self.assertAlmostEqual(float(height), 297 / 25.4 * 72, delta=1)
+
+    # --- the filament in service and the design on a stock wire --------------------------------
+
+    def operating(self):
+        """section#Operating as shown, or None while it is hidden."""
+        return self.driver.execute_script(r"""
+            const s = document.querySelector('section#Operating');
+            if (s.hidden || s.getClientRects().length === 0) return null;
+            const texts = (row) => [...row.cells].map((c) => c.textContent);
+            const rows = [...s.querySelectorAll('#OperatingTable tbody tr')];
+            return {
+              title: s.querySelector('h2').textContent,
+              head: [...s.querySelectorAll('#OperatingTable thead th')].map((c) => c.innerText),
+              rows: rows.map(texts),
+              classes: rows.map((r) => r.className),
+              beyondNote: !document.getElementById('OperatingBeyond').hidden,
+              figures: [...s.querySelectorAll('#OperatingFigures tr')].map(texts),
+              charts: s.querySelectorAll('#OperatingChart svg').length,
+              designPoint: !!s.querySelector('#OperatingChart #service-design-point'),
+              inrush: document.getElementById('OperatingInrush').textContent,
+            };""")
+
+    def number(self, text):
+        return float(text.replace(",", ".") if self.LANGUAGE == "pl" else text)
+
+    def assert_row_is_the_design(self, row, u):
+        """The 100 % row of the table in service holds the results shown at the voltage typed."""
+        self.assertEqual(row[0], "100")
+        self.assertEqual(row[1], in_language(u, self.LANGUAGE))
+        self.assertAlmostEqual(self.number(row[2]), self.figure("LabelI"),
+                               delta=self.figure("LabelI") * 5e-4)
+        self.assertEqual(row[4], self.element("LabelTemp").text)
+        self.assertEqual(row[5], self.element("LabelTteor").text)
+
+    def assert_beyond_marks(self, shown):
+        """A row is marked, and the note shown, exactly where its temperature lies outside the
+        book's 2400-2700 K."""
+        marked = []
+        for row, kind in zip(shown["rows"], shown["classes"]):
+            if kind == "refused":
+                continue
+            outside = not 2400 <= self.number(row[4]) <= 2700
+            self.assertEqual((row[0].endswith("*"), kind == "beyond"), (outside, outside), row)
+            marked.append(outside)
+        self.assertEqual(shown["beyondNote"], any(marked))
+
+    def test_operating_follows_the_results(self):
+        from selenium.webdriver.common.keys import Keys
+        # Nothing to show before there are results; the shortcut does nothing.
+        self.keys("k", modifier=Keys.CONTROL)
+        self.assertIsNone(self.operating())
+        self.compute(("100", "1000", "4"))
+        self.keys("k", modifier=Keys.CONTROL)
+        shown = self.operating()
+        self.assertIsNotNone(shown)
+        self.assertIsNone(self.box(), "not a box: the window stays in use")
+        self.assertEqual(shown["title"], "Katoda w pracy")
+        self.assertEqual(shown["head"][0].split(), ["U/Un", "[%]"])
+        self.assertEqual(len(shown["rows"]), 7)
+        self.assertTrue(all(len(row) == 8 for row in shown["rows"]), shown["rows"])
+        self.assert_row_is_the_design(shown["rows"][3], "4")
+        self.assert_beyond_marks(shown)
+        self.assertTrue(shown["beyondNote"], "85 % of a 2500 K design runs below 2400 K")
+        self.assertEqual((shown["charts"], shown["designPoint"]), (1, True))
+        self.assertEqual(len(shown["figures"]), 6)
+        self.assertIn("R20", shown["figures"][0][0])
+        self.assertIn("sama katoda", shown["figures"][3][0])
+        self.assertIn("samą katodę na zimno", shown["inrush"])
+        # It follows the next Oblicz, and the other model's results.
+        self.compute(("100", "1000", in_language("5.5", self.LANGUAGE)))
+        shown = self.operating()
+        self.assert_row_is_the_design(shown["rows"][3], "5.5")
+        self.element("AnyTemperature").click()
+        self.assert_row_is_the_design(self.operating()["rows"][3], "5.5")
+        self.element("AnyTemperature").click()
+
+    def test_operating_by_current_refuses_what_runs_outside_the_model(self):
+        # At 85 % of its current a 2400 K filament runs below 2250 K, at 115 % a 2700 K one above
+        # 2900 K: those rows say why, the others hold their figures.
+        for entries, refused, message in ((("20", "20000", "4"), 0, TOO_COLD),
+                                          (("1000", "100", "12"), 6, TOO_HOT)):
+            with self.subTest(entries=entries):
+                self.compute(entries)
+                if self.box():
+                    self.close_box()
+                self.element("Operating").click()
+                self.driver.find_element(
+                    "css selector", "input[name=OperatingQuantity][value='1']").click()
+                shown = self.operating()
+                self.assertEqual(shown["head"][0].split(), ["I/In", "[%]"])
+                self.assertEqual(shown["rows"][refused], [("85", "115")[refused > 0], message])
+                self.assertEqual(shown["classes"][refused], "refused")
+                self.assertAlmostEqual(self.number(shown["rows"][3][2]), self.figure("LabelI"),
+                                       delta=self.figure("LabelI") * 5e-4)
+                self.assert_beyond_marks(shown)
+                self.driver.find_element(
+                    "css selector", "input[name=OperatingQuantity][value='0']").click()
+                self.assertNotIn("refused", self.operating()["classes"])
+
+    def test_operating_is_cleared_with_the_results(self):
+        from selenium.webdriver.common.keys import Keys
+        self.compute(("100", "1000", "4"))
+        self.element("Operating").click()
+        self.assertIsNotNone(self.operating())
+        # The shown design refused under the other model: the results go, and the section too.
+        self.driver.execute_script(
+            "window.dravelin._dravelin_reevaluate = () => window.dravelin._dravelin_help_message()")
+        self.element("AnyTemperature").click()
+        self.close_box()
+        self.assertEqual(self.results(), [""] * 7)
+        self.assertIsNone(self.operating())
+        self.assertEqual(self.driver.execute_script(
+            "return document.querySelectorAll('section#Operating td, section#Operating svg')"
+            ".length"), 0)
+        self.keys("k", modifier=Keys.CONTROL)
+        self.assertIsNone(self.operating())
+
+    def wire_dialog(self):
+        """The wire's dialog as (the text in its field, the focused id), or None when closed."""
+        return self.driver.execute_script(
+            "const w = document.getElementById('WireDialog');"
+            "return w.open ? [document.getElementById('WireDiameter').value,"
+            " document.activeElement.id] : null")
+
+    def give_wire(self, text):
+        field = self.element("WireDiameter")
+        field.clear()
+        field.send_keys(text)
+        self.element("WireOk").click()
+
+    def test_design_on_a_stock_wire(self):
+        from selenium.webdriver.common.keys import Keys
+        self.compute(("100", "1000", "4"))
+        designed = self.results()
+        # The dialog offers the design's d to three significant figures, ready to be typed over.
+        from selenium.webdriver.common.action_chains import ActionChains
+        ActionChains(self.driver).key_down(Keys.CONTROL).key_down(Keys.SHIFT).send_keys(
+            "d").key_up(Keys.SHIFT).key_up(Keys.CONTROL).perform()
+        offered = in_language("%.3g" % self.figure("Labeld"), self.LANGUAGE)
+        self.assertEqual(self.wire_dialog(), [offered, "WireDiameter"])
+        self.keys(Keys.ESCAPE)  # Anuluj: nothing changes
+        self.assertIsNone(self.wire_dialog())
+        self.assertEqual(self.results(), designed)
+        self.assertEqual(self.driver.title, "Obliczanie Dravelin")
+
+        wire = in_language("0.2", self.LANGUAGE)
+        self.element("Wire").click()
+        self.give_wire(wire)
+        self.assertIsNone(self.box())
+        self.assertIsNone(self.wire_dialog())
+        title = "Obliczanie Dravelin – drut %s mm" % wire
+        self.assertEqual(self.driver.title, title)
+        self.assertEqual(self.element("Labeld").text, wire)
+        self.assertIn(self.element("LabelTemp").text, ("2700", "2600", "2500", "2400"))
+        self.assertGreaterEqual(int(self.element("LabelTteor").text), 1000)
+        on_wire = self.results()
+        # The section in service shows the design on the wire, and names it.
+        self.element("Operating").click()
+        shown = self.operating()
+        self.assertEqual(shown["title"], "Katoda w pracy – drut %s mm" % wire)
+        self.assert_row_is_the_design(shown["rows"][3], "4")
+        # The other model keeps the wire.
+        self.element("AnyTemperature").click()
+        self.assertEqual(self.driver.title,
+                         "Obliczanie Dravelin – dowolna temperatura – drut %s mm" % wire)
+        self.assertEqual(self.element("Labeld").text, wire)
+        self.element("AnyTemperature").click()
+        self.assertEqual(self.results(), on_wire)
+        # Oblicz designs by the book's method again: the wire is gone from the title.
+        self.element("Command1").click()
+        self.assertEqual(self.driver.title, "Obliczanie Dravelin")
+        self.assertEqual(self.results(), designed)
+        self.assertEqual(self.operating()["title"], "Katoda w pracy")
+        # A wire of the design's own diameter gives the design back.
+        self.element("Wire").click()
+        self.give_wire(designed[3])
+        for name, text in zip(RESULT_IDS, designed):
+            if name in ("LabelTteor", "LabelTemp", "Labeld"):
+                self.assertEqual(self.element(name).text, text, name)
+            else:
+                self.assertAlmostEqual(self.figure(name), self.number(text),
+                                       delta=abs(self.number(text)) * 1e-5, msg=name)
+
+    def test_stock_wire_shortfall_and_refusals(self):
+        self.compute(("20", "20000", "4"))
+        self.close_box()
+        designed = self.results()
+        # Too thin a wire for the lifetime: the shortfall's box, then the design on it.
+        self.element("Wire").click()
+        self.give_wire(in_language("0.02", self.LANGUAGE))
+        self.assertEqual(self.box(), (WARNING_TITLE, SHORTFALL))
+        self.assertEqual(self.results(), designed, "results before the box is closed")
+        self.close_box()
+        self.assertEqual(self.element("Labeld").text, in_language("0.02", self.LANGUAGE))
+        shown = self.results()
+        # What cannot be a wire's diameter says why, and is offered again to be put right;
+        # Anuluj then leaves everything as it was.
+        other = "0.2" if self.LANGUAGE == "pl" else "0,2"
+        refusals = [("abc", NOT_A_NUMBER), ("", NOT_A_NUMBER), ("0", INVALID_VALUES),
+                    (in_language("-0.1", self.LANGUAGE), INVALID_VALUES),
+                    ("1e39", OUT_OF_RANGE)]
+        if self.LANGUAGE != "pl":
+            refusals.append((other, NOT_A_NUMBER))  # a comma is no decimal point in English
+        for text, message in refusals:
+            with self.subTest(text=text):
+                self.element("Wire").click()
+                self.give_wire(text)
+                self.assertEqual(self.box(), (WARNING_TITLE, message))
+                self.close_box()
+                self.assertEqual(self.wire_dialog(), [text, "WireDiameter"])
+                self.element("WireCancel").click()
+                self.assertIsNone(self.wire_dialog())
+                self.assertEqual(self.results(), shown)
+                self.assertEqual(self.driver.title, "Obliczanie Dravelin – drut %s mm"
+                                 % in_language("0.02", self.LANGUAGE))
 
 
 class PolishBrowser(PageTest, unittest.TestCase):
