@@ -7,6 +7,7 @@
 // needs.
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 
 #include <variant>
@@ -31,5 +32,9 @@ QString SaveDocument(const QByteArray& document, const QString& path);
 // Shows the print dialog over `parent` and prints the page when the user accepts it. Gives an
 // empty text, or the loader's reason when the module cannot be loaded.
 QString PrintSheet(const QByteArray& svg, QWidget* parent);
+
+// `svg` drawn as an image `width` window pixels wide, its proportions kept, at the device pixel
+// ratio `dpr`, by the same module; or the loader's reason, or the module's, why there is none.
+std::variant<QImage, QString> SvgImage(const QByteArray& svg, int width, double dpr);
 
 }  // namespace dravelin
