@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The design sheet: one A4 portrait page, in Polish like the window, that the designer keeps with
-// the tube. Written here once as SVG text; the window saves and prints it, dravelin-calc writes it
-// and the web page shows it, all from this one function.
+// The design sheet: two A4 portrait pages, in Polish like the window, that the designer keeps with
+// the tube: the design, and the filament in service ("Katoda w pracy"). Written here once as SVG
+// text; the window saves and prints it, dravelin-calc writes it and the web page shows it, all
+// from these functions.
 
 #include "core/evaluation.h"
 #include "core/number_text.h"
@@ -11,6 +12,7 @@
 #include <ctime>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dravelin {
 
@@ -29,9 +31,19 @@ SheetStamp TodaysStamp();
 // malformed value is taken as unset rather than as 1970.
 SheetStamp StampFor(std::string_view sourceDateEpoch, std::time_t now);
 
-// The sheet of an evaluated design, as a complete SVG document (UTF-8). Numbers are written with
-// `symbols`, as the window writes them.
+// The sheet's pages of an evaluated design, each a complete A4 SVG document (UTF-8): [0] the
+// design, [1] the filament in service. Numbers are written with `symbols`, as the window writes
+// them.
+std::vector<std::string> DesignSheetPages(const Design& design, const NumberSymbols& symbols,
+                                          const SheetStamp& stamp);
+
+// Both pages in one SVG document, the second under the first (210 by 594 mm), each in a group of
+// its own (ids "page-1" and "page-2"): what dravelin-calc writes.
 std::string DesignSheetSvg(const Design& design, const NumberSymbols& symbols,
                            const SheetStamp& stamp);
+
+// The second page's chart alone, a complete SVG document of its own size in mm: the lifetime and
+// the emission against 85 to 115 % of the heating voltage, with the design's point marked.
+std::string ServiceChartSvg(const Design& design, const NumberSymbols& symbols);
 
 }  // namespace dravelin

@@ -520,18 +520,32 @@ TEST(DesignSheet, WritesNoFigureThatDoesNotExist) {
   }
 }
 
-TEST(DesignSheet, IsAnA4PageInTheWindowsFont) {
+TEST(DesignSheet, IsTwoA4PagesInTheWindowsFont) {
   const Design design = std::get<Design>(Evaluate(CathodeInputs{100, 1000, 4}));
-  const auto elements = ParseSheet(DesignSheetSvg(design, SymbolsFor("C"), {"", ""}));
-  ASSERT_FALSE(elements.empty());
-  const Element& svg = elements.front();
-  EXPECT_EQ(svg.tag, "svg");
-  EXPECT_EQ(svg.attribute("width"), "210mm");
-  EXPECT_EQ(svg.attribute("height"), "297mm");
-  EXPECT_EQ(svg.attribute("viewBox"), "0 0 210 297");
-  // The window's font first, then those of the same metrics a viewer without it may have.
-  EXPECT_EQ(svg.attribute("font-family"), "'Liberation Sans', Arial, Helvetica, sans-serif");
-  EXPECT_NE(svg.text.find("Karta katody wolframowej"), std::string::npos);
+  const auto pages = DesignSheetPages(design, SymbolsFor("C"), {"", ""});
+  ASSERT_EQ(pages.size(), 2u);
+  const std::array<std::string, 2> titles{"Karta katody wolframowej", "Katoda w pracy"};
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    SCOPED_TRACE(i);
+    const auto elements = ParseSheet(pages[i]);
+    ASSERT_FALSE(elements.empty());
+    const Element& svg = elements.front();
+    EXPECT_EQ(svg.tag, "svg");
+    EXPECT_EQ(svg.attribute("width"), "210mm");
+    EXPECT_EQ(svg.attribute("height"), "297mm");
+    EXPECT_EQ(svg.attribute("viewBox"), "0 0 210 297");
+    // The window's font first, then those of the same metrics a viewer without it may have.
+    EXPECT_EQ(svg.attribute("font-family"), "'Liberation Sans', Arial, Helvetica, sans-serif");
+    EXPECT_NE(svg.text.find(titles[i]), std::string::npos);
+  }
+  // Both in one document, the second page under the first.
+  const auto both = ParseSheet(DesignSheetSvg(design, SymbolsFor("C"), {"", ""}));
+  ASSERT_FALSE(both.empty());
+  EXPECT_EQ(both.front().attribute("width"), "210mm");
+  EXPECT_EQ(both.front().attribute("height"), "594mm");
+  EXPECT_EQ(both.front().attribute("viewBox"), "0 0 210 594");
+  EXPECT_EQ(both.front().attribute("font-family"),
+            "'Liberation Sans', Arial, Helvetica, sans-serif");
 }
 
 // SOURCE_DATE_EPOCH dates the sheet when it is a number of seconds; anything else is taken as

@@ -1,0 +1,474 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sheet's first page: the design, as the window shows it, with the filament drawn, the level
+// walk and the lifetime against the temperature.
+
+#include "core/sheet_pages.h"
+
+#include "calculation/any_temperature.h"
+#include "calculation/cathode.h"
+#include "core/captions.h"
+#include "core/messages.h"
+#include "core/results_text.h"
+#include "core/sheet_chart.h"
+#include "core/sheet_svg.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dravelin::sheet {
+
+namespace {
+
+struct SheetContext {
+  const Design& design;
+  const NumberSymbols& symbols;
+  std::optional<Design> levelsDesign;  // under any temperature: what the levels give
+};
+
+// ---------------------------------------------------------------------------------------------
+// Heading, entries and results.
+
+constexpr std::array<std::string_view, kEntryCount> kEntryIds{"entry-Ie", "entry-T", "entry-U"};
+constexpr std::array<std::string_view, kResultCount> kResultIds{
+    "result-Tteor", "result-Temp", "result-I", "result-d", "result-Lk", "result-Ls", "result-Ier"};
+
+double Entries(SvgWriter& svg, const SheetContext& sheet, double y) {
+  SectionTitle(svg, kLeft, y, "Założenia");
+  for (std::size_t i = 0; i < kEntryCount; ++i) {
+    y += kRowHeight;
+    svg.Text(kLeft, y, kEntryCaptions[i].caption);
+    svg.Text(102, y, EntryFigure(sheet.design, kEntryCaptions[i].field, sheet.symbols),
+             std::string("text-anchor=\"end\" id=\"") + std::string(kEntryIds[i]) + '"');
+  }
+  if (sheet.design.requiredIer) {
+    // Worded as the entries are, its unit in the caption.
+    y += kRowHeight;
+    std::string caption = WithoutColon(kRequiredEmissionRow.caption);
+    caption += ' ';
+    caption += kRequiredEmissionRow.unit;
+    caption += ':';
+    svg.Text(kLeft, y, caption);
+    svg.Text(102, y, RequiredEmissionFigure(sheet.design, sheet.symbols),
+             "text-anchor=\"end\" id=\"required-Ier\"");
+  }
+  y += kRowHeight;
+  svg.Text(kLeft, y, kModelCaption);
+  svg.Text(kLeft + 12, y, ModelDescription(sheet.design.model, sheet.symbols), "id=\"model\"");
+  return y + 10;
+}
+
+// The columns of the results table: caption, unit, this design's figure and, under any
+// temperature, the levels' figure beside it.
+constexpr double kUnitColumn = 70;
+constexpr double kValueColumn = 102;  // right edge
+constexpr double kLevelsColumn = 128;
+
+void ResultLine(SvgWriter& svg, double y, const FigureCaption& row, const std::string& value,
+                std::string_view id, const std::optional<std::string>& levelsValue) {
+  svg.Text(kLeft, y, row.caption);
+  svg.Text(kUnitColumn, y, row.unit);
+  svg.Text(kValueColumn, y, value,
+           std::string("text-anchor=\"end\" id=\"") + std::string(id) + '"');
+  if (levelsValue) {
+    svg.Text(
+        kLevelsColumn, y, *levelsValue,
+        std::string("text-anchor=\"end\" fill=\"#555555\" id=\"levels-") + std::string(id) + '"');
+  }
+}
+
+// The heating power and the emission per watt, which does not exist where the power rounds to
+// zero.
+std::array<std::string, 2> ExtraFigures(const CathodeResults& results, const NumberSymbols& s) {
+  return {FormatFigure(results.P, s), FormatFigure(results.Ier / results.P, s)};
+}
+
+double Results(SvgWriter& svg, const SheetContext& sheet, double y) {
+  SectionTitle(svg, kLeft, y, "Wyniki");
+  const bool sideBySide = sheet.levelsDesign.has_value();
+  if (sideBySide) {
+    svg.Text(kValueColumn, y, "dowolna temperatura", "text-anchor=\"end\" font-size=\"2.9\"");
+    svg.Text(kLevelsColumn, y, "poziomy", "text-anchor=\"end\" font-size=\"2.9\"");
+  }
+  const auto figures = FormatResults(sheet.design.results, sheet.symbols);
+  std::optional<std::array<std::string, kResultCount>> levelFigures;
+  if (sideBySide) {
+    levelFigures = FormatResults(sheet.levelsDesign->results, sheet.symbols);
+  }
+  for (const ResultRow& row : kResultRows) {
+    y += kRowHeight;
+    const auto index = static_cast<std::size_t>(row.label);
+    ResultLine(svg, y, {row.caption, row.unit}, figures[index], kResultIds[index],
+               levelFigures ? std::optional((*levelFigures)[index]) : std::nullopt);
+  }
+  const auto extra = ExtraFigures(sheet.design.results, sheet.symbols);
+  std::optional<std::array<std::string, 2>> levelsExtra;
+  if (sideBySide) {
+    levelsExtra = ExtraFigures(sheet.levelsDesign->results, sheet.symbols);
+  }
+  y += kRowHeight;
+  ResultLine(svg, y, kHeatingPowerRow, extra[0], "result-P",
+             levelsExtra ? std::optional((*levelsExtra)[0]) : std::nullopt);
+  y += kRowHeight;
+  ResultLine(svg, y, kEmissionPerWattRow, extra[1], "result-Ier-per-P",
+             levelsExtra ? std::optional((*levelsExtra)[1]) : std::nullopt);
+  if (sheet.design.requiredIer) {
+    // The calculated emission against the one Dopasuj was asked for.
+    const std::optional<float> deviation = RequiredEmissionDeviation(sheet.design);
+    y += kRowHeight;
+    ResultLine(svg, y, kRequiredEmissionDeviationRow,
+               deviation ? FormatSingle(*deviation, sheet.symbols) : std::string(kMissingFigure),
+               "required-Ier-deviation", std::nullopt);
+  }
+  return y + 8;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The filament: the window's diagram redrawn as vector shapes, with the computed lengths.
+
+void FilamentDiagram(SvgWriter& svg, const SheetContext& sheet, double x0, double y0) {
+  const CathodeResults& r = sheet.design.results;
+  const NumberSymbols& s = sheet.symbols;
+  constexpr double kWidth = 60;
+  constexpr double kHeight = 86;
+  svg.Rect(x0, y0 - 5, kWidth, kHeight, "fill=\"none\" stroke=\"#999999\" stroke-width=\"0.25\"");
+  SectionTitle(svg, x0 + 3, y0 + 1, "Katoda");
+  svg.Raw("<g id=\"filament-diagram\" transform=\"translate(" + Coordinate(x0) + ',' +
+          Coordinate(y0) + ")\">\n");
+  constexpr std::string_view kStroke = "stroke=\"black\" stroke-width=\"0.3\"";
+  // Axes: the temperature up, the length along the filament.
+  constexpr double kAxisX = 9;
+  constexpr double kFilamentY = 46;
+  svg.Line(kAxisX, 52, kAxisX, 9, kStroke);
+  Arrowhead(svg, kAxisX, 8, 0, -1, 2.2);
+  svg.Text(kAxisX - 2, 10, "T", "text-anchor=\"end\"");
+  svg.Line(3, kFilamentY, 56, kFilamentY, kStroke);
+  Arrowhead(svg, 57, kFilamentY, 1, 0, 2.2);
+  svg.Text(56, kFilamentY + 4.5, "L", "text-anchor=\"end\"");
+  // The filament between its supports.
+  constexpr double kStart = kAxisX;
+  constexpr double kEnd = 49;
+  svg.Line(kStart, kFilamentY, kEnd, kFilamentY, "stroke=\"black\" stroke-width=\"1\"");
+  svg.Rect(kStart - 5, kFilamentY - 1.3, 5, 2.6, "fill=\"black\"");
+  svg.Rect(kEnd, kFilamentY - 1.3, 5, 2.6, "fill=\"black\"");
+  svg.Text((kStart + kEnd) / 2, kFilamentY - 1.6, "d", "text-anchor=\"middle\" font-size=\"2.9\"");
+  // The temperature along it: hottest in the middle, falling toward the cooled ends.
+  constexpr double kMiddle = (kStart + kEnd) / 2;
+  constexpr double kPeakY = 18;
+  constexpr double kEndY = 41;
+  const double bend = (kEndY - kPeakY) / ((kEnd - kMiddle) * (kEnd - kMiddle));
+  std::vector<std::array<double, 2>> arch;
+  for (int step = 0; step <= 40; ++step) {
+    const double x = kStart + (kEnd - kStart) * step / 40.0;
+    arch.push_back({x, kPeakY + bend * (x - kMiddle) * (x - kMiddle)});
+  }
+  svg.Polyline(arch, "fill=\"none\" stroke=\"black\" stroke-width=\"0.35\"");
+  // The minimum emitting temperature; the filament emits where the curve lies above it.
+  constexpr double kMinimumY = 28;
+  const double half = std::sqrt((kMinimumY - kPeakY) / bend);
+  const double emitFrom = kMiddle - half;
+  const double emitTo = kMiddle + half;
+  svg.Line(kAxisX, kMinimumY, 57, kMinimumY, "stroke=\"#e00000\" stroke-width=\"0.3\"");
+  svg.Text(57, kMinimumY - 1.2, "Tmin", "text-anchor=\"end\" fill=\"#e00000\" font-size=\"2.9\"");
+  for (const double x : {emitFrom, emitTo}) {
+    svg.Line(x, kMinimumY, x, kFilamentY,
+             "stroke=\"black\" stroke-width=\"0.2\" stroke-dasharray=\"0.6,0.6\"");
+  }
+  // Dimension lines: the whole length, and the effective length between the two cooled ends.
+  const auto dimension = [&svg](double from, double to, double y, std::string_view name) {
+    svg.Line(from, y, to, y, "stroke=\"black\" stroke-width=\"0.2\"");
+    svg.Line(from, y - 1.2, from, y + 1.2, "stroke=\"black\" stroke-width=\"0.2\"");
+    svg.Line(to, y - 1.2, to, y + 1.2, "stroke=\"black\" stroke-width=\"0.2\"");
+    svg.Text((from + to) / 2, y - 0.8, name, "text-anchor=\"middle\" font-size=\"2.9\"");
+  };
+  dimension(kStart, kEnd, 53, "Lk");
+  dimension(kStart, emitFrom, 60, "Lc");
+  dimension(emitFrom, emitTo, 60, "Ls");
+  dimension(emitTo, kEnd, 60, "Lc");
+  svg.Raw("</g>\n");
+  // The figures, below the drawing.
+  const float cooledEnd = (r.Lk - r.Ls) / 2;
+  const std::array<std::pair<std::string, std::string_view>, 4> legend{{
+      {"Lk = " + FormatFigure(r.Lk, s) + " cm", "diagram-Lk"},
+      {"Ls = " + FormatFigure(r.Ls, s) + " cm", "diagram-Ls"},
+      {"Lc = " + FormatFigure(cooledEnd, s) + " cm (każdy koniec)", "diagram-Lc"},
+      {"d = " + FormatFigure(r.d, s) + " mm", "diagram-d"},
+  }};
+  double y = y0 + 67;
+  for (const auto& [text, id] : legend) {
+    svg.Text(x0 + 3, y, text, std::string("font-size=\"2.9\" id=\"") + std::string(id) + '"');
+    y += 4;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Warnings and the power saved.
+
+double Notes(SvgWriter& svg, const SheetContext& sheet, double y) {
+  const CathodeResults& r = sheet.design.results;
+  const NumberSymbols& s = sheet.symbols;
+  if (sheet.levelsDesign) {
+    const float levelsPower = sheet.levelsDesign->results.P;
+    const float saved = levelsPower - r.P;
+    const float percent = std::round(1000.0f * saved / levelsPower) / 10.0f;
+    std::string text = "Oszczędność mocy żarzenia względem poziomów z tablicy: ";
+    text += FormatFigure(saved, s);
+    text += " W";
+    // No share of a power that rounds to zero.
+    if (std::isfinite(percent)) {
+      text += " (";
+      text += FormatSingle(percent, s);
+      text += " %)";
+    }
+    svg.Text(kLeft, y, text, "id=\"power-saved\"");
+    y += 8;
+  }
+  std::vector<std::string> lines;
+  if (r.levelExhausted) {
+    lines.push_back(std::string(MessageFor(MessageId::Shortfall).text));
+    lines.push_back("Nawet w " + FormatInteger(kCoolestTemperature, s) + " K trwałość obliczona (" +
+                    FormatInteger(r.Tteor, s) + " h) jest krótsza od zakładanej (" +
+                    EntryFigure(sheet.design, EntryField::T, s) + " h).");
+  }
+  if (const auto remark = sheet.design.remark()) {
+    for (std::string& line : WrappedAtSpaces(MessageFor(*remark).text, 92)) {
+      lines.push_back(std::move(line));
+    }
+    const float cooledEnds = r.Lk - r.Ls;
+    lines.push_back("Oba końce chłodzone: 2·Lc = " + FormatFigure(cooledEnds, s) +
+                    " cm, cała katoda: Lk = " + FormatFigure(r.Lk, s) +
+                    " cm. Należy zwiększyć napięcie żarzenia.");
+  }
+  if (lines.empty()) {
+    return y;
+  }
+  const double height = 3.5 + kRowHeight * static_cast<double>(lines.size());
+  svg.Rect(kLeft, y - 5, kRight - kLeft, height,
+           std::string("id=\"warning\" fill=\"#fff0f0\" stroke=\"") + std::string(kWarningColour) +
+               "\" stroke-width=\"0.35\"");
+  for (const std::string& line : lines) {
+    svg.Text(kLeft + 3, y, line,
+             std::string("class=\"warning\" fill=\"") + std::string(kWarningColour) + '"');
+    y += kRowHeight;
+  }
+  return y + 7;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The level walk.
+
+constexpr std::array<double, 4> kWalkColumns{66, 96, 126, 156};  // right edges of the figures
+
+double Walk(SvgWriter& svg, const SheetContext& sheet, double y) {
+  const NumberSymbols& s = sheet.symbols;
+  const CathodeInputs& in = sheet.design.inputs;
+  SectionTitle(svg, kLeft, y, "Kolejne przybliżenia");
+  y += kRowHeight + 3.5;
+  const auto rowOf = [](ResultLabel label) {
+    const ResultRow& row = *std::find_if(kResultRows.begin(), kResultRows.end(),
+                                         [label](const ResultRow& r) { return r.label == label; });
+    return FigureCaption{row.caption, row.unit};
+  };
+  const std::array<FigureCaption, 4> headings{rowOf(ResultLabel::Temp), kHeatingPowerRow,
+                                              rowOf(ResultLabel::d), rowOf(ResultLabel::Tteor)};
+  constexpr std::string_view kHeading = "font-size=\"2.9\" fill=\"#555555\"";
+  svg.Text(kLeft, y, "poziom", kHeading);
+  for (std::size_t i = 0; i < headings.size(); ++i) {
+    std::string caption = WithoutColon(headings[i].caption);
+    svg.Text(kWalkColumns[i], y - 3.2, caption, std::string(kHeading) + " text-anchor=\"end\"");
+    svg.Text(kWalkColumns[i], y, headings[i].unit, std::string(kHeading) + " text-anchor=\"end\"");
+  }
+  svg.Text(kWalkColumns.back() + 4, y, "trwałość", kHeading);
+  svg.Line(kLeft, y + 1.5, kRight, y + 1.5, "stroke=\"#999999\" stroke-width=\"0.2\"");
+  const bool any = sheet.design.model == TemperatureModel::Any;
+  const auto row = [&](std::string_view name, int kelvin, float power, float diameter,
+                       double lifetime, bool reaches, bool kept) {
+    y += kRowHeight;
+    const std::string weight = kept ? " font-weight=\"bold\"" : "";
+    svg.Text(kLeft, y, name, kept ? "class=\"walk-kept\" font-weight=\"bold\"" : "class=\"walk\"");
+    const std::array<std::string, 4> figures{FormatInteger(kelvin, s), FormatFigure(power, s),
+                                             FormatFigure(diameter, s), FormatWhole(lifetime, s)};
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+      svg.Text(kWalkColumns[i], y, figures[i], "text-anchor=\"end\"" + weight);
+    }
+    std::string verdict = reaches ? "wystarcza" : "za krótka";
+    if (kept) {
+      verdict += " — wybrany";
+    }
+    svg.Text(kWalkColumns.back() + 4, y, verdict, kept ? "font-weight=\"bold\"" : "");
+  };
+  const LevelWalk walk = WalkLevels(in);
+  for (const LevelStep& step : walk.tried()) {
+    row(std::to_string(step.level), step.row->Temp, step.trial.P,
+        DiameterInMillimetres(step.trial.d), step.trial.lifetime, step.trial.reachesLifetime,
+        step.kept && !any);
+  }
+  if (any) {
+    const CathodeResults& r = sheet.design.results;
+    row("dowolna temperatura", r.Temp, r.P, r.d, r.Tteor, !r.levelExhausted, true);
+  }
+  return y + 10;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The chart: the lifetime against the temperature.
+
+struct TemperatureAxis {
+  double left = 0;
+  double right = 0;
+  double x(double kelvin) const {
+    return left + (kelvin - kCoolestTemperature) / (kHottestTemperature - kCoolestTemperature) *
+                      (right - left);
+  }
+};
+
+double Chart(SvgWriter& svg, const SheetContext& sheet, double y) {
+  const NumberSymbols& s = sheet.symbols;
+  const CathodeInputs& in = sheet.design.inputs;
+  const CathodeResults& kept = sheet.design.results;
+  SectionTitle(svg, kLeft, y, "Trwałość a temperatura pracy");
+
+  // The values drawn: the model at every kelvin, the levels, the kept design and the required
+  // lifetime. Lifetimes below one hour sit on the axis's lowest decade.
+  std::vector<std::array<double, 2>> curve;  // kelvin, lifetime
+  for (int kelvin = kCoolestTemperature; kelvin <= kHottestTemperature; ++kelvin) {
+    const CathodeResults at = CalculateCathodeAt(in, kelvin);
+    if (!at.outOfRange) {
+      curve.push_back({static_cast<double>(kelvin), static_cast<double>(at.Tteor)});
+    }
+  }
+  std::vector<std::array<double, 2>> levels;
+  for (const TemperatureLevel& level : kTemperatureLevels) {
+    levels.push_back({static_cast<double>(level.Temp), TryLevel(level, in).lifetime});
+  }
+  double smallest = in.T;
+  double largest = in.T;
+  const auto include = [&](double value) {
+    if (value > 0 && std::isfinite(value)) {
+      smallest = std::min(smallest, value);
+      largest = std::max(largest, value);
+    }
+  };
+  for (const auto& point : curve) {
+    include(point[1]);
+  }
+  for (const auto& point : levels) {
+    include(point[1]);
+  }
+  include(kept.Tteor);
+
+  // The required lifetime and the kept design stand clear of the frame.
+  const double top = y + 6;
+  const LogAxis axis = FittedLogAxis(smallest, largest, top, std::min(top + 80, kPageHeight - 30),
+                                     {static_cast<double>(in.T), static_cast<double>(kept.Tteor)});
+  const TemperatureAxis temperature{kLeft + 20, kRight - 2};
+  const double left = temperature.left;
+  const double right = temperature.right;
+
+  svg.Raw("<g id=\"chart\">\n");
+  constexpr std::string_view kGrid = "stroke=\"#d8d8d8\" stroke-width=\"0.15\"";
+  // Temperature ticks every 50 K.
+  for (int kelvin = kCoolestTemperature; kelvin <= kHottestTemperature; kelvin += 50) {
+    const double x = temperature.x(kelvin);
+    svg.Line(x, axis.top, x, axis.bottom, kGrid);
+    svg.Line(x, axis.bottom, x, axis.bottom + 1.2,
+             "class=\"x-tick\" data-kelvin=\"" + std::to_string(kelvin) +
+                 "\" stroke=\"black\" stroke-width=\"0.25\"");
+    svg.Text(x, axis.bottom + 4.5, FormatInteger(kelvin, s),
+             "text-anchor=\"middle\" font-size=\"2.9\"");
+  }
+  // Decades, each with its label; with few decades the steps between them too.
+  DecadeGrid(svg, axis, left, right, s, "");
+  svg.Rect(left, axis.top, right - left, axis.bottom - axis.top,
+           "fill=\"none\" stroke=\"black\" stroke-width=\"0.3\"");
+  svg.Text((left + right) / 2, axis.bottom + 9.5, "temperatura pracy [K]",
+           "text-anchor=\"middle\"");
+  const double labelX = kLeft + 3;
+  const double labelY = (axis.top + axis.bottom) / 2;
+  svg.Text(labelX, labelY, "trwałość obliczona [h]",
+           "text-anchor=\"middle\" transform=\"rotate(-90 " + Coordinate(labelX) + ' ' +
+               Coordinate(labelY) + ")\"");
+
+  // The required lifetime, the curve, the levels and the kept design.
+  const double requiredY = axis.y(in.T);
+  svg.Line(left, requiredY, right, requiredY,
+           std::string("id=\"required-lifetime\" stroke=\"") + std::string(kKeptColour) +
+               "\" stroke-width=\"0.35\" stroke-dasharray=\"2,1\"");
+  std::vector<std::array<double, 2>> drawn;
+  for (const auto& point : curve) {
+    drawn.push_back({temperature.x(point[0]), axis.y(point[1])});
+  }
+  svg.Polyline(drawn, std::string("id=\"lifetime-curve\" fill=\"none\" stroke=\"") +
+                          std::string(kCurveColour) + "\" stroke-width=\"0.45\"");
+  for (const auto& point : levels) {
+    const double x = temperature.x(point[0]);
+    const double pointY = axis.y(point[1]);
+    svg.Rect(x - 1.1, pointY - 1.1, 2.2, 2.2,
+             "class=\"level-point\" fill=\"white\" stroke=\"black\" stroke-width=\"0.3\"");
+  }
+  const double keptX = temperature.x(kept.Temp);
+  const double keptY = axis.y(kept.Tteor);
+  // A ring with a dot, so that a level's square under it stays visible.
+  svg.Circle(
+      keptX, keptY, 2.4,
+      std::string("fill=\"none\" stroke-width=\"0.5\" stroke=\"") + std::string(kKeptColour) + '"');
+  svg.Circle(keptX, keptY, 0.8,
+             std::string("id=\"kept-point\" fill=\"") + std::string(kKeptColour) + '"');
+  svg.Raw("</g>\n");
+
+  // The legend, under the axis caption.
+  double legendY = axis.bottom + 16;
+  double x = left;
+  svg.Line(x, legendY - 1, x + 7, legendY - 1,
+           std::string("stroke=\"") + std::string(kCurveColour) + "\" stroke-width=\"0.45\"");
+  svg.Text(x + 9, legendY, "dowolna temperatura", "font-size=\"2.9\"");
+  x += 42;
+  svg.Rect(x + 2.4, legendY - 2.1, 2.2, 2.2,
+           "fill=\"white\" stroke=\"black\" stroke-width=\"0.3\"");
+  svg.Text(x + 7, legendY, "poziomy z tablicy", "font-size=\"2.9\"");
+  x += 36;
+  svg.Circle(
+      x + 3.5, legendY - 1, 1.6,
+      std::string("fill=\"none\" stroke-width=\"0.4\" stroke=\"") + std::string(kKeptColour) + '"');
+  svg.Circle(x + 3.5, legendY - 1, 0.6, std::string("fill=\"") + std::string(kKeptColour) + '"');
+  svg.Text(x + 7, legendY,
+           "wybrany projekt: " + FormatInteger(kept.Temp, s) + " K, " +
+               FormatInteger(kept.Tteor, s) + " h",
+           "font-size=\"2.9\"");
+  legendY += 4.5;
+  svg.Line(left, legendY - 1, left + 7, legendY - 1,
+           std::string("stroke=\"") + std::string(kKeptColour) +
+               "\" stroke-width=\"0.35\" stroke-dasharray=\"2,1\"");
+  svg.Text(left + 9, legendY,
+           "wymagana trwałość T = " + EntryFigure(sheet.design, EntryField::T, s) + " h",
+           "font-size=\"2.9\"");
+  return legendY + 6;
+}
+
+}  // namespace
+
+void DesignPage(SvgWriter& svg, const Design& design, const NumberSymbols& symbols,
+                const SheetStamp& stamp) {
+  SheetContext sheet{design, symbols, std::nullopt};
+  if (design.model == TemperatureModel::Any) {
+    auto levels = Evaluate(design.inputs, TemperatureModel::Levels);
+    if (auto* levelsDesign = std::get_if<Design>(&levels)) {
+      sheet.levelsDesign = *levelsDesign;
+    }
+  }
+  double y = PageHeading(svg, kSheetTitle, design, symbols, stamp, "");
+  const double top = y;
+  y = Entries(svg, sheet, y);
+  y = Results(svg, sheet, y);
+  FilamentDiagram(svg, sheet, 135, top);
+  y = std::max(y, top + 92);
+  y = Notes(svg, sheet, y);
+  y = Walk(svg, sheet, y);
+  Chart(svg, sheet, y);
+}
+
+}  // namespace dravelin::sheet

@@ -1,0 +1,436 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sheet's second page, "Katoda w pracy": the filament as built, run at 85 to 115 % of its
+// heating voltage: the lifetime and the emission against the voltage, the seven points as a
+// table, and the filament's own figures.
+
+#include "core/sheet_pages.h"
+
+#include "calculation/operating.h"
+#include "core/messages.h"
+#include "core/results_text.h"
+#include "core/service.h"
+#include "core/sheet_chart.h"
+#include "core/sheet_svg.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dravelin::sheet {
+
+namespace {
+
+constexpr std::string_view kEmissionColour = "#c05a00";
+// The parts beyond the book's table: lighter and dashed.
+constexpr std::string_view kBeyondCurveColour = "#8ea6d4";
+constexpr std::string_view kBeyondEmissionColour = "#e4a878";
+constexpr std::string_view kBeyondDash = "stroke-dasharray=\"1.6,0.9\"";
+
+// The voltage drawn, in percent of the design's: the table's span and a little room either side.
+constexpr double kLowestPercent = 84;
+constexpr double kHighestPercent = 116;
+constexpr double kPercentStep = 0.25;
+
+std::string Attribute(std::string_view name, std::string_view value) {
+  std::string text(name);
+  text += "=\"";
+  text += value;
+  text += '"';
+  return text;
+}
+
+// A linear axis of round steps covering `lowest` to `highest`, upward from `bottom` to `top`.
+struct LinearAxis {
+  double from = 0;
+  double to = 1;
+  double step = 1;
+  double top = 0;
+  double bottom = 0;
+
+  double y(double value) const {
+    const double clamped = std::clamp(value, from, to);
+    return bottom - (clamped - from) / (to - from) * (bottom - top);
+  }
+};
+
+LinearAxis FittedLinearAxis(double lowest, double highest, double top, double bottom) {
+  LinearAxis axis;
+  axis.top = top;
+  axis.bottom = bottom;
+  const double span = highest - lowest;
+  if (!(span > 0) || !std::isfinite(span)) {
+    return axis;
+  }
+  const double rough = span / 5;
+  const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
+  double step = 10 * magnitude;
+  for (const double factor : {1.0, 2.0, 2.5, 5.0}) {
+    if (factor * magnitude >= rough) {
+      step = factor * magnitude;
+      break;
+    }
+  }
+  const double from = std::floor(lowest / step) * step;
+  const double to = std::ceil(highest / step) * step;
+  if (step > 0 && std::isfinite(from) && std::isfinite(to) && to > from) {
+    axis.from = from;
+    axis.to = to;
+    axis.step = step;
+  }
+  return axis;
+}
+
+struct Sample {
+  double percent = 0;
+  OperatingPoint point;
+};
+
+// Runs of neighbouring points on the same side of the book's table, each ending where the next
+// begins so that the curve stays whole.
+std::vector<std::vector<const Sample*>> Runs(const std::vector<Sample>& samples) {
+  std::vector<std::vector<const Sample*>> runs;
+  for (const Sample& sample : samples) {
+    if (!runs.empty() && runs.back().back()->point.beyondTable != sample.point.beyondTable &&
+        runs.back().back()->percent + kPercentStep * 1.5 > sample.percent) {
+      runs.back().push_back(&sample);
+      runs.emplace_back(1, &sample);
+      continue;
+    }
+    if (runs.empty() || runs.back().back()->percent + kPercentStep * 1.5 < sample.percent) {
+      runs.emplace_back();
+    }
+    runs.back().push_back(&sample);
+  }
+  return runs;
+}
+
+// Whether a run lies beyond the table: its points but the one it shares with the next run.
+bool Beyond(const std::vector<const Sample*>& run) {
+  return run.front()->point.beyondTable && (run.size() < 2 || run[1]->point.beyondTable);
+}
+
+}  // namespace
+
+void ServiceChart(SvgWriter& svg, const Design& design, const NumberSymbols& symbols, double x0,
+                  double y0) {
+  const NumberSymbols& s = symbols;
+  const ServiceTable table = ServiceTableOf(design, HeatingQuantity::Voltage);
+  const double nominal = table.nominal;
+  std::vector<Sample> samples;
+  std::vector<ServiceRefusal> refusals;
+  for (double percent = kLowestPercent; percent <= kHighestPercent + 1e-9;
+       percent += kPercentStep) {
+    const OperatingPoint point = OperateAtVoltage(table.filament, nominal * percent / 100);
+    if (point.refusal != ServiceRefusal::None) {
+      if (std::find(refusals.begin(), refusals.end(), point.refusal) == refusals.end()) {
+        refusals.push_back(point.refusal);
+      }
+      continue;
+    }
+    samples.push_back({percent, point});
+  }
+  const OperatingPoint& design100 = table.designPoint;
+  const bool designRuns = design100.refusal == ServiceRefusal::None;
+
+  const double left = x0 + 20;
+  const double right = x0 + kServiceChartWidth - 20;
+  const double top = y0 + 3;
+  const double bottom = y0 + 78;
+  const auto x = [&](double percent) {
+    return left + (percent - kLowestPercent) / (kHighestPercent - kLowestPercent) * (right - left);
+  };
+
+  // The axes, fitted to what is drawn.
+  double smallest = std::numeric_limits<double>::infinity();
+  double largest = 0;
+  double lowestIer = 0;
+  double highestIer = 0;
+  bool anyIer = false;
+  for (const Sample& sample : samples) {
+    const double lifetime = sample.point.lifetime;
+    if (lifetime > 0 && std::isfinite(lifetime)) {
+      smallest = std::min(smallest, lifetime);
+      largest = std::max(largest, lifetime);
+    }
+    const double ier = sample.point.Ier;
+    if (std::isfinite(ier)) {
+      lowestIer = anyIer ? std::min(lowestIer, ier) : std::min(0.0, ier);
+      highestIer = anyIer ? std::max(highestIer, ier) : std::max(0.0, ier);
+      anyIer = true;
+    }
+  }
+  if (!(largest > 0)) {
+    smallest = 1;
+    largest = 10;
+  }
+  const LogAxis life =
+      FittedLogAxis(smallest, largest, top, bottom, {designRuns ? design100.lifetime : 0.0});
+  const LinearAxis emission = FittedLinearAxis(lowestIer, highestIer, top, bottom);
+
+  svg.Raw("<g id=\"service-chart\">\n");
+  svg.Rect(left, top, right - left, bottom - top, "fill=\"white\"");
+  constexpr std::string_view kGrid = "stroke=\"#d8d8d8\" stroke-width=\"0.15\"";
+  // The voltage every 5 %, in volts under the percent.
+  for (const int percent : kServicePercents) {
+    const double tickX = x(percent);
+    svg.Line(tickX, top, tickX, bottom, kGrid);
+    svg.Line(tickX, bottom, tickX, bottom + 1.2,
+             std::string("class=\"service-x-tick\" data-percent=\"") + std::to_string(percent) +
+                 "\" stroke=\"black\" stroke-width=\"0.25\"");
+    svg.Text(tickX, bottom + 4.3, FormatInteger(percent, s),
+             "text-anchor=\"middle\" font-size=\"2.9\"");
+    svg.Text(tickX, bottom + 7.8, FormatSignificant(nominal * percent / 100, 3, s),
+             "text-anchor=\"middle\" font-size=\"2.5\" fill=\"#555555\"");
+  }
+  DecadeGrid(svg, life, left, right, s, "service-");
+  // The emission's steps on the right.
+  const long long firstStep = std::llround(emission.from / emission.step);
+  const long long lastStep = std::llround(emission.to / emission.step);
+  for (long long step = firstStep; step <= lastStep && step - firstStep <= 20; ++step) {
+    const double value = static_cast<double>(step) * emission.step;
+    const double stepY = emission.y(value);
+    svg.Line(right, stepY, right + 1.2, stepY,
+             std::string("class=\"service-ier-tick\" data-value=\"") +
+                 FormatSignificant(value, 6, MachineSymbols()) +
+                 "\" stroke=\"black\" stroke-width=\"0.25\"");
+    svg.Text(right + 2, stepY + 1, FormatSignificant(value, 6, s),
+             std::string("text-anchor=\"start\" font-size=\"2.9\" fill=\"") +
+                 std::string(kEmissionColour) + '"');
+  }
+  svg.Rect(left, top, right - left, bottom - top,
+           "fill=\"none\" stroke=\"black\" stroke-width=\"0.3\"");
+  svg.Text((left + right) / 2, bottom + 12.5, "napięcie żarzenia U/Un [%], pod nim U [V]",
+           "text-anchor=\"middle\"");
+  const double lifeLabelX = x0 + 3;
+  const double labelY = (top + bottom) / 2;
+  svg.Text(lifeLabelX, labelY, "trwałość obliczona [h]",
+           std::string("text-anchor=\"middle\" fill=\"") + std::string(kCurveColour) +
+               "\" transform=\"rotate(-90 " + Coordinate(lifeLabelX) + ' ' + Coordinate(labelY) +
+               ")\"");
+  const double emissionLabelX = x0 + kServiceChartWidth - 3;
+  svg.Text(emissionLabelX, labelY, "prąd emisji Ier [mA]",
+           std::string("text-anchor=\"middle\" fill=\"") + std::string(kEmissionColour) +
+               "\" transform=\"rotate(90 " + Coordinate(emissionLabelX) + ' ' + Coordinate(labelY) +
+               ")\"");
+
+  // The design's voltage.
+  svg.Line(x(100), top, x(100), bottom,
+           "stroke=\"#777777\" stroke-width=\"0.25\" stroke-dasharray=\"1,1\"");
+
+  // The two curves, the parts beyond the table lighter and dashed.
+  const auto runs = Runs(samples);
+  const auto curve = [&](std::string_view id, std::string_view colour,
+                         std::string_view beyondColour, const auto& yOf) {
+    svg.Raw("<g id=\"" + std::string(id) + "\">\n");
+    for (const auto& run : runs) {
+      std::vector<std::array<double, 2>> points;
+      for (const Sample* sample : run) {
+        points.push_back({x(sample->percent), yOf(sample->point)});
+      }
+      const bool beyond = Beyond(run);
+      std::string attributes = "class=\"";
+      attributes += beyond ? "service-beyond" : "service-within";
+      attributes += "\" fill=\"none\" stroke=\"";
+      attributes += beyond ? beyondColour : colour;
+      attributes += "\" stroke-width=\"0.45\"";
+      if (beyond) {
+        attributes += ' ';
+        attributes += kBeyondDash;
+      }
+      svg.Polyline(points, attributes);
+    }
+    svg.Raw("</g>\n");
+  };
+  curve("service-life", kCurveColour, kBeyondCurveColour,
+        [&](const OperatingPoint& p) { return life.y(p.lifetime); });
+  curve("service-emission", kEmissionColour, kBeyondEmissionColour,
+        [&](const OperatingPoint& p) { return emission.y(std::isfinite(p.Ier) ? p.Ier : 0.0); });
+
+  // The design itself: a ring with a dot on the lifetime, a square on the emission.
+  if (designRuns) {
+    const double designX = x(100);
+    const double lifeY = life.y(design100.lifetime);
+    svg.Circle(designX, lifeY, 2.2,
+               std::string("fill=\"none\" stroke-width=\"0.5\" stroke=\"") +
+                   std::string(kKeptColour) + '"');
+    svg.Circle(designX, lifeY, 0.8,
+               std::string("id=\"service-design-point\" fill=\"") + std::string(kKeptColour) + '"');
+    const double emissionY = emission.y(std::isfinite(design100.Ier) ? design100.Ier : 0.0);
+    svg.Rect(designX - 1.3, emissionY - 1.3, 2.6, 2.6,
+             std::string("id=\"service-design-emission\" fill=\"white\" stroke-width=\"0.5\" "
+                         "stroke=\"") +
+                 std::string(kKeptColour) + '"');
+  }
+  if (samples.empty()) {
+    const std::string_view why =
+        MessageFor(MessageForRefusal(refusals.empty() ? ServiceRefusal::NoFilament : refusals[0]))
+            .text;
+    double lineY = (top + bottom) / 2 - 3;
+    for (const std::string& line : WrappedAtSpaces(why, 60)) {
+      svg.Text((left + right) / 2, lineY, line,
+               std::string("class=\"service-refusal\" text-anchor=\"middle\" fill=\"") +
+                   std::string(kWarningColour) + '"');
+      lineY += kRowHeight;
+    }
+  }
+  svg.Raw("</g>\n");
+
+  // The legend, under the axis caption.
+  double legendY = bottom + 19;
+  double legendX = left;
+  const auto key = [&](std::string_view colour, std::string_view dash) {
+    std::string attributes = "stroke=\"";
+    attributes += colour;
+    attributes += "\" stroke-width=\"0.45\"";
+    if (!dash.empty()) {
+      attributes += ' ';
+      attributes += dash;
+    }
+    svg.Line(legendX, legendY - 1, legendX + 7, legendY - 1, attributes);
+  };
+  key(kCurveColour, "");
+  svg.Text(legendX + 9, legendY, "trwałość obliczona", "font-size=\"2.9\"");
+  legendX += 36;
+  key(kEmissionColour, "");
+  svg.Text(legendX + 9, legendY, "prąd emisji Ier", "font-size=\"2.9\"");
+  legendX += 32;
+  if (designRuns) {
+    svg.Circle(legendX + 3.5, legendY - 1, 1.6,
+               std::string("fill=\"none\" stroke-width=\"0.4\" stroke=\"") +
+                   std::string(kKeptColour) + '"');
+    svg.Circle(legendX + 3.5, legendY - 1, 0.6,
+               std::string("fill=\"") + std::string(kKeptColour) + '"');
+    std::string text = "projekt, 100 %: ";
+    text += FormatSignificant(design100.Temp, 5, s);
+    text += " K, ";
+    text += FormatWhole(design100.lifetime, s);
+    text += " h, ";
+    text += FormatSignificant(design100.Ier, 4, s);
+    text += " mA";
+    svg.Text(legendX + 7, legendY, text, "id=\"service-design-legend\" font-size=\"2.9\"");
+  }
+  const bool anyBeyond = std::any_of(samples.begin(), samples.end(),
+                                     [](const Sample& sample) { return sample.point.beyondTable; });
+  if (anyBeyond) {
+    legendY += 4.5;
+    legendX = left;
+    key(kBeyondCurveColour, kBeyondDash);
+    svg.Text(legendX + 9, legendY, kBeyondTableNote,
+             "id=\"service-beyond-note\" font-size=\"2.9\"");
+  }
+  if (!refusals.empty() && !samples.empty()) {
+    for (const ServiceRefusal refusal : refusals) {
+      legendY += 4.5;
+      svg.Text(left, legendY, MessageFor(MessageForRefusal(refusal)).text,
+               std::string("class=\"service-refused-note\" font-size=\"2.9\" fill=\"") +
+                   std::string(kWarningColour) + '"');
+    }
+  }
+}
+
+namespace {
+
+// Right edges of the table's columns, in ServiceColumn order.
+constexpr std::array<double, kServiceColumnCount> kTableColumns{30, 52, 74, 96, 121, 146, 170, 194};
+
+double VoltageTable(SvgWriter& svg, const ServiceTable& table, const NumberSymbols& s, double y) {
+  SectionTitle(svg, kLeft, y, "Napięcie żarzenia od 85 do 115 % projektu");
+  y += kRowHeight + 3.5;
+  constexpr std::string_view kHeading = "font-size=\"2.9\" fill=\"#555555\" text-anchor=\"end\"";
+  const auto captions = ServiceColumnCaptions(table.quantity);
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    svg.Text(kTableColumns[i], y - 3.2, captions[i].caption, kHeading);
+    svg.Text(kTableColumns[i], y, captions[i].unit, kHeading);
+  }
+  svg.Line(kLeft, y + 1.5, kRight, y + 1.5, "stroke=\"#999999\" stroke-width=\"0.2\"");
+  bool anyBeyond = false;
+  for (const ServiceRow& row : table.rows) {
+    y += kRowHeight;
+    const auto cells = ServiceRowCells(row, s);
+    const std::string percent = std::to_string(std::lround(row.ratio * 100));
+    const bool refused = row.point.refusal != ServiceRefusal::None;
+    const bool design = percent == "100";
+    const std::string weight = design ? " font-weight=\"bold\"" : "";
+    svg.Text(kTableColumns[0], y, cells[0],
+             std::string("text-anchor=\"end\" ") +
+                 Attribute("id", "service-cell-" + percent + "-0") + weight);
+    if (refused) {
+      svg.Text(kTableColumns[0] + 6, y, MessageFor(MessageForRefusal(row.point.refusal)).text,
+               Attribute("id", "service-refusal-" + percent) +
+                   " class=\"service-refusal\" font-size=\"2.6\" fill=\"" +
+                   std::string(kWarningColour) + '"');
+      continue;
+    }
+    if (row.point.beyondTable) {
+      anyBeyond = true;
+      svg.Text(kTableColumns[0] + 0.6, y, "*",
+               Attribute("id", "service-beyond-" + percent) + " class=\"service-beyond-mark\"");
+    }
+    for (std::size_t i = 1; i < cells.size(); ++i) {
+      svg.Text(kTableColumns[i], y, cells[i],
+               "text-anchor=\"end\" " +
+                   Attribute("id", "service-cell-" + percent + '-' + std::to_string(i)) + weight);
+    }
+  }
+  y += kRowHeight + 1;
+  if (anyBeyond) {
+    svg.Text(kLeft, y, std::string("* ") += kBeyondTableNote,
+             "id=\"service-table-note\" font-size=\"2.9\"");
+    y += kRowHeight;
+  }
+  return y + 5;
+}
+
+double Figures(SvgWriter& svg, const ServiceTable& table, const NumberSymbols& s, double y) {
+  SectionTitle(svg, kLeft, y, "Katoda");
+  const auto figures = ServiceFigures(table, s);
+  for (std::size_t i = 0; i < figures.size(); ++i) {
+    y += kRowHeight;
+    svg.Text(kLeft, y, figures[i].caption);
+    svg.Text(122, y, figures[i].value,
+             std::string("text-anchor=\"end\" ") +
+                 Attribute("id", "service-figure-" + std::to_string(i)));
+    svg.Text(124, y, figures[i].unit);
+  }
+  y += 2;
+  for (const std::string& line : WrappedAtSpaces(kInrushNote, 100)) {
+    y += 4.2;
+    svg.Text(kLeft, y, line, "class=\"service-inrush-note\" font-size=\"2.9\"");
+  }
+  return y + 6;
+}
+
+}  // namespace
+
+void ServicePage(SvgWriter& svg, const Design& design, const NumberSymbols& symbols,
+                 const SheetStamp& stamp) {
+  const NumberSymbols& s = symbols;
+  double y = PageHeading(svg, kServiceTitle, design, s, stamp, "service-");
+  // Which design this is, as the first page gives it.
+  std::string summary = "Projekt: Ie = ";
+  summary += EntryFigure(design, EntryField::Ie, s);
+  summary += " mA, T = ";
+  summary += EntryFigure(design, EntryField::T, s);
+  summary += " h, U = ";
+  summary += EntryFigure(design, EntryField::U, s);
+  summary += " V; d = ";
+  summary += FormatFigure(design.results.d, s);
+  summary += " mm, Lk = ";
+  summary += FormatFigure(design.results.Lk, s);
+  summary += " cm";
+  svg.Text(kLeft, y - 2, summary, "id=\"service-design\"");
+  y += 6;
+  SectionTitle(svg, kLeft, y, "Trwałość i prąd emisji a napięcie żarzenia");
+  ServiceChart(svg, design, s, kLeft, y + 2);
+  y += 2 + kServiceChartHeight + 6;
+  const ServiceTable table = ServiceTableOf(design, HeatingQuantity::Voltage);
+  y = VoltageTable(svg, table, s, y);
+  Figures(svg, table, s, y);
+}
+
+}  // namespace dravelin::sheet

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The sheet's pages, each drawn into an SVG being written, in the page's own millimetres from its
+// top left corner; core/design_sheet.cpp makes documents of them.
+
+#include "core/design_sheet.h"
+#include "core/sheet_svg.h"
+
+namespace dravelin::sheet {
+
+// The first page: the design.
+void DesignPage(SvgWriter& svg, const Design& design, const NumberSymbols& symbols,
+                const SheetStamp& stamp);
+
+// The second page: the filament in service.
+void ServicePage(SvgWriter& svg, const Design& design, const NumberSymbols& symbols,
+                 const SheetStamp& stamp);
+
+// The second page's chart with its axes' captions and legend, its top left corner at (x, y),
+// kServiceChartWidth by kServiceChartHeight mm.
+inline constexpr double kServiceChartWidth = 180;
+inline constexpr double kServiceChartHeight = 112;
+void ServiceChart(SvgWriter& svg, const Design& design, const NumberSymbols& symbols, double x,
+                  double y);
+
+}  // namespace dravelin::sheet
