@@ -97,6 +97,7 @@ class Form1::View final : public WireView {
     dialog.setLabelText(QString::fromUtf8(kWireDiameterPrompt));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(text);
+    dialog.setCancelButtonText(QString::fromUtf8(kWireDialogCancel));
     if (dialog.exec() != QDialog::Accepted) {
       return std::nullopt;
     }

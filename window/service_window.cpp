@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/service_window.h"
 
+#include "core/design_sheet.h"
 #include "core/qt_locale.h"
 #include "core/results_text.h"
 #include "core/service.h"
@@ -13,10 +14,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPalette>
+#include <QPixmap>
 #include <QScreen>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace dravelin {
 
@@ -60,9 +64,11 @@ ServiceWindow::ServiceWindow(const NumberSymbols& symbols, QWidget* parent)
   hint_ = new QLabel(Text(kServiceNoDesignHint), this);
   hint_->setObjectName(QStringLiteral("ServiceHint"));
   hint_->setWordWrap(true);
-  hint_->setFixedWidth(kServiceChartWidth);
+  hint_->setFixedWidth(kServiceWindowChartWidth);
   layout->addWidget(hint_);
 
+  // One column, narrow enough to leave the form's fields and results in sight beside it on a
+  // screen 1024 pixels wide: the chart, the table, the filament's own figures.
   content_ = new QWidget(this);
   auto* inner = new QVBoxLayout(content_);
   inner->setContentsMargins(0, 0, 0, 0);
@@ -72,7 +78,7 @@ ServiceWindow::ServiceWindow(const NumberSymbols& symbols, QWidget* parent)
   chart_->setObjectName(QStringLiteral("ServiceChart"));
   chart_->setAlignment(Qt::AlignCenter);
   chart_->setWordWrap(true);
-  chart_->setMinimumWidth(kServiceChartWidth);
+  chart_->setMinimumWidth(kServiceWindowChartWidth);
   inner->addWidget(chart_);
 
   quantities_ = new QTabBar(content_);
@@ -105,11 +111,11 @@ ServiceWindow::ServiceWindow(const NumberSymbols& symbols, QWidget* parent)
   figures->setObjectName(QStringLiteral("ServiceFigures"));
   figures_ = new QGridLayout(figures);
   figures_->setContentsMargins(0, 6, 0, 0);
-  figures_->setHorizontalSpacing(8);
-  figures_->setVerticalSpacing(2);
+  figures_->setHorizontalSpacing(6);
+  figures_->setVerticalSpacing(3);
   inner->addWidget(figures);
 
-  auto* inrush = new QLabel(QStringLiteral("* ") + Text(kInrushNote), content_);
+  auto* inrush = new QLabel(Text(kInrushNote), content_);
   inrush->setObjectName(QStringLiteral("InrushNote"));
   inrush->setWordWrap(true);
   inner->addWidget(inrush);
@@ -191,12 +197,13 @@ void ServiceWindow::showTable() {
   for (int c = 0; c < table_->columnCount(); ++c) {
     width += table_->columnWidth(c);
   }
-  int height = 2 * table_->frameWidth() + table_->horizontalHeader()->height();
+  // The header's own height is known only once it is shown; its size hint before.
+  int height = 2 * table_->frameWidth() + table_->horizontalHeader()->sizeHint().height();
   for (int r = 0; r < table_->rowCount(); ++r) {
     height += table_->rowHeight(r);
   }
-  table_->setFixedSize(std::max(width, kServiceChartWidth), height);
-  if (width < kServiceChartWidth) {
+  table_->setFixedSize(std::max(width, kServiceWindowChartWidth), height);
+  if (width < kServiceWindowChartWidth) {
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   } else {
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -210,22 +217,33 @@ void ServiceWindow::showFigures() {
   }
   QWidget* holder = figures_->parentWidget();
   const ServiceTable table = ServiceTableOf(*design_, HeatingQuantity::Voltage);
-  int r = 0;
+  // Two columns of caption, figure and unit, filled downwards, a gap between them.
+  constexpr int kRows = static_cast<int>(kServiceFigureCount + 1) / 2;
+  int i = 0;
   for (const ServiceFigure& figure : ServiceFigures(table, symbols_)) {
-    auto* caption = new QLabel(Text(figure.caption), holder);
+    const int row = i % kRows;
+    const int column = i / kRows * 4;
     auto* value = new QLabel(QString::fromStdString(figure.value), holder);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* unit = new QLabel(Text(figure.unit), holder);
-    figures_->addWidget(caption, r, 0);
-    figures_->addWidget(value, r, 1);
-    figures_->addWidget(unit, r, 2);
-    ++r;
+    figures_->addWidget(new QLabel(Text(figure.caption), holder), row, column);
+    figures_->addWidget(value, row, column + 1);
+    figures_->addWidget(new QLabel(Text(figure.unit), holder), row, column + 2);
+    ++i;
   }
+  figures_->setColumnMinimumWidth(3, 12);
   figures_->setColumnStretch(3, 1);
 }
 
 void ServiceWindow::drawChart() {
   chartDrawn_ = true;
+  const auto image = SvgImage(QByteArray::fromStdString(ServiceChartSvg(*design_, symbols_)),
+                              kServiceWindowChartWidth, devicePixelRatioF());
+  if (const auto* reason = std::get_if<QString>(&image)) {
+    chart_->setPixmap({});
+    chart_->setText(*reason);  // the loader's words: the chart's module is missing or broken
+    return;
+  }
+  chart_->setPixmap(QPixmap::fromImage(std::get<QImage>(image)));
 }
 
 void ServiceWindow::showEvent(QShowEvent* event) {
@@ -237,16 +255,18 @@ void ServiceWindow::showEvent(QShowEvent* event) {
 
 void ServiceWindow::placeBeside(const QWidget& window) {
   adjustSize();
-  const QRect frame = window.frameGeometry();
   const QScreen* screen = window.screen();
   if (screen == nullptr) {
     return;
   }
+  // To the right of the form, moved left and up as far as it must to stay on the screen, so that
+  // it covers as little of the form as the screen allows.
   const QRect room = screen->availableGeometry();
-  const QPoint right(frame.right() + 1, frame.top());
-  if (right.x() + frameGeometry().width() <= room.right() + 1) {
-    move(right);
-  }
+  const QRect form = window.frameGeometry();
+  const QSize size = frameGeometry().size();
+  const int x = std::max(room.left(), std::min(form.right() + 1, room.right() + 1 - size.width()));
+  const int y = std::max(room.top(), std::min(form.top(), room.bottom() + 1 - size.height()));
+  move(x, y);
 }
 
 }  // namespace dravelin

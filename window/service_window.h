@@ -29,7 +29,7 @@ inline constexpr std::string_view kServiceNoDesignHint =
 inline constexpr std::string_view kByVoltageTab = "Napięcie żarzenia";
 inline constexpr std::string_view kByCurrentTab = "Prąd żarzenia";
 // The chart's width in the window's pixels.
-inline constexpr int kServiceChartWidth = 560;
+inline constexpr int kServiceWindowChartWidth = 540;
 
 class ServiceWindow final : public QWidget {
   Q_OBJECT

@@ -27,6 +27,7 @@ class WireView : public ComputeView {
 
 // The dialog's texts: its title is the action's caption without the "…".
 inline constexpr std::string_view kWireDiameterPrompt = "Średnica drutu [mm]:";
+inline constexpr std::string_view kWireDialogCancel = "Anuluj";
 
 // The design on the wire now shown, or nothing when the designer cancels (the labels then keep
 // what they showed). `shown` is the design the labels show; the wire design keeps its entries.

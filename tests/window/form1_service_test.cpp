@@ -167,6 +167,18 @@ TEST_F(Form1ServiceTest, RefusedDiameterGivesItsMessageAndTheDialogAgain) {
   EXPECT_EQ(form->windowTitle(), Utf8("Obliczanie Dravelin – drut 0,01 mm"));
 }
 
+// The pixels of a picture that are not white.
+int Inked(const QImage& picture) {
+  const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+  int inked = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      inked += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+    }
+  }
+  return inked;
+}
+
 // The temperature cell of a row, as a number.
 double Kelvin(const QTableWidget& table, int row, const NumberSymbols& symbols) {
   const auto value = ParseNumber(table.item(row, 4)->text().toStdString(), symbols);
@@ -195,6 +207,10 @@ TEST_F(Form1ServiceTest, ServiceWindowOpensBesideTheFormAndFollowsTheDesignShown
   EXPECT_EQ(table.item(3, 1)->text(), Utf8("4")) << "100 % is the design's own voltage";
   EXPECT_DOUBLE_EQ(Kelvin(table, 3, symbols), 2500.0);
   EXPECT_EQ(table.horizontalHeaderItem(0)->text(), Utf8("U/Un\n[%]"));
+  auto* chart = window->findChild<QLabel*>(QStringLiteral("ServiceChart"));
+  ASSERT_NE(chart, nullptr);
+  const QImage first = chart->pixmap().toImage();
+  EXPECT_GT(Inked(first), first.width() * 4) << "an empty chart";
 
   // The form stays in use beside it: a new Oblicz, typed into the form, shows in the window.
   activate();
@@ -202,6 +218,7 @@ TEST_F(Form1ServiceTest, ServiceWindowOpensBesideTheFormAndFollowsTheDesignShown
   EXPECT_TRUE(window->windowTitle().startsWith(Utf8("Katoda w pracy – d = 0,1069 mm, Lk = ")))
       << window->windowTitle().toStdString();
   EXPECT_DOUBLE_EQ(Kelvin(table, 3, symbols), 2700.0);
+  EXPECT_NE(chart->pixmap().toImage(), first) << "the chart follows too";
 
   // A second Ctrl+K raises the same window; closed and opened again, it is still that one.
   shortcut(FormAction::ServiceView);
