@@ -33,9 +33,14 @@ QString Text(std::string_view utf8) {
 // What the title says of the design: its wire, or its diameter, its length and its voltage.
 QString Summary(const Design& design, const NumberSymbols& symbols) {
   constexpr int kDigits = 4;
-  std::string summary = design.wireDiameter ? WireTitle(*design.wireDiameter, symbols)
-                                            : std::string("d = ") += FormatSignificant(
-                                                  design.results.d, kDigits, symbols) += " mm";
+  std::string summary;
+  if (design.wireDiameter) {
+    summary = WireTitle(*design.wireDiameter, symbols);
+  } else {
+    summary = "d = ";
+    summary += FormatSignificant(design.results.d, kDigits, symbols);
+    summary += " mm";
+  }
   summary += ", Lk = ";
   summary += FormatSignificant(design.results.Lk, kDigits, symbols);
   summary += " cm, U = ";

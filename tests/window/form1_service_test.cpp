@@ -331,5 +331,26 @@ TEST_F(Form1ServiceTest, ContextMenuOffersBothActions) {
   EXPECT_TRUE(captions.contains(Utf8("Drut o średnicy…")));
 }
 
+// With no design (the results cleared), the window says how to get one and shows nothing else;
+// the next design fills it again.
+TEST(ServiceWindow, WithoutADesignGivesTheHintAlone) {
+  const NumberSymbols symbols = SymbolsOf(QLocale::c());
+  ServiceWindow window(symbols, nullptr);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  auto* hint = window.findChild<QLabel*>(QStringLiteral("ServiceHint"));
+  auto* table = window.findChild<QTableWidget*>(QStringLiteral("ServiceTable"));
+  ASSERT_NE(hint, nullptr);
+  ASSERT_NE(table, nullptr);
+  window.showDesign(std::get<Design>(Evaluate(CathodeInputs{100, 1000, 4})));
+  EXPECT_FALSE(hint->isVisible());
+  EXPECT_TRUE(table->isVisible());
+  window.showDesign(std::nullopt);
+  EXPECT_TRUE(hint->isVisible());
+  EXPECT_EQ(hint->text(), QString::fromUtf8(kServiceNoDesignHint));
+  EXPECT_FALSE(table->isVisible());
+  EXPECT_EQ(window.windowTitle(), Utf8("Katoda w pracy"));
+}
+
 }  // namespace
 }  // namespace dravelin::test_support
