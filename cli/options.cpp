@@ -200,10 +200,12 @@ Options:
                    digits ("1.000") is refused as a thousands separator. A
                    refused row is reported with its line number and the run
                    goes on; a NUL byte ends the file as no text
-  --sheet FILE     also write the design sheet to FILE: one A4 page in SVG, in
-                   Polish like the window, with the results, the levels tried,
-                   the lifetime against the temperature and the filament; the
-                   results are printed as without it. A regular FILE is
+  --sheet FILE     also write the design sheet to FILE: two A4 pages, one under
+                   the other, in one SVG, in Polish like the window: the
+                   results, the levels tried, the lifetime against the
+                   temperature and the filament; then the filament at 85 to
+                   115 % of its heating voltage. The results are printed as
+                   without it. A regular FILE is
                    replaced only once the sheet is complete, a symbolic link
                    keeps leading to it, a pipe or a device is written in place.
                    "-": the sheet on standard output, the results on standard

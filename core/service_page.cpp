@@ -234,7 +234,8 @@ void ServiceChart(SvgWriter& svg, const Design& design, const NumberSymbols& sym
       }
       const bool beyond = Beyond(run);
       std::string attributes = "class=\"";
-      attributes += beyond ? "service-beyond" : "service-within";
+      attributes += id;
+      attributes += beyond ? "-beyond" : "-within";
       attributes += "\" fill=\"none\" stroke=\"";
       attributes += beyond ? beyondColour : colour;
       attributes += "\" stroke-width=\"0.45\"";

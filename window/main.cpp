@@ -59,9 +59,11 @@ int WriteSheet(const SheetCommand& command, const NumberSymbols& symbols, char* 
   if (const auto warning = design.warning()) {
     Say(MessageText(*warning));
   }
-  const QByteArray svg = SheetOf(design, symbols);
+  // Both pages in one SVG document, as dravelin-calc writes it; a page each in the PDF.
   const std::variant<QByteArray, QString> document =
-      SheetFormatFor(command.path) == SheetFormat::Svg ? svg : SheetPdf(svg);
+      SheetFormatFor(command.path) == SheetFormat::Svg
+          ? std::variant<QByteArray, QString>(SheetOf(design, symbols))
+          : SheetPdf(SheetPagesOf(design, symbols));
   QString reason;
   if (const auto* problem = std::get_if<QString>(&document)) {
     reason = *problem;

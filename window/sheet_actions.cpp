@@ -21,6 +21,14 @@ QByteArray SheetOf(const Design& design, const NumberSymbols& symbols) {
   return QByteArray::fromStdString(DesignSheetSvg(design, symbols, TodaysStamp()));
 }
 
+QByteArrayList SheetPagesOf(const Design& design, const NumberSymbols& symbols) {
+  QByteArrayList pages;
+  for (const std::string& page : DesignSheetPages(design, symbols, TodaysStamp())) {
+    pages.append(QByteArray::fromStdString(page));
+  }
+  return pages;
+}
+
 void RunCopyResultsAction(const Design& design, const NumberSymbols& symbols) {
   QGuiApplication::clipboard()->setText(QString::fromStdString(ResultsAsCells(design, symbols)));
 }
@@ -41,7 +49,8 @@ void RunSaveSheetAction(QWidget* window, const Design& design, const NumberSymbo
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     return;
   }
-  const QString reason = SaveSheetPdf(SheetOf(design, symbols), dialog.selectedFiles().front());
+  const QString reason =
+      SaveSheetPdf(SheetPagesOf(design, symbols), dialog.selectedFiles().front());
   if (!reason.isEmpty()) {
     ShowMessageBox(window, MessageTitle(MessageId::SheetNotSaved),
                    MessageText(MessageId::SheetNotSaved).arg(reason));
@@ -49,7 +58,7 @@ void RunSaveSheetAction(QWidget* window, const Design& design, const NumberSymbo
 }
 
 void RunPrintSheetAction(QWidget* window, const Design& design, const NumberSymbols& symbols) {
-  const QString reason = PrintSheet(SheetOf(design, symbols), window);
+  const QString reason = PrintSheet(SheetPagesOf(design, symbols), window);
   if (!reason.isEmpty()) {
     ShowMessageBox(window, MessageTitle(MessageId::SheetNotPrinted),
                    MessageText(MessageId::SheetNotPrinted).arg(reason));

@@ -8,13 +8,17 @@
 #include "core/number_text.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 
 class QWidget;
 
 namespace dravelin {
 
-// The design sheet of `design`, dated today, as SVG text.
+// The design sheet of `design`, dated today, as SVG text: both pages in one document.
 QByteArray SheetOf(const Design& design, const NumberSymbols& symbols);
+
+// The same sheet's pages, each an A4 page's SVG, for the PDF and the printer.
+QByteArrayList SheetPagesOf(const Design& design, const NumberSymbols& symbols);
 
 // The entries and results on the clipboard, as cells a spreadsheet pastes.
 void RunCopyResultsAction(const Design& design, const NumberSymbols& symbols);

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sheet module: the design sheet's SVG drawn as vectors on one A4 portrait page, into a PDF
-// document in memory or on a printer. Loaded by window/sheet_output.cpp when it is first needed.
+// The sheet module: the design sheet's pages, each an SVG, drawn as vectors on A4 portrait pages,
+// into a PDF document in memory or on a printer, and the chart of the "Katoda w pracy" window as
+// a picture. Loaded by window/sheet_output.cpp when it is first needed.
 
 #include "window/sheet_module.h"
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -19,6 +21,8 @@
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 
+#include <memory>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -139,28 +143,53 @@ void DrawTexts(const QByteArray& svg, QPainter& painter, const QTransform& page)
   painter.restore();
 }
 
-// The sheet fills the page, its proportions kept: the SVG is drawn to the size of an A4 page.
-// `sheet` holds the sheet's shapes, `svg` the whole sheet, whose texts are drawn over them.
-bool Draw(const QByteArray& svg, QSvgRenderer& sheet, QPagedPaintDevice& page) {
-  QPainter painter;
-  if (!painter.begin(&page)) {
-    return false;
-  }
-  const QRectF area(0, 0, page.width(), page.height());
-  const QRectF box = sheet.viewBoxF();
+// A page fills the paper, its proportions kept: its SVG is drawn to the size of an A4 page.
+// `shapes` holds the page's shapes, `svg` the whole page, whose texts are drawn over them.
+void DrawPage(const QByteArray& svg, QSvgRenderer& shapes, QPainter& painter,
+              const QPagedPaintDevice& paper) {
+  const QRectF area(0, 0, paper.width(), paper.height());
+  const QRectF box = shapes.viewBoxF();
   QSizeF size = box.size();
   size.scale(area.size(), Qt::KeepAspectRatio);
-  sheet.render(&painter, QRectF(area.topLeft(), size));
+  shapes.render(&painter, QRectF(area.topLeft(), size));
   QTransform toPage;
   toPage.scale(size.width() / box.width(), size.height() / box.height());
   toPage.translate(-box.x(), -box.y());
   DrawTexts(svg, painter, toPage);
+}
+
+// The pages' shapes, or nothing when one of them is not valid SVG.
+std::optional<std::vector<std::unique_ptr<QSvgRenderer>>> ShapesOf(const QByteArrayList& pages) {
+  std::vector<std::unique_ptr<QSvgRenderer>> shapes;
+  for (const QByteArray& page : pages) {
+    shapes.push_back(std::make_unique<QSvgRenderer>(WithoutTexts(page)));
+    if (!shapes.back()->isValid()) {
+      return std::nullopt;
+    }
+  }
+  return shapes;
+}
+
+// Each page on a sheet of paper of its own, in order.
+bool Draw(const QByteArrayList& pages, std::vector<std::unique_ptr<QSvgRenderer>>& shapes,
+          QPagedPaintDevice& paper) {
+  QPainter painter;
+  if (!painter.begin(&paper)) {
+    return false;
+  }
+  for (qsizetype i = 0; i < pages.size(); ++i) {
+    if (i != 0 && !paper.newPage()) {
+      painter.end();
+      return false;
+    }
+    DrawPage(pages[i], *shapes[static_cast<std::size_t>(i)], painter, paper);
+  }
   return painter.end();
 }
 
-QString SheetPdf(const QByteArray& svg, QByteArray& pdf) {
-  QSvgRenderer sheet(WithoutTexts(svg));
-  if (!sheet.isValid()) {
+QString SheetPdf(const QByteArrayList& pages, QByteArray& pdf) {
+  auto shapes = ShapesOf(pages);
+  if (!shapes || pages.isEmpty()) {
     return QStringLiteral("invalid SVG");
   }
   QBuffer buffer(&pdf);
@@ -171,7 +200,7 @@ QString SheetPdf(const QByteArray& svg, QByteArray& pdf) {
     writer.setCreator(QStringLiteral("Dravelin"));
     writer.setTitle(QStringLiteral("Karta katody wolframowej"));
     writer.setPageLayout(kA4Portrait);
-    drawn = Draw(svg, sheet, writer);
+    drawn = Draw(pages, *shapes, writer);
   }
   if (!drawn) {
     return QStringLiteral("the PDF could not be drawn");
@@ -179,16 +208,16 @@ QString SheetPdf(const QByteArray& svg, QByteArray& pdf) {
   return {};
 }
 
-void PrintSheet(const QByteArray& svg, QWidget* parent) {
-  QSvgRenderer sheet(WithoutTexts(svg));
+void PrintSheet(const QByteArrayList& pages, QWidget* parent) {
+  auto shapes = ShapesOf(pages);
   QPrinter printer(QPrinter::HighResolution);
   printer.setFullPage(true);  // the page's own corner, not the printable area's
   printer.setPageLayout(kA4Portrait);
   printer.setDocName(QStringLiteral("Karta katody wolframowej"));
   QPrintDialog dialog(&printer, parent);
   dialog.setOption(QAbstractPrintDialog::PrintToFile);
-  if (dialog.exec() == QDialog::Accepted && sheet.isValid()) {
-    Draw(svg, sheet, printer);
+  if (dialog.exec() == QDialog::Accepted && shapes && !pages.isEmpty()) {
+    Draw(pages, *shapes, printer);
   }
 }
 
@@ -196,13 +225,13 @@ void PrintSheet(const QByteArray& svg, QWidget* parent) {
 
 }  // namespace dravelin
 
-extern "C" Q_DECL_EXPORT void dravelin_sheet_pdf(const QByteArray* svg, QByteArray* pdf,
+extern "C" Q_DECL_EXPORT void dravelin_sheet_pdf(const QByteArrayList* pages, QByteArray* pdf,
                                                  QString* reason) {
-  *reason = dravelin::SheetPdf(*svg, *pdf);
+  *reason = dravelin::SheetPdf(*pages, *pdf);
 }
 
-extern "C" Q_DECL_EXPORT void dravelin_print_sheet(const QByteArray* svg, QWidget* parent) {
-  dravelin::PrintSheet(*svg, parent);
+extern "C" Q_DECL_EXPORT void dravelin_print_sheet(const QByteArrayList* pages, QWidget* parent) {
+  dravelin::PrintSheet(*pages, parent);
 }
 
 // The loader finds the entries by these names and calls them through these types.

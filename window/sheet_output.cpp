@@ -42,14 +42,14 @@ std::variant<Entry, QString> ModuleEntry(const char* name) {
 
 }  // namespace
 
-std::variant<QByteArray, QString> SheetPdf(const QByteArray& svg) {
+std::variant<QByteArray, QString> SheetPdf(const QByteArrayList& pages) {
   const auto entry = ModuleEntry<SheetPdfEntry>(kSheetPdfEntry);
   if (const auto* reason = std::get_if<QString>(&entry)) {
     return *reason;
   }
   QByteArray pdf;
   QString reason;
-  std::get<SheetPdfEntry>(entry)(&svg, &pdf, &reason);
+  std::get<SheetPdfEntry>(entry)(&pages, &pdf, &reason);
   if (!reason.isEmpty()) {
     return reason;
   }
@@ -67,20 +67,20 @@ QString SaveDocument(const QByteArray& document, const QString& path) {
   return problem ? QString::fromLocal8Bit(*problem) : QString();
 }
 
-QString SaveSheetPdf(const QByteArray& svg, const QString& path) {
-  const auto pdf = SheetPdf(svg);
+QString SaveSheetPdf(const QByteArrayList& pages, const QString& path) {
+  const auto pdf = SheetPdf(pages);
   if (const auto* reason = std::get_if<QString>(&pdf)) {
     return *reason;
   }
   return SaveDocument(std::get<QByteArray>(pdf), path);
 }
 
-QString PrintSheet(const QByteArray& svg, QWidget* parent) {
+QString PrintSheet(const QByteArrayList& pages, QWidget* parent) {
   const auto entry = ModuleEntry<PrintSheetEntry>(kPrintSheetEntry);
   if (const auto* reason = std::get_if<QString>(&entry)) {
     return *reason;
   }
-  std::get<PrintSheetEntry>(entry)(&svg, parent);
+  std::get<PrintSheetEntry>(entry)(&pages, parent);
   return {};
 }
 

@@ -3,7 +3,9 @@
 
 #include "calculation/cathode.h"
 #include "core/captions.h"
+#include "core/messages.h"
 #include "core/results_text.h"
+#include "core/service.h"
 #include "number_symbols.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -147,6 +150,68 @@ Axes AxesFromTicks(const std::vector<Element>& elements) {
                               (high.number("data-exponent") - low.number("data-exponent"));
   axes.decadeAt0 = low.number("y1") - axes.millimetresPerDecade * low.number("data-exponent");
   return axes;
+}
+
+// Every text, and every attribute a figure is written into, free of inf and nan.
+void ExpectNoInfinityOrNan(const std::vector<Element>& elements) {
+  for (const Element& element : elements) {
+    std::string written = element.tag == "svg" || element.tag == "g" ? "" : element.text;
+    for (const auto& [name, value] : element.attributes) {
+      written += ' ';
+      written += value;
+    }
+    std::transform(written.begin(), written.end(), written.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    EXPECT_EQ(written.find("inf"), std::string::npos) << element.tag << ": " << written;
+    EXPECT_EQ(written.find("nan"), std::string::npos) << element.tag << ": " << written;
+  }
+}
+
+// The service chart's axes as its ticks show them: the voltage in percent across, the lifetime
+// in decades and the emission in mA up.
+struct ServiceAxes {
+  double x0 = 0, millimetresPerPercent = 0;
+  double decadeAt0 = 0, millimetresPerDecade = 0;
+  double ierAt0 = 0, millimetresPerMilliampere = 0;
+
+  double x(double percent) const { return x0 + millimetresPerPercent * percent; }
+  double percent(double x) const { return (x - x0) / millimetresPerPercent; }
+  double life(double hours) const { return decadeAt0 + millimetresPerDecade * std::log10(hours); }
+  double ier(double milliamperes) const {
+    return ierAt0 + millimetresPerMilliampere * milliamperes;
+  }
+};
+
+ServiceAxes ServiceAxesFromTicks(const std::vector<Element>& elements) {
+  const auto xTicks = ByClass(elements, "service-x-tick");
+  const auto yTicks = ByClass(elements, "service-y-tick");
+  const auto ierTicks = ByClass(elements, "service-ier-tick");
+  ServiceAxes axes;
+  if (xTicks.size() != kServicePercents.size() || yTicks.size() < 2 || ierTicks.size() < 2) {
+    ADD_FAILURE() << "the service chart has too few ticks";
+    return axes;
+  }
+  const auto scale = [](const Element& a, const Element& b, const char* at, const char* value,
+                        double& origin, double& perUnit) {
+    perUnit = (b.number(at) - a.number(at)) / (b.number(value) - a.number(value));
+    origin = a.number(at) - perUnit * a.number(value);
+  };
+  scale(*xTicks.front(), *xTicks.back(), "x1", "data-percent", axes.x0, axes.millimetresPerPercent);
+  scale(*yTicks.front(), *yTicks.back(), "y1", "data-exponent", axes.decadeAt0,
+        axes.millimetresPerDecade);
+  scale(*ierTicks.front(), *ierTicks.back(), "y1", "data-value", axes.ierAt0,
+        axes.millimetresPerMilliampere);
+  return axes;
+}
+
+std::vector<std::array<double, 2>> PointsOf(const Element& polyline) {
+  std::vector<std::array<double, 2>> points;
+  std::istringstream pairs(polyline.attribute("points"));
+  for (std::string pair; pairs >> pair;) {
+    const std::size_t comma = pair.find(',');
+    points.push_back({std::stod(pair.substr(0, comma)), std::stod(pair.substr(comma + 1))});
+  }
+  return points;
 }
 
 struct SheetCase {
@@ -356,6 +421,100 @@ TEST_P(DesignSheetTest, WritesEachExponentAsATextOfItsOwn) {
   EXPECT_GE(labels, 2);
 }
 
+// The second page: the seven points as the service table gives them, each beyond the book's table
+// marked and each refused with its message, and the filament's own figures.
+TEST_P(DesignSheetTest, SecondPageHoldsTheSevenPointsAndTheFilamentsFigures) {
+  ASSERT_NE(ById(elements, "page-2"), nullptr);
+  const ServiceTable table = ServiceTableOf(design, HeatingQuantity::Voltage);
+  bool anyBeyond = false;
+  for (const ServiceRow& row : table.rows) {
+    const std::string percent = std::to_string(std::lround(row.ratio * 100));
+    SCOPED_TRACE(percent);
+    const auto cells = ServiceRowCells(row, symbols);
+    EXPECT_EQ(TextOf(elements, "service-cell-" + percent + "-0"), cells[0]);
+    if (row.point.refusal != ServiceRefusal::None) {
+      EXPECT_EQ(TextOf(elements, "service-refusal-" + percent),
+                MessageFor(MessageForRefusal(row.point.refusal)).text);
+      EXPECT_EQ(ById(elements, "service-cell-" + percent + "-1"), nullptr);
+      continue;
+    }
+    for (std::size_t i = 1; i < cells.size(); ++i) {
+      EXPECT_EQ(TextOf(elements, "service-cell-" + percent + '-' + std::to_string(i)), cells[i]);
+    }
+    EXPECT_EQ(ById(elements, "service-beyond-" + percent) != nullptr, row.point.beyondTable);
+    anyBeyond = anyBeyond || row.point.beyondTable;
+  }
+  const Element* note = ById(elements, "service-table-note");
+  EXPECT_EQ(note != nullptr, anyBeyond);
+  if (note != nullptr) {
+    EXPECT_NE(note->text.find(kBeyondTableNote), std::string::npos);
+  }
+  const auto figures = ServiceFigures(table, symbols);
+  for (std::size_t i = 0; i < figures.size(); ++i) {
+    EXPECT_EQ(TextOf(elements, "service-figure-" + std::to_string(i)), figures[i].value);
+  }
+  std::string inrush;
+  for (const Element* line : ByClass(elements, "service-inrush-note")) {
+    inrush += inrush.empty() ? "" : " ";
+    inrush += line->text;
+  }
+  EXPECT_EQ(inrush, kInrushNote);
+}
+
+// The chart alone: each curve's points where the axes put the filament at that voltage, the
+// parts beyond the book's table apart from those within it, the design's point at 100 %.
+TEST_P(DesignSheetTest, ServiceChartPlacesItsCurvesWhereTheAxesSay) {
+  const auto chart = ParseSheet(ServiceChartSvg(design, symbols));
+  ASSERT_FALSE(chart.empty());
+  EXPECT_TRUE(chart.front().attribute("width").ends_with("mm"));
+  EXPECT_FALSE(chart.front().attribute("viewBox").empty());
+  ExpectNoInfinityOrNan(chart);
+  const ServiceAxes axes = ServiceAxesFromTicks(chart);
+  const ServiceTable table = ServiceTableOf(design, HeatingQuantity::Voltage);
+  constexpr double kTolerance = 0.05;  // mm
+  bool anyBeyond = false;
+  int checked = 0;
+  for (const char* curve : {"service-life", "service-emission"}) {
+    for (const bool beyond : {false, true}) {
+      for (const Element* line :
+           ByClass(chart, std::string(curve) + (beyond ? "-beyond" : "-within"))) {
+        anyBeyond = anyBeyond || beyond;
+        const auto points = PointsOf(*line);
+        ASSERT_GE(points.size(), 2u);
+        // The ends are shared with the neighbouring runs.
+        for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+          const double percent = std::round(axes.percent(points[i][0]) * 4) / 4;
+          const OperatingPoint p = OperateAtVoltage(table.filament, table.nominal * percent / 100);
+          SCOPED_TRACE(testing::Message() << curve << ' ' << percent << " %");
+          ASSERT_EQ(p.refusal, ServiceRefusal::None);
+          EXPECT_EQ(p.beyondTable, beyond);
+          if (std::string_view(curve) == "service-emission") {
+            EXPECT_NEAR(points[i][1], axes.ier(p.Ier), kTolerance);
+          } else if (p.lifetime >= 1) {
+            EXPECT_NEAR(points[i][1], axes.life(p.lifetime), kTolerance);
+          }
+          ++checked;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(ById(chart, "service-beyond-note") != nullptr, anyBeyond);
+  const OperatingPoint& at = table.designPoint;
+  const Element* mark = ById(chart, "service-design-point");
+  EXPECT_EQ(mark != nullptr, at.refusal == ServiceRefusal::None);
+  if (mark != nullptr) {
+    EXPECT_GT(checked, 50);
+    EXPECT_NEAR(mark->number("cx"), axes.x(100), kTolerance);
+    if (at.lifetime >= 1) {
+      EXPECT_NEAR(mark->number("cy"), axes.life(at.lifetime), kTolerance);
+    }
+    const Element* emission = ById(chart, "service-design-emission");
+    ASSERT_NE(emission, nullptr);
+    EXPECT_NEAR(emission->number("y") + emission->number("height") / 2, axes.ier(at.Ier),
+                kTolerance);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Designs, DesignSheetTest,
     testing::Values(
@@ -516,6 +675,154 @@ TEST(DesignSheet, WritesNoFigureThatDoesNotExist) {
                   std::get<Design>(levels).results.P != 0)
             << saved->text;
       }
+    }
+  }
+}
+
+// 100 mA, 1000 h and 4 V on the levels run at 2500 K: at 85 % the filament runs at about 2374 K,
+// below the book's table.
+TEST(DesignSheet, MarksWhatLiesBeyondTheBooksTable) {
+  const Design design = std::get<Design>(Evaluate(CathodeInputs{100, 1000, 4}));
+  const auto elements = ParseSheet(DesignSheetPages(design, SymbolsFor("pl_PL"), {"", ""})[1]);
+  EXPECT_EQ(TextOf(elements, "service-beyond-85"), "*");
+  EXPECT_EQ(ById(elements, "service-beyond-100"), nullptr);
+  EXPECT_EQ(ById(elements, "service-beyond-115"), nullptr);
+  EXPECT_FALSE(ByClass(elements, "service-life-beyond").empty());
+  EXPECT_FALSE(ByClass(elements, "service-life-within").empty());
+  EXPECT_FALSE(ByClass(elements, "service-emission-beyond").empty());
+  EXPECT_EQ(TextOf(elements, "service-beyond-note"), kBeyondTableNote);
+  const Element* beyond = ByClass(elements, "service-life-beyond").front();
+  const Element* within = ByClass(elements, "service-life-within").front();
+  EXPECT_NE(beyond->attribute("stroke-dasharray"), "");
+  EXPECT_EQ(within->attribute("stroke-dasharray"), "");
+  EXPECT_NE(beyond->attribute("stroke"), within->attribute("stroke"));
+}
+
+// A filament run far from the voltage it was designed for: the points outside 2250-2900 K are
+// left out of the chart and refused in the table with their message, and where none is left the
+// chart says why; never an inf or a nan.
+TEST(DesignSheet, LeavesOutThePointsInServiceRefuses) {
+  const Design book = std::get<Design>(Evaluate(CathodeInputs{100, 1000, 4}));
+  struct Case {
+    float voltage;  // times the design's
+    bool designRuns;
+  };
+  for (const Case& c : {Case{0.8f, true}, Case{1.4f, true}, Case{0.3f, false}}) {
+    SCOPED_TRACE(c.voltage);
+    Design design = book;
+    design.inputs.U *= c.voltage;
+    const ServiceTable table = ServiceTableOf(design, HeatingQuantity::Voltage);
+    ASSERT_EQ(table.designPoint.refusal == ServiceRefusal::None, c.designRuns);
+    const auto elements = ParseSheet(DesignSheetPages(design, SymbolsFor("C"), {"", ""})[1]);
+    ASSERT_FALSE(elements.empty());
+    ExpectNoInfinityOrNan(elements);
+    std::set<std::string> messages;
+    int refused = 0;
+    for (const ServiceRow& row : table.rows) {
+      if (row.point.refusal == ServiceRefusal::None) {
+        continue;
+      }
+      ++refused;
+      const std::string percent = std::to_string(std::lround(row.ratio * 100));
+      const std::string message(MessageFor(MessageForRefusal(row.point.refusal)).text);
+      EXPECT_EQ(TextOf(elements, "service-refusal-" + percent), message);
+      messages.insert(message);
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_EQ(ById(elements, "service-design-point") != nullptr, c.designRuns);
+    const auto axes = c.designRuns ? ServiceAxesFromTicks(elements) : ServiceAxes{};
+    for (const char* name : {"service-life-within", "service-life-beyond"}) {
+      for (const Element* line : ByClass(elements, name)) {
+        for (const auto& point : PointsOf(*line)) {
+          const double percent = std::round(axes.percent(point[0]) * 4) / 4;
+          EXPECT_EQ(OperateAtVoltage(table.filament, table.nominal * percent / 100).refusal,
+                    ServiceRefusal::None)
+              << percent;
+        }
+      }
+    }
+    std::set<std::string> said;
+    for (const char* name : {"service-refused-note", "service-refusal"}) {
+      for (const Element* note : ByClass(elements, name)) {
+        said.insert(note->text);
+      }
+    }
+    if (c.designRuns) {
+      EXPECT_TRUE(std::includes(said.begin(), said.end(), messages.begin(), messages.end()));
+    } else {
+      EXPECT_TRUE(ByClass(elements, "service-life-within").empty());
+    }
+  }
+}
+
+// The extreme entries of WritesNoFigureThatDoesNotExist, on the second page and in the chart.
+TEST(DesignSheet, SecondPageWritesNoFigureThatDoesNotExist) {
+  const std::vector<CathodeInputs> extremes{{1e-45f, 1e-45f, 1e-45f},
+                                            {1e-45f, 1000, 4},
+                                            {1e-45f, 3e38f, 1e-45f},
+                                            {100, 1e-45f, 4},
+                                            {3e38f, 1, 3e38f}};
+  for (const CathodeInputs& inputs : extremes) {
+    for (const TemperatureModel model : {TemperatureModel::Levels, TemperatureModel::Any}) {
+      SCOPED_TRACE(testing::Message() << inputs.Ie << ' ' << inputs.T << ' ' << inputs.U);
+      const auto evaluation = Evaluate(inputs, model);
+      if (!std::holds_alternative<Design>(evaluation)) {
+        continue;
+      }
+      const Design& design = std::get<Design>(evaluation);
+      const auto pages = DesignSheetPages(design, SymbolsFor("C"), {"", ""});
+      ExpectNoInfinityOrNan(ParseSheet(pages[1]));
+      ExpectNoInfinityOrNan(ParseSheet(ServiceChartSvg(design, SymbolsFor("C"))));
+    }
+  }
+}
+
+// A design on a stock wire says so in both headings; one by the book's method says nothing.
+TEST(DesignSheet, NamesTheStockWireOnBothPages) {
+  const NumberSymbols polish = SymbolsFor("pl_PL");
+  const auto onWire = EvaluateOnWire(CathodeInputs{100, 1000, 4}, 0.25, TemperatureModel::Levels);
+  ASSERT_TRUE(std::holds_alternative<Design>(onWire));
+  const auto elements = ParseSheet(DesignSheetSvg(std::get<Design>(onWire), polish, {"", ""}));
+  EXPECT_EQ(TextOf(elements, "wire"), WireTitle(0.25, polish));
+  EXPECT_EQ(TextOf(elements, "service-wire"), WireTitle(0.25, polish));
+  const auto book = ParseSheet(
+      DesignSheetSvg(std::get<Design>(Evaluate(CathodeInputs{100, 1000, 4})), polish, {"", ""}));
+  EXPECT_EQ(ById(book, "wire"), nullptr);
+  EXPECT_EQ(ById(book, "service-wire"), nullptr);
+}
+
+// The one document holds each page as DesignSheetPages gives it, the second moved down by a
+// page, and no id twice.
+TEST(DesignSheet, HoldsBothPagesInOneDocument) {
+  const Design design =
+      std::get<Design>(Evaluate(CathodeInputs{20, 20000, 4}, TemperatureModel::Any));
+  const NumberSymbols polish = SymbolsFor("pl_PL");
+  const auto both = ParseSheet(DesignSheetSvg(design, polish, {"2026-12-14", "1.2.3"}));
+  const auto pages = DesignSheetPages(design, polish, {"2026-12-14", "1.2.3"});
+  std::set<std::string> ids;
+  for (const Element& element : both) {
+    const std::string id = element.attribute("id");
+    EXPECT_TRUE(id.empty() || ids.insert(id).second) << "twice: " << id;
+  }
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    SCOPED_TRACE(i);
+    const std::string name = "page-" + std::to_string(i + 1);
+    const auto group = std::find_if(both.begin(), both.end(),
+                                    [&](const Element& e) { return e.attribute("id") == name; });
+    ASSERT_NE(group, both.end());
+    EXPECT_EQ(group->tag, "g");
+    EXPECT_EQ(group->attribute("transform"), i == 0 ? "" : "translate(0,297)");
+    const auto page = ParseSheet(pages[i]);
+    ASSERT_GT(page.size(), 2u);
+    ASSERT_EQ(page[1].tag, "title");
+    // The page's elements after its <svg> and <title>, in order, inside the group.
+    ASSERT_LE(static_cast<std::size_t>(both.end() - group) - 1, both.size());
+    ASSERT_GE(static_cast<std::size_t>(both.end() - group) - 1, page.size() - 2);
+    for (std::size_t k = 2; k < page.size(); ++k) {
+      const Element& inside = *(group + static_cast<std::ptrdiff_t>(k - 1));
+      EXPECT_EQ(inside.tag, page[k].tag) << k;
+      EXPECT_EQ(inside.attributes, page[k].attributes) << k;
+      EXPECT_EQ(inside.text, page[k].text) << k;
     }
   }
 }

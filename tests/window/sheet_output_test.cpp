@@ -19,10 +19,14 @@
 namespace dravelin {
 namespace {
 
-QByteArray Svg() {
+QByteArrayList Pages() {
   const Design design = std::get<Design>(Evaluate(CathodeInputs{100, 1000, 4}));
-  return QByteArray::fromStdString(
-      DesignSheetSvg(design, MachineSymbols(), StampFor("1797206400", 0)));
+  QByteArrayList pages;
+  for (const std::string& page :
+       DesignSheetPages(design, MachineSymbols(), StampFor("1797206400", 0))) {
+    pages.append(QByteArray::fromStdString(page));
+  }
+  return pages;
 }
 
 QByteArray Contents(const QString& path) {
@@ -42,11 +46,11 @@ class SaveSheet : public testing::Test {
 
 // The box shows the system's reason, where it used to say "Unknown error".
 TEST_F(SaveSheet, GivesTheSystemsReason) {
-  EXPECT_EQ(SaveSheetPdf(Svg(), QStringLiteral("/dev/full")),
+  EXPECT_EQ(SaveSheetPdf(Pages(), QStringLiteral("/dev/full")),
             QStringLiteral("No space left on device"));
-  EXPECT_EQ(SaveSheetPdf(Svg(), file("brak/karta.pdf")),
+  EXPECT_EQ(SaveSheetPdf(Pages(), file("brak/karta.pdf")),
             QStringLiteral("No such file or directory"));
-  EXPECT_EQ(SaveSheetPdf(Svg(), folder.path()), QStringLiteral("Is a directory"));
+  EXPECT_EQ(SaveSheetPdf(Pages(), folder.path()), QStringLiteral("Is a directory"));
   EXPECT_TRUE(names().isEmpty());
 }
 
@@ -62,14 +66,14 @@ TEST_F(SaveSheet, ThatFailsKeepsTheEarlierFile) {
   small.rlim_cur = 4096;  // a sheet's PDF is about 22 KB
   const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const QString reason = SaveSheetPdf(Svg(), file("karta.pdf"));
+  const QString reason = SaveSheetPdf(Pages(), file("karta.pdf"));
   setrlimit(RLIMIT_FSIZE, &before);
   std::signal(SIGXFSZ, previousHandler);
   EXPECT_EQ(reason, QStringLiteral("File too large"));
   EXPECT_EQ(Contents(file("karta.pdf")), "earlier");
   EXPECT_EQ(names(), QStringList{QStringLiteral("karta.pdf")});
 
-  EXPECT_EQ(SaveSheetPdf(Svg(), file("karta.pdf")), QString());
+  EXPECT_EQ(SaveSheetPdf(Pages(), file("karta.pdf")), QString());
   EXPECT_TRUE(Contents(file("karta.pdf")).startsWith("%PDF-"));
   EXPECT_EQ(names(), QStringList{QStringLiteral("karta.pdf")});
 }
@@ -77,7 +81,7 @@ TEST_F(SaveSheet, ThatFailsKeepsTheEarlierFile) {
 // The window follows a link as dravelin-calc does: the link stays, its target is the new sheet.
 TEST_F(SaveSheet, KeepsALinkAndReplacesItsTarget) {
   ASSERT_TRUE(QFile::link(QStringLiteral("cel.pdf"), file("link.pdf")));
-  EXPECT_EQ(SaveSheetPdf(Svg(), file("link.pdf")), QString());
+  EXPECT_EQ(SaveSheetPdf(Pages(), file("link.pdf")), QString());
   EXPECT_TRUE(QFileInfo(file("link.pdf")).isSymLink());
   EXPECT_TRUE(Contents(file("cel.pdf")).startsWith("%PDF-"));
 }

@@ -96,12 +96,13 @@ class SheetProgram : public testing::Test {
   QTemporaryDir folder;
 };
 
-TEST_F(SheetProgram, WritesOneA4PageHoldingTheResults) {
+TEST_F(SheetProgram, WritesTwoA4PagesHoldingTheDesignAndTheFilamentInService) {
   struct Case {
     const char* model;
     const char* locale;
     QStringList args;
-    QStringList texts;  // each must appear in the page's text
+    QStringList texts;         // each must appear in the first page's text
+    QStringList serviceTexts;  // and in the second's
   };
   const std::vector<Case> cases{
       {"levels",
@@ -109,11 +110,13 @@ TEST_F(SheetProgram, WritesOneA4PageHoldingTheResults) {
        {QStringLiteral("100"), QStringLiteral("1000"), QStringLiteral("4")},
        {QStringLiteral("3387"), QStringLiteral("2500"), QStringLiteral("6.410256"),
         QStringLiteral("0.2604388"), QStringLiteral("5.090924"), QStringLiteral("2.890639"),
-        QStringLiteral("70.47991")}},
+        QStringLiteral("70.47991")},
+       {QStringLiteral("2374.3"), QStringLiteral("0.05246"), QStringLiteral("11.89")}},
       {"any",
        "pl_PL.UTF-8",
        {QStringLiteral("100"), QStringLiteral("1000"), QStringLiteral("4,0")},
-       {QStringLiteral("2565")}},
+       {QStringLiteral("2565")},
+       {QStringLiteral("U/Un"), QStringLiteral("R20")}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.model);
@@ -129,7 +132,7 @@ TEST_F(SheetProgram, WritesOneA4PageHoldingTheResults) {
 
     const Outcome info = RunTool(QStringLiteral("pdfinfo"), {pdf});
     ASSERT_EQ(info.status, 0) << info.err.toStdString();
-    EXPECT_TRUE(info.out.contains(QRegularExpression(QStringLiteral("Pages: +1\n"))))
+    EXPECT_TRUE(info.out.contains(QRegularExpression(QStringLiteral("Pages: +2\n"))))
         << info.out.toStdString();
     EXPECT_TRUE(info.out.contains(QRegularExpression(
         QStringLiteral("Page size: +595(\\.\\d+)? x (841\\.89|842) pts \\(A4\\)"))))
@@ -143,12 +146,26 @@ TEST_F(SheetProgram, WritesOneA4PageHoldingTheResults) {
         fonts.out.contains(QRegularExpression(QStringLiteral("LiberationSans +CID TrueType"))))
         << fonts.out.toStdString();
 
-    const Outcome text = RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    const auto pageText = [&pdf](const char* page) {
+      const QString number = QString::fromLatin1(page);
+      return RunTool(
+          QStringLiteral("pdftotext"),
+          {QStringLiteral("-f"), number, QStringLiteral("-l"), number, pdf, QStringLiteral("-")});
+    };
+    const Outcome text = pageText("1");
     ASSERT_EQ(text.status, 0);
     EXPECT_TRUE(text.out.contains(QStringLiteral("Karta katody wolframowej")))
         << text.out.toStdString();
+    EXPECT_FALSE(text.out.contains(QStringLiteral("Katoda w pracy")));
     for (const QString& expected : c.texts) {
       EXPECT_TRUE(text.out.contains(expected)) << expected.toStdString();
+    }
+    const Outcome service = pageText("2");
+    ASSERT_EQ(service.status, 0);
+    EXPECT_TRUE(service.out.contains(QStringLiteral("Katoda w pracy")))
+        << service.out.toStdString();
+    for (const QString& expected : c.serviceTexts) {
+      EXPECT_TRUE(service.out.contains(expected)) << expected.toStdString();
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("karta.pdf")})
         << "a temporary file was left";
