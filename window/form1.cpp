@@ -2,14 +2,17 @@
 #include "window/form1.h"
 
 #include "core/qt_locale.h"
+#include "core/service.h"
 
 #include <algorithm>
 
 #include "window/help_action.h"
 #include "window/match_action.h"
 #include "window/message_box.h"
+#include "window/service_window.h"
 #include "window/sheet_actions.h"
 #include "window/window_font.h"
+#include "window/wire_action.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -17,6 +20,7 @@
 #include <QFontMetrics>
 #include <QIcon>
 #include <QImageReader>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -66,7 +70,7 @@ void ShowWhole(QLabel& label, const QString& text, QFont font) {
 
 }  // namespace
 
-class Form1::View final : public ComputeView {
+class Form1::View final : public WireView {
  public:
   explicit View(Form1& form) : form_(form) {}
 
@@ -82,6 +86,22 @@ class Form1::View final : public ComputeView {
   }
   void showWarning(const QString& prompt, const QString& title) override {
     ShowMessageBox(&form_, title, prompt);
+  }
+  std::optional<QString> askWireDiameter(const QString& text) override {
+    QString title = QString::fromUtf8(ActionRow(FormAction::StockWire).caption);
+    title.remove(u'…');
+    QInputDialog dialog(&form_);
+    dialog.setObjectName(QStringLiteral("WireDialog"));
+    dialog.setFont(form_.font());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(QString::fromUtf8(kWireDiameterPrompt));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(text);
+    dialog.setCancelButtonText(QString::fromUtf8(kWireDialogCancel));
+    if (dialog.exec() != QDialog::Accepted) {
+      return std::nullopt;
+    }
+    return dialog.textValue();
   }
 
  private:
@@ -226,7 +246,10 @@ void Form1::run(FormAction action) {
       RunPrintSheetAction(this, *design_, symbols_);
       break;
     case FormAction::ServiceView:
+      showService();
+      break;
     case FormAction::StockWire:
+      keep(RunStockWireAction(view, *design_, symbols_, model_));
       break;
   }
 }
@@ -240,7 +263,8 @@ void Form1::setModel(TemperatureModel model) {
     return;
   }
   View view(*this);
-  const auto evaluation = Evaluate(design_->inputs, model);
+  // A design on a stock wire stays on its wire.
+  const auto evaluation = Redesign(*design_, model);
   if (const auto* refusal = std::get_if<MessageId>(&evaluation)) {
     // Results of the other model must not stand under this title.
     view.showWarning(MessageText(*refusal), MessageTitle(*refusal));
@@ -251,19 +275,17 @@ void Form1::setModel(TemperatureModel model) {
     keep(std::nullopt);
     return;
   }
-  Design redesigned = std::get<Design>(evaluation);
-  // The same entries, as typed, for the same requirement.
-  redesigned.entryTexts = design_->entryTexts;
-  redesigned.requiredIer = design_->requiredIer;
+  const Design& redesigned = std::get<Design>(evaluation);
   ShowDesign(view, redesigned, symbols_);
-  keep(std::move(redesigned));
+  keep(redesigned);
 }
 
 void Form1::keep(std::optional<Design> design) {
   if (design) {
     design_ = std::move(design);
-    // Oblicz on the fields Dopasuj wrote computes for the same requirement.
-    if (!design_->requiredIer && requirementHolds()) {
+    // Oblicz on the fields Dopasuj wrote computes for the same requirement; a stock wire is
+    // not chosen for it.
+    if (!design_->requiredIer && !design_->wireDiameter && requirementHolds()) {
       design_->requiredIer = requirement_->ier;
     }
   }
@@ -272,7 +294,21 @@ void Form1::keep(std::optional<Design> design) {
       actions_[IndexOf(row.action)]->setEnabled(design_.has_value());
     }
   }
+  if (service_ != nullptr) {
+    service_->showDesign(design_);
+  }
   showState();
+}
+
+void Form1::showService() {
+  if (service_ == nullptr) {
+    service_ = new ServiceWindow(symbols_, this);
+    service_->showDesign(design_);
+    service_->placeBeside(*this);
+  }
+  service_->show();
+  service_->raise();
+  service_->activateWindow();
 }
 
 std::array<QString, kEntryCount> Form1::entryTexts() const {
@@ -303,6 +339,11 @@ void Form1::showState() {
   // then holds an assumed emission, and the title says what it stands for.
   if (requirementHolds()) {
     title += QString::fromUtf8(kTitleSeparator) + requirementText(requirement_->ier);
+  }
+  // The wire the design shown is made on, until a design by the book's method replaces it.
+  if (design_ && design_->wireDiameter) {
+    title += QString::fromUtf8(kTitleSeparator) +
+             QString::fromStdString(WireTitle(*design_->wireDiameter, symbols_));
   }
   setWindowTitle(title);
 

@@ -27,6 +27,8 @@ class QPushButton;
 
 namespace dravelin {
 
+class ServiceWindow;
+
 class Form1 final : public QWidget {
   Q_OBJECT
 
@@ -56,6 +58,8 @@ class Form1 final : public QWidget {
   void createActions();
   void run(FormAction action);
   void setModel(TemperatureModel model);
+  // Opens the "Katoda w pracy" window, or raises it when it is open.
+  void showService();
   // Keeps a design just shown (nothing: the labels kept the earlier one).
   void keep(std::optional<Design> design);
   void popUpMenu(const QPoint& globalPosition);
@@ -73,6 +77,7 @@ class Form1 final : public QWidget {
   std::array<QLabel*, kResultCount> results_{};          // by ResultLabel
   std::array<QAction*, kFormActions.size()> actions_{};  // by FormAction
   QPointer<QMenu> menu_;
+  QPointer<ServiceWindow> service_;  // the window's own, closed and opened again as it is
   TemperatureModel model_ = TemperatureModel::Levels;
   // The design whose results the labels show: what is copied, saved and printed, whatever the
   // fields hold since.

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet module: the design sheet's pages, each an SVG, drawn as vectors on A4 portrait pages,
-// into a PDF document in memory or on a printer. Loaded by window/sheet_output.cpp when it is first
-// needed.
+// into a PDF document in memory or on a printer, and the chart of the "Katoda w pracy" window as
+// a picture. Loaded by window/sheet_output.cpp when it is first needed.
 
 #include "window/sheet_module.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QByteArrayList>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -236,3 +237,37 @@ extern "C" Q_DECL_EXPORT void dravelin_print_sheet(const QByteArrayList* pages, 
 // The loader finds the entries by these names and calls them through these types.
 static_assert(std::is_same_v<decltype(&dravelin_sheet_pdf), dravelin::SheetPdfEntry>);
 static_assert(std::is_same_v<decltype(&dravelin_print_sheet), dravelin::PrintSheetEntry>);
+
+// The chart of the "Katoda w pracy" window: drawn as a picture on the screen, texts and all, by
+// Qt SVG in the window's font.
+namespace dravelin {
+namespace {
+
+QImage SvgImage(const QByteArray& svg, int width, double dpr) {
+  QSvgRenderer chart(svg);
+  const QSizeF box = chart.viewBoxF().size();
+  if (!chart.isValid() || width <= 0 || box.isEmpty()) {
+    return {};
+  }
+  const QSizeF logical(width, width * box.height() / box.width());
+  const QSize pixels = (logical * dpr).toSize();
+  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  chart.render(&painter, QRectF(QPointF(), QSizeF(pixels)));
+  painter.end();
+  image.setDevicePixelRatio(dpr);
+  return image;
+}
+
+}  // namespace
+}  // namespace dravelin
+
+extern "C" Q_DECL_EXPORT void dravelin_svg_image(const QByteArray* svg, int width, double dpr,
+                                                 QImage* image) {
+  *image = dravelin::SvgImage(*svg, width, dpr);
+}
+
+static_assert(std::is_same_v<decltype(&dravelin_svg_image), dravelin::SvgImageEntry>);

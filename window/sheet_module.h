@@ -2,13 +2,15 @@
 #pragma once
 
 // What the sheet module offers its loader (window/sheet_output.cpp). The module holds the PDF
-// and the printing of the sheet, the only parts of the program that need Qt SVG and Qt Print
-// Support; those libraries are loaded with it on the first save or print instead of at every
-// start. Both sides are built from this one tree with one
-// compiler and one Qt, so the entry points take Qt's types as they are.
+// and the printing of the sheet, and the drawing of the chart the "Katoda w pracy" window
+// shows: the only parts of the program that need Qt SVG and Qt Print Support; those libraries
+// are loaded with it on the first save, print or chart instead of at every start. Both sides are
+// built from this one tree with one compiler and one Qt, so the entry points take Qt's types as
+// they are.
 
 #include <QtCore/qcontainerfwd.h>
 
+class QImage;
 class QString;
 class QWidget;
 
@@ -24,5 +26,10 @@ inline constexpr char kSheetPdfEntry[] = "dravelin_sheet_pdf";
 // Shows the print dialog over `parent` and prints the sheet's `pages` when the user accepts it.
 using PrintSheetEntry = void (*)(const QByteArrayList* pages, QWidget* parent);
 inline constexpr char kPrintSheetEntry[] = "dravelin_print_sheet";
+
+// Draws `svg` as an image `width` pixels wide (in the window's pixels, `dpr` device pixels each),
+// its proportions kept, on white; a null image when the SVG cannot be read.
+using SvgImageEntry = void (*)(const QByteArray* svg, int width, double dpr, QImage* image);
+inline constexpr char kSvgImageEntry[] = "dravelin_svg_image";
 
 }  // namespace dravelin

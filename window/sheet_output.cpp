@@ -84,4 +84,17 @@ QString PrintSheet(const QByteArrayList& pages, QWidget* parent) {
   return {};
 }
 
+std::variant<QImage, QString> SvgImage(const QByteArray& svg, int width, double dpr) {
+  const auto entry = ModuleEntry<SvgImageEntry>(kSvgImageEntry);
+  if (const auto* reason = std::get_if<QString>(&entry)) {
+    return *reason;
+  }
+  QImage image;
+  std::get<SvgImageEntry>(entry)(&svg, width, dpr, &image);
+  if (image.isNull()) {
+    return QStringLiteral("invalid SVG");
+  }
+  return image;
+}
+
 }  // namespace dravelin

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QByteArrayList>
+#include <QImage>
 #include <QString>
 
 #include <variant>
@@ -32,5 +33,9 @@ QString SaveDocument(const QByteArray& document, const QString& path);
 // Shows the print dialog over `parent` and prints the pages when the user accepts it. Gives an
 // empty text, or the loader's reason when the module cannot be loaded.
 QString PrintSheet(const QByteArrayList& pages, QWidget* parent);
+
+// `svg` drawn as an image `width` window pixels wide, its proportions kept, at the device pixel
+// ratio `dpr`, by the same module; or the loader's reason, or the module's, why there is none.
+std::variant<QImage, QString> SvgImage(const QByteArray& svg, int width, double dpr);
 
 }  // namespace dravelin

@@ -1,0 +1,356 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Drut o średnicy…" and "Katoda w pracy…" in Form1, driven with keys and clicks in the Polish
+// locale: the design on a stock wire in the labels and the title, and the window of the filament
+// in service that follows the design shown.
+
+#include "calculation/operating.h"
+#include "core/number_text.h"
+#include "core/qt_locale.h"
+#include "core/service.h"
+#include "form1_fixture.h"
+#include "window/form_actions.h"
+#include "window/service_window.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <cmath>
+#include <deque>
+
+namespace dravelin::test_support {
+namespace {
+
+// What a modal dialog showed while an action ran.
+struct Seen {
+  QString kind;  // "wire" or "box"
+  QString title;
+  QString text;  // the box's message, or what the diameter field held at first
+};
+
+class Form1ServiceTest : public Form1Test {
+ protected:
+  void SetUp() override {
+    form = std::make_unique<Form1>(QLocale(QStringLiteral("pl_PL")));
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+
+  void activate() const {
+    form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+
+  void shortcut(FormAction which) const {
+    activate();
+    const QKeyCombination keys = QKeySequence(QString::fromUtf8(ActionRow(which).shortcut))[0];
+    press(keys.key(), keys.keyboardModifiers());
+  }
+
+  void compute(const char* ie, const char* t, const char* u) const {
+    for (const auto& [field, text] : {std::pair{"TIe", ie}, {"TT", t}, {"TU", u}}) {
+      control<QLineEdit>(field).clear();
+      type(field, text);
+    }
+    QTest::mouseClick(&control("Command1"), Qt::LeftButton);
+  }
+
+  // Runs "Drut o średnicy…" by its shortcut, typing the answers into the diameter dialog one
+  // after another (nothing: Cancel) and pressing OK on every message box.
+  std::vector<Seen> wire(std::deque<std::optional<QString>> answers) const {
+    std::vector<Seen> seen;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr || !modal->isVisible()) {
+        return;
+      }
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        seen.push_back({QStringLiteral("box"), box->windowTitle(), box->text()});
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+      } else if (auto* dialog = qobject_cast<QInputDialog*>(modal)) {
+        auto* field = dialog->findChild<QLineEdit*>();
+        seen.push_back({QStringLiteral("wire"), dialog->windowTitle(), field->text()});
+        if (answers.empty() || !answers.front()) {
+          QTest::keyClick(field, Qt::Key_Escape);
+        } else {
+          field->selectAll();
+          QTest::keyClicks(field, *answers.front());
+          QTest::keyClick(field, Qt::Key_Return);
+        }
+        if (!answers.empty()) {
+          answers.pop_front();
+        }
+      }
+    });
+    watcher.start(5);
+    shortcut(FormAction::StockWire);
+    watcher.stop();
+    return seen;
+  }
+
+  QString result(const char* name) const { return control<QLabel>(name).text(); }
+
+  ServiceWindow* service() const { return form->findChild<ServiceWindow*>(); }
+
+  QTableWidget& serviceTable() const {
+    auto* table = service()->findChild<QTableWidget*>(QStringLiteral("ServiceTable"));
+    EXPECT_NE(table, nullptr);
+    return *table;
+  }
+
+  const NumberSymbols symbols = SymbolsOf(QLocale(QStringLiteral("pl_PL")));
+};
+
+TEST_F(Form1ServiceTest, WireDesignIsShownAndNamedInTheTitleUntilTheNextOblicz) {
+  compute("100", "1000", "4");
+  const auto byBook = Texts(*form);
+  const auto seen = wire({QStringLiteral("0,2")});
+  ASSERT_EQ(seen.size(), 1u) << "the dialog alone: 0,2 mm lasts the 1000 h";
+  EXPECT_EQ(seen[0].title, Utf8("Drut o średnicy"));
+  EXPECT_EQ(seen[0].text, Utf8("0,26")) << "d = 0,2604388 mm to three figures";
+
+  const WireDesign onWire =
+      DesignOnWire(0.2, CathodeInputs{100, 1000, 4}, TemperatureModel::Levels);
+  EXPECT_EQ(result("Labeld"), Utf8("0,2"));
+  EXPECT_EQ(result("LabelLk"),
+            QString::fromStdString(FormatSingle(static_cast<float>(onWire.filament.Lk), symbols)));
+  EXPECT_EQ(result("LabelI"),
+            QString::fromStdString(FormatSingle(static_cast<float>(onWire.point.I), symbols)));
+  EXPECT_EQ(result("LabelIer"),
+            QString::fromStdString(FormatSingle(static_cast<float>(onWire.point.Ier), symbols)));
+  EXPECT_EQ(form->windowTitle(), Utf8("Obliczanie Dravelin – drut 0,2 mm"));
+  EXPECT_EQ(control<QLineEdit>("TIe").text(), Utf8("100")) << "the entries stay as typed";
+
+  // The other model keeps the wire and the title names both.
+  shortcut(FormAction::AnyTemperature);
+  EXPECT_EQ(form->windowTitle(), Utf8("Obliczanie Dravelin – dowolna temperatura – drut 0,2 mm"));
+  EXPECT_EQ(result("Labeld"), Utf8("0,2"));
+  shortcut(FormAction::AnyTemperature);
+
+  // Oblicz designs by the book's method again.
+  QTest::mouseClick(&control("Command1"), Qt::LeftButton);
+  EXPECT_EQ(form->windowTitle(), Utf8("Obliczanie Dravelin"));
+  EXPECT_EQ(Texts(*form), byBook);
+}
+
+TEST_F(Form1ServiceTest, RefusedDiameterGivesItsMessageAndTheDialogAgain) {
+  struct Case {
+    const char* typed;
+    MessageId message;
+  };
+  compute("100", "1000", "4");
+  const auto byBook = Texts(*form);
+  for (const Case& c : {Case{"abc", MessageId::NotANumber}, Case{"0", MessageId::InvalidValues},
+                        Case{"1e30", MessageId::OutOfRange}}) {
+    SCOPED_TRACE(c.typed);
+    const auto seen = wire({Utf8(c.typed), std::nullopt});
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[1].kind, QStringLiteral("box"));
+    EXPECT_EQ(seen[1].title, MessageTitle(c.message));
+    EXPECT_EQ(seen[1].text, MessageText(c.message));
+    EXPECT_EQ(seen[2].kind, QStringLiteral("wire"));
+    EXPECT_EQ(seen[2].text, Utf8(c.typed)) << "offered again to be put right";
+    EXPECT_EQ(Texts(*form), byBook) << "cancelled: nothing changed";
+    EXPECT_EQ(form->windowTitle(), Utf8("Obliczanie Dravelin"));
+  }
+  // 10 µm falls short of the lifetime: the shortfall box, as Oblicz gives it, then the design.
+  const auto seen = wire({QStringLiteral("0,01")});
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[1].text, MessageText(MessageId::Shortfall));
+  EXPECT_EQ(result("Labeld"), Utf8("0,01"));
+  EXPECT_EQ(form->windowTitle(), Utf8("Obliczanie Dravelin – drut 0,01 mm"));
+}
+
+// The pixels of a picture that are not white.
+int Inked(const QImage& picture) {
+  const QImage image = picture.convertToFormat(QImage::Format_RGB32);
+  int inked = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      inked += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+    }
+  }
+  return inked;
+}
+
+// The temperature cell of a row, as a number.
+double Kelvin(const QTableWidget& table, int row, const NumberSymbols& symbols) {
+  const auto value = ParseNumber(table.item(row, 4)->text().toStdString(), symbols);
+  return value.value_or(std::nan(""));
+}
+
+TEST_F(Form1ServiceTest, ServiceWindowOpensBesideTheFormAndFollowsTheDesignShown) {
+  auto& operating = *form->findChild<QAction*>(QStringLiteral("Operating"));
+  EXPECT_FALSE(operating.isEnabled()) << "nothing to show before Oblicz";
+  compute("100", "1000", "4");
+  shortcut(FormAction::ServiceView);
+  ServiceWindow* window = service();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  EXPECT_FALSE(window->isModal());
+  EXPECT_TRUE(window->isWindow());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(window->windowTitle(), Utf8("Katoda w pracy – d = 0,2604 mm, Lk = 5,091 cm, U = 4 V"));
+
+  QTableWidget& table = serviceTable();
+  ASSERT_EQ(table.rowCount(), 7);
+  for (int row = 0; row < 7; ++row) {
+    EXPECT_EQ(table.item(row, 0)->text().section(u' ', 0, 0),
+              QString::number(kServicePercents[static_cast<std::size_t>(row)]));
+  }
+  EXPECT_EQ(table.item(3, 1)->text(), Utf8("4")) << "100 % is the design's own voltage";
+  EXPECT_DOUBLE_EQ(Kelvin(table, 3, symbols), 2500.0);
+  EXPECT_EQ(table.horizontalHeaderItem(0)->text(), Utf8("U/Un\n[%]"));
+  auto* chart = window->findChild<QLabel*>(QStringLiteral("ServiceChart"));
+  ASSERT_NE(chart, nullptr);
+  const QImage first = chart->pixmap().toImage();
+  EXPECT_GT(Inked(first), first.width() * 4) << "an empty chart";
+
+  // The form stays in use beside it: a new Oblicz, typed into the form, shows in the window.
+  activate();
+  compute("100", "50", "4");  // 2700 K: 105 % and more are beyond the book's table
+  EXPECT_TRUE(window->windowTitle().startsWith(Utf8("Katoda w pracy – d = 0,1069 mm, Lk = ")))
+      << window->windowTitle().toStdString();
+  EXPECT_DOUBLE_EQ(Kelvin(table, 3, symbols), 2700.0);
+  EXPECT_NE(chart->pixmap().toImage(), first) << "the chart follows too";
+
+  // A second Ctrl+K raises the same window; closed and opened again, it is still that one.
+  shortcut(FormAction::ServiceView);
+  window->close();
+  shortcut(FormAction::ServiceView);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << "raised over the form";
+  EXPECT_EQ(form->findChildren<ServiceWindow*>().size(), 1);
+
+  // A wire design follows too, by name.
+  EXPECT_EQ(wire({QStringLiteral("0,2")}).size(), 1u);
+  EXPECT_TRUE(window->windowTitle().startsWith(Utf8("Katoda w pracy – drut 0,2 mm, Lk = ")))
+      << window->windowTitle().toStdString();
+}
+
+// Points beyond 2400–2700 K are marked in the row and explained under the table; a point the
+// model refuses shows why. 100 mA, 50 h, 4 V runs at 2700 K: by the current, 115 % would pass
+// 2900 K.
+TEST_F(Form1ServiceTest, ServiceTableMarksPointsBeyondTheBooksTableAndRefusedOnes) {
+  compute("100", "50", "4");
+  shortcut(FormAction::ServiceView);
+  ASSERT_NE(service(), nullptr);
+  QTableWidget& table = serviceTable();
+  auto* note = service()->findChild<QLabel*>(QStringLiteral("BeyondTableNote"));
+  ASSERT_NE(note, nullptr);
+  auto* tabs = service()->findChild<QTabBar*>(QStringLiteral("ServiceQuantity"));
+  ASSERT_NE(tabs, nullptr);
+
+  for (const int tab : {0, 1}) {
+    SCOPED_TRACE(tab == 0 ? "by voltage" : "by current");
+    tabs->setCurrentIndex(tab);
+    int beyond = 0;
+    for (int row = 0; row < table.rowCount(); ++row) {
+      SCOPED_TRACE(row);
+      const double kelvin = Kelvin(table, row, symbols);
+      if (std::isnan(kelvin)) {
+        EXPECT_EQ(tab, 1);
+        EXPECT_EQ(row, 6);
+        EXPECT_EQ(table.item(row, 1)->text(), MessageText(MessageId::ServiceTooHot));
+        EXPECT_EQ(table.columnSpan(row, 1), 7);
+        continue;
+      }
+      const bool outside = kelvin < 2400 || kelvin > 2700;
+      beyond += outside ? 1 : 0;
+      EXPECT_EQ(table.item(row, 0)->text().endsWith(u'*'), outside);
+      EXPECT_EQ(table.item(row, 4)->font().italic(), outside);
+    }
+    EXPECT_GT(beyond, 0);
+    EXPECT_TRUE(note->isVisibleTo(service()));
+    EXPECT_TRUE(note->text().contains(QString::fromUtf8(kBeyondTableNote)));
+  }
+  EXPECT_EQ(table.horizontalHeaderItem(0)->text(), Utf8("I/In\n[%]"));
+
+  // At any temperature 100 mA, 1000 h, 4 V runs at 2565 K, and by the voltage all seven points
+  // lie within the book's table: nothing is marked, and there is no note.
+  tabs->setCurrentIndex(0);
+  shortcut(FormAction::AnyTemperature);
+  activate();
+  compute("100", "1000", "4");
+  EXPECT_EQ(Kelvin(table, 3, symbols), 2565.0);
+  EXPECT_EQ(result("LabelTemp"), Utf8("2565"));
+  for (int row = 0; row < table.rowCount(); ++row) {
+    const double kelvin = Kelvin(table, row, symbols);
+    EXPECT_TRUE(kelvin >= 2400 && kelvin <= 2700) << row << ": " << kelvin;
+    EXPECT_FALSE(table.item(row, 0)->text().endsWith(u'*'));
+  }
+  EXPECT_FALSE(note->isVisibleTo(service()));
+}
+
+TEST_F(Form1ServiceTest, ServiceWindowShowsTheFilamentsFiguresAndTheInrushNote) {
+  compute("100", "1000", "4");
+  shortcut(FormAction::ServiceView);
+  ASSERT_NE(service(), nullptr);
+  auto* figures = service()->findChild<QWidget*>(QStringLiteral("ServiceFigures"));
+  ASSERT_NE(figures, nullptr);
+  QStringList texts;
+  for (const QLabel* label : figures->findChildren<QLabel*>()) {
+    texts << label->text();
+  }
+  const ServiceTable table = ServiceTableOf(std::get<Design>(Evaluate(CathodeInputs{100, 1000, 4})),
+                                            HeatingQuantity::Voltage);
+  for (const ServiceFigure& figure : ServiceFigures(table, symbols)) {
+    EXPECT_TRUE(texts.contains(
+        QString::fromUtf8(figure.caption.data(), static_cast<qsizetype>(figure.caption.size()))));
+    EXPECT_TRUE(texts.contains(QString::fromStdString(figure.value))) << figure.value;
+  }
+  auto* inrush = service()->findChild<QLabel*>(QStringLiteral("InrushNote"));
+  ASSERT_NE(inrush, nullptr);
+  EXPECT_TRUE(inrush->text().contains(QString::fromUtf8(kInrushNote)));
+}
+
+TEST_F(Form1ServiceTest, ContextMenuOffersBothActions) {
+  compute("100", "1000", "4");
+  QTest::mouseClick(&control("LabelTemp"), Qt::RightButton);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                          control("LabelTemp").mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(&control("LabelTemp"), &event);
+  QMenu* menu = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return menu != nullptr && menu->isVisible();
+  }));
+  QStringList captions;
+  for (const QAction* a : menu->actions()) {
+    if (a->isEnabled()) {
+      captions << a->text();
+    }
+  }
+  menu->close();
+  EXPECT_TRUE(captions.contains(Utf8("Katoda w pracy…")));
+  EXPECT_TRUE(captions.contains(Utf8("Drut o średnicy…")));
+}
+
+// With no design (the results cleared), the window says how to get one and shows nothing else;
+// the next design fills it again.
+TEST(ServiceWindow, WithoutADesignGivesTheHintAlone) {
+  const NumberSymbols symbols = SymbolsOf(QLocale::c());
+  ServiceWindow window(symbols, nullptr);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  auto* hint = window.findChild<QLabel*>(QStringLiteral("ServiceHint"));
+  auto* table = window.findChild<QTableWidget*>(QStringLiteral("ServiceTable"));
+  ASSERT_NE(hint, nullptr);
+  ASSERT_NE(table, nullptr);
+  window.showDesign(std::get<Design>(Evaluate(CathodeInputs{100, 1000, 4})));
+  EXPECT_FALSE(hint->isVisible());
+  EXPECT_TRUE(table->isVisible());
+  window.showDesign(std::nullopt);
+  EXPECT_TRUE(hint->isVisible());
+  EXPECT_EQ(hint->text(), QString::fromUtf8(kServiceNoDesignHint));
+  EXPECT_FALSE(table->isVisible());
+  EXPECT_EQ(window.windowTitle(), Utf8("Katoda w pracy"));
+}
+
+}  // namespace
+}  // namespace dravelin::test_support

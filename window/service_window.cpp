@@ -1,0 +1,277 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/service_window.h"
+
+#include "core/design_sheet.h"
+#include "core/qt_locale.h"
+#include "core/results_text.h"
+#include "core/service.h"
+#include "window/controls.h"
+#include "window/sheet_output.h"
+
+#include <QFont>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+#include <QScreen>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace dravelin {
+
+namespace {
+
+QString Text(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// What the title says of the design: its wire, or its diameter, its length and its voltage.
+QString Summary(const Design& design, const NumberSymbols& symbols) {
+  constexpr int kDigits = 4;
+  std::string summary;
+  if (design.wireDiameter) {
+    summary = WireTitle(*design.wireDiameter, symbols);
+  } else {
+    summary = "d = ";
+    summary += FormatSignificant(design.results.d, kDigits, symbols);
+    summary += " mm";
+  }
+  summary += ", Lk = ";
+  summary += FormatSignificant(design.results.Lk, kDigits, symbols);
+  summary += " cm, U = ";
+  summary += EntryFigure(design, EntryField::U, symbols);
+  summary += " V";
+  return QString::fromStdString(summary);
+}
+
+// The marker of a row beyond the book's table, after its ratio and before the note under the
+// table.
+constexpr char16_t kBeyondMark = u'*';
+
+}  // namespace
+
+ServiceWindow::ServiceWindow(const NumberSymbols& symbols, QWidget* parent)
+    : QWidget(parent, Qt::Window), symbols_(symbols) {
+  setObjectName(QStringLiteral("ServiceWindow"));
+  setWindowTitle(Text(kServiceTitle));
+  if (parent != nullptr) {
+    setFont(parent->font());
+    setWindowIcon(parent->windowIcon());
+  }
+  auto* layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);  // the window is as big as what it shows
+
+  hint_ = new QLabel(Text(kServiceNoDesignHint), this);
+  hint_->setObjectName(QStringLiteral("ServiceHint"));
+  hint_->setWordWrap(true);
+  hint_->setFixedWidth(kServiceWindowChartWidth);
+  layout->addWidget(hint_);
+
+  // One column, narrow enough to leave the form's fields and results in sight beside it on a
+  // screen 1024 pixels wide: the chart, the table, the filament's own figures.
+  content_ = new QWidget(this);
+  auto* inner = new QVBoxLayout(content_);
+  inner->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(content_);
+
+  chart_ = new QLabel(content_);
+  chart_->setObjectName(QStringLiteral("ServiceChart"));
+  chart_->setAlignment(Qt::AlignCenter);
+  chart_->setWordWrap(true);
+  chart_->setMinimumWidth(kServiceWindowChartWidth);
+  inner->addWidget(chart_);
+
+  quantities_ = new QTabBar(content_);
+  quantities_->setObjectName(QStringLiteral("ServiceQuantity"));
+  quantities_->addTab(Text(kByVoltageTab));
+  quantities_->addTab(Text(kByCurrentTab));
+  quantities_->setDrawBase(false);
+  inner->addWidget(quantities_);
+  connect(quantities_, &QTabBar::currentChanged, this, [this](int tab) {
+    quantity_ = tab == 0 ? HeatingQuantity::Voltage : HeatingQuantity::Current;
+    showTable();
+  });
+
+  table_ = new QTableWidget(static_cast<int>(kServicePercents.size()),
+                            static_cast<int>(kServiceColumnCount), content_);
+  table_->setObjectName(QStringLiteral("ServiceTable"));
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->verticalHeader()->hide();
+  table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  inner->addWidget(table_);
+
+  beyondNote_ = new QLabel(QString(kBeyondMark) + u' ' + Text(kBeyondTableNote), content_);
+  beyondNote_->setObjectName(QStringLiteral("BeyondTableNote"));
+  beyondNote_->setWordWrap(true);
+  inner->addWidget(beyondNote_);
+
+  auto* figures = new QWidget(content_);
+  figures->setObjectName(QStringLiteral("ServiceFigures"));
+  figures_ = new QGridLayout(figures);
+  figures_->setContentsMargins(0, 6, 0, 0);
+  figures_->setHorizontalSpacing(6);
+  figures_->setVerticalSpacing(3);
+  inner->addWidget(figures);
+
+  auto* inrush = new QLabel(Text(kInrushNote), content_);
+  inrush->setObjectName(QStringLiteral("InrushNote"));
+  inrush->setWordWrap(true);
+  inner->addWidget(inrush);
+
+  showDesign(std::nullopt);
+}
+
+void ServiceWindow::showDesign(const std::optional<Design>& design) {
+  design_ = design;
+  hint_->setVisible(!design_);
+  content_->setVisible(design_.has_value());
+  QString title = Text(kServiceTitle);
+  if (design_) {
+    title += Text(kTitleSeparator) + Summary(*design_, symbols_);
+  }
+  setWindowTitle(title);
+  if (!design_) {
+    return;
+  }
+  showTable();
+  showFigures();
+  chartDrawn_ = false;
+  if (isVisible()) {
+    drawChart();
+  }
+}
+
+void ServiceWindow::showTable() {
+  if (!design_) {
+    return;
+  }
+  const ServiceTable table = ServiceTableOf(*design_, quantity_);
+  QStringList captions;
+  for (const ServiceColumnCaption& column : ServiceColumnCaptions(quantity_)) {
+    captions << Text(column.caption) + u'\n' + Text(column.unit);
+  }
+  table_->setHorizontalHeaderLabels(captions);
+  table_->clearSpans();
+  bool anyBeyond = false;
+  for (int r = 0; r < table_->rowCount(); ++r) {
+    const ServiceRow& row = table.rows[static_cast<std::size_t>(r)];
+    const bool refused = row.point.refusal != ServiceRefusal::None;
+    const bool beyond = !refused && row.point.beyondTable;
+    const bool nominal = kServicePercents[static_cast<std::size_t>(r)] == 100;
+    anyBeyond = anyBeyond || beyond;
+    const auto cells = ServiceRowCells(row, symbols_);
+    for (int c = 0; c < table_->columnCount(); ++c) {
+      QString text = QString::fromStdString(cells[static_cast<std::size_t>(c)]);
+      if (c == 0 && beyond) {
+        text += u' ';
+        text += kBeyondMark;
+      }
+      if (refused && c == 1) {
+        text = MessageText(MessageForRefusal(row.point.refusal));
+      } else if (refused && c > 1) {
+        text.clear();
+      }
+      auto* item = new QTableWidgetItem(text);
+      item->setTextAlignment(Qt::AlignVCenter |
+                             (refused && c == 1 ? Qt::AlignLeft : Qt::AlignRight));
+      QFont font = table_->font();
+      font.setItalic(beyond);
+      font.setBold(nominal);  // the design's own point
+      item->setFont(font);
+      if (beyond || refused) {
+        item->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
+      }
+      table_->setItem(r, c, item);
+    }
+    if (refused) {
+      table_->setSpan(r, 1, 1, table_->columnCount() - 1);
+    }
+  }
+  beyondNote_->setVisible(anyBeyond);
+  table_->resizeColumnsToContents();
+  table_->resizeRowsToContents();
+  // Every row and column in sight, no scrolling.
+  int width = 2 * table_->frameWidth();
+  for (int c = 0; c < table_->columnCount(); ++c) {
+    width += table_->columnWidth(c);
+  }
+  // The header's own height is known only once it is shown; its size hint before.
+  int height = 2 * table_->frameWidth() + table_->horizontalHeader()->sizeHint().height();
+  for (int r = 0; r < table_->rowCount(); ++r) {
+    height += table_->rowHeight(r);
+  }
+  table_->setFixedSize(std::max(width, kServiceWindowChartWidth), height);
+  if (width < kServiceWindowChartWidth) {
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  } else {
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  }
+}
+
+void ServiceWindow::showFigures() {
+  while (QLayoutItem* item = figures_->takeAt(0)) {
+    delete item->widget();
+    delete item;
+  }
+  QWidget* holder = figures_->parentWidget();
+  const ServiceTable table = ServiceTableOf(*design_, HeatingQuantity::Voltage);
+  // Two columns of caption, figure and unit, filled downwards, a gap between them.
+  constexpr int kRows = static_cast<int>(kServiceFigureCount + 1) / 2;
+  int i = 0;
+  for (const ServiceFigure& figure : ServiceFigures(table, symbols_)) {
+    const int row = i % kRows;
+    const int column = i / kRows * 4;
+    auto* value = new QLabel(QString::fromStdString(figure.value), holder);
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    figures_->addWidget(new QLabel(Text(figure.caption), holder), row, column);
+    figures_->addWidget(value, row, column + 1);
+    figures_->addWidget(new QLabel(Text(figure.unit), holder), row, column + 2);
+    ++i;
+  }
+  figures_->setColumnMinimumWidth(3, 12);
+  figures_->setColumnStretch(3, 1);
+}
+
+void ServiceWindow::drawChart() {
+  chartDrawn_ = true;
+  const auto image = SvgImage(QByteArray::fromStdString(ServiceChartSvg(*design_, symbols_)),
+                              kServiceWindowChartWidth, devicePixelRatioF());
+  if (const auto* reason = std::get_if<QString>(&image)) {
+    chart_->setPixmap({});
+    chart_->setText(*reason);  // the loader's words: the chart's module is missing or broken
+    return;
+  }
+  chart_->setPixmap(QPixmap::fromImage(std::get<QImage>(image)));
+}
+
+void ServiceWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (design_ && !chartDrawn_) {
+    drawChart();
+  }
+}
+
+void ServiceWindow::placeBeside(const QWidget& window) {
+  adjustSize();
+  const QScreen* screen = window.screen();
+  if (screen == nullptr) {
+    return;
+  }
+  // To the right of the form, moved left and up as far as it must to stay on the screen, so that
+  // it covers as little of the form as the screen allows.
+  const QRect room = screen->availableGeometry();
+  const QRect form = window.frameGeometry();
+  const QSize size = frameGeometry().size();
+  const int x = std::max(room.left(), std::min(form.right() + 1, room.right() + 1 - size.width()));
+  const int y = std::max(room.top(), std::min(form.top(), room.bottom() + 1 - size.height()));
+  move(x, y);
+}
+
+}  // namespace dravelin

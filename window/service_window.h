@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// "Katoda w pracy": a window beside Form1, not modal, that shows the filament of the design Form1
+// shows as built and in service: the chart of life and emission against the heating voltage
+// (drawn by the sheet module, loaded when the window first opens), the seven points at 85 to
+// 115 % of the heating voltage or of the heating current, and the filament's own figures. It
+// follows every design Form1 shows; with none, it says how to get one.
+
+#include "calculation/operating.h"
+#include "core/evaluation.h"
+#include "core/number_text.h"
+
+#include <QWidget>
+#include <optional>
+#include <string_view>
+
+class QGridLayout;
+class QLabel;
+class QTabBar;
+class QTableWidget;
+
+namespace dravelin {
+
+// What the window says while there is no design to show.
+inline constexpr std::string_view kServiceNoDesignHint =
+    "Brak obliczonej katody: wpisz dane w oknie obliczeń i naciśnij Oblicz.";
+// The two ways the filament is run, as the tabs over the table name them.
+inline constexpr std::string_view kByVoltageTab = "Napięcie żarzenia";
+inline constexpr std::string_view kByCurrentTab = "Prąd żarzenia";
+// The chart's width in the window's pixels.
+inline constexpr int kServiceWindowChartWidth = 540;
+
+class ServiceWindow final : public QWidget {
+  Q_OBJECT
+
+ public:
+  // A window of its own over `parent`, which holds it.
+  ServiceWindow(const NumberSymbols& symbols, QWidget* parent);
+
+  // The design to show, or nothing when the results were cleared.
+  void showDesign(const std::optional<Design>& design);
+
+  // At first to the right of `window` when the screen has room there.
+  void placeBeside(const QWidget& window);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void showTable();
+  void showFigures();
+  void drawChart();
+
+  NumberSymbols symbols_;
+  std::optional<Design> design_;
+  HeatingQuantity quantity_ = HeatingQuantity::Voltage;
+  bool chartDrawn_ = false;  // the chart is drawn while the window is shown, and once only
+
+  QLabel* hint_ = nullptr;
+  QWidget* content_ = nullptr;
+  QLabel* chart_ = nullptr;
+  QTabBar* quantities_ = nullptr;
+  QTableWidget* table_ = nullptr;
+  QLabel* beyondNote_ = nullptr;
+  QGridLayout* figures_ = nullptr;
+};
+
+}  // namespace dravelin
