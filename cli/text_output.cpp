@@ -220,7 +220,6 @@ class TextWriter final : public RowWriter {
   }
 
   static constexpr const char* kKept = "przyjęty";
-  static constexpr std::string_view kBeyondTableMark = "*";
 
   bool batch_;
   std::FILE* out_;

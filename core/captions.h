@@ -58,6 +58,9 @@ inline constexpr FigureCaption kEmissionPerWattRow{"emisja na wat Ier/P:", "[mA/
 inline constexpr FigureCaption kRequiredEmissionRow{"żądana emisja rzeczywista:", "[mA]"};
 inline constexpr FigureCaption kRequiredEmissionDeviationRow{"odchyłka od żądanej emisji:", "[%]"};
 
+// The button that closes a dialog without doing what it asks, where the front end draws its own.
+inline constexpr std::string_view kCancelCaption = "Anuluj";
+
 // The caption of the temperature model's description (ModelDescription).
 inline constexpr std::string_view kModelCaption = "model:";
 

@@ -75,6 +75,16 @@ std::variant<Design, MessageId> EvaluateOnWire(const CathodeInputs& inputs, doub
   return Design{inputs, results, model, {}, std::nullopt, dw};
 }
 
+std::variant<Design, MessageId> Redesign(const Design& design, TemperatureModel model) {
+  auto evaluation = design.wireDiameter ? EvaluateOnWire(design.inputs, *design.wireDiameter, model)
+                                        : Evaluate(design.inputs, model);
+  if (auto* redesigned = std::get_if<Design>(&evaluation)) {
+    redesigned->entryTexts = design.entryTexts;
+    redesigned->requiredIer = design.requiredIer;
+  }
+  return evaluation;
+}
+
 std::string SuggestedWireDiameter(const CathodeResults& results, const NumberSymbols& symbols) {
   constexpr int kStockDigits = 3;
   return FormatSignificant(static_cast<double>(results.d), kStockDigits, symbols);

@@ -44,6 +44,11 @@ std::variant<double, MessageId> ReadWireDiameter(std::string_view text,
 std::variant<Design, MessageId> EvaluateOnWire(const CathodeInputs& inputs, double dw,
                                                TemperatureModel model);
 
+// `design` made again under `model`, as a front end does when its model changes: on its stock
+// wire when it has one, by the book's method otherwise; the entry texts and the requirement it
+// carries kept.
+std::variant<Design, MessageId> Redesign(const Design& design, TemperatureModel model);
+
 // The diameter a wire dialog offers first: the design's d to three significant figures.
 std::string SuggestedWireDiameter(const CathodeResults& results, const NumberSymbols& symbols);
 
@@ -89,6 +94,7 @@ std::array<ServiceFigure, kServiceFigureCount> ServiceFigures(const ServiceTable
 
 // What front ends say of the rows drawn differently and of the switch-on current.
 inline constexpr std::string_view kServiceTitle = "Katoda w pracy";
+inline constexpr std::string_view kBeyondTableMark = "*";  // after a row beyond the table
 inline constexpr std::string_view kBeyondTableNote =
     "poza tablicą 2400–2700 K: stałe przedłużone z najbliższego przedziału";
 inline constexpr std::string_view kInrushNote =

@@ -369,7 +369,7 @@ double VoltageTable(SvgWriter& svg, const ServiceTable& table, const NumberSymbo
     }
     if (row.point.beyondTable) {
       anyBeyond = true;
-      svg.Text(kTableColumns[0] + 0.6, y, "*",
+      svg.Text(kTableColumns[0] + 0.6, y, kBeyondTableMark,
                Attribute("id", "service-beyond-" + percent) + " class=\"service-beyond-mark\"");
     }
     for (std::size_t i = 1; i < cells.size(); ++i) {

@@ -153,19 +153,14 @@ EMSCRIPTEN_KEEPALIVE int dravelin_reevaluate() {
   }
   const dravelin::Design earlier = *latestDesign;
   // A design on a stock wire stays on that wire.
-  const auto evaluation =
-      earlier.wireDiameter ? dravelin::EvaluateOnWire(earlier.inputs, *earlier.wireDiameter, model)
-                           : dravelin::Evaluate(earlier.inputs, model);
+  const auto evaluation = dravelin::Redesign(earlier, model);
   if (const auto* refusal = std::get_if<dravelin::MessageId>(&evaluation)) {
     outcome = Outcome{};
     outcome.refusal = static_cast<int>(*refusal);
     latestDesign.reset();
     return outcome.refusal;
   }
-  dravelin::Design redesigned = std::get<dravelin::Design>(evaluation);
-  redesigned.entryTexts = earlier.entryTexts;
-  redesigned.requiredIer = earlier.requiredIer;
-  Show(std::move(redesigned), latestSymbols);
+  Show(std::get<dravelin::Design>(evaluation), latestSymbols);
   return -1;
 }
 

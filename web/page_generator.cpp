@@ -171,11 +171,6 @@ bool OnThePage(FormAction action) {
 }
 constexpr std::string_view kShowSheetName = "ShowSheet";
 constexpr std::string_view kShowSheetCaption = "Pokaż kartę katody";
-// The wire's dialog: OK and this, as the desktop's input dialog offers them.
-constexpr std::string_view kCancelCaption = "Anuluj";
-// What marks a row of the filament in service that lies beyond the book's table, before the
-// note that says so.
-constexpr std::string_view kBeyondMark = "*";
 
 // A dialog's title: the action's caption without the "…" that announces the dialog.
 std::string_view DialogTitle(FormAction action) {
@@ -280,7 +275,7 @@ std::string GlyphText() {
   text += std::string(kShowSheetCaption) + "\n";
   // The wire's dialog and the filament in service: the captions of both tables and their notes.
   text.append(kWireDiameterPrompt).append("\n").append(kCancelCaption).append("\n");
-  text.append(kServiceTitle).append("\n").append(kBeyondMark).append(kBeyondTableNote);
+  text.append(kServiceTitle).append("\n").append(kBeyondTableMark).append(kBeyondTableNote);
   text.append("\n").append(kInrushNote).append("\n");
   for (const std::string_view caption : kHeatingQuantityCaptions) {
     text.append(caption).append("\n");
@@ -439,7 +434,7 @@ std::string PageTextsJson() {
       .append(",\"serviceTitle\":")
       .append(JsonString(kServiceTitle))
       .append(",\"beyondMark\":")
-      .append(JsonString(kBeyondMark))
+      .append(JsonString(kBeyondTableMark))
       .append("}");
 }
 
@@ -499,7 +494,8 @@ int main(int argc, char** argv) {
         {"@SERVICE_TITLE@", Escaped(kServiceTitle)},
         {"@BY_VOLTAGE@", Escaped(kHeatingQuantityCaptions[0])},
         {"@BY_CURRENT@", Escaped(kHeatingQuantityCaptions[1])},
-        {"@BEYOND_NOTE@", Escaped(std::string(kBeyondMark).append(" ").append(kBeyondTableNote))},
+        {"@BEYOND_NOTE@",
+         Escaped(std::string(kBeyondTableMark).append(" ").append(kBeyondTableNote))},
         {"@INRUSH_NOTE@", Escaped(kInrushNote)}}) {
     for (std::size_t found; (found = html.find(mark)) != std::string::npos;) {
       html.replace(found, mark.size(), value);

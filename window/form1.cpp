@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/form1.h"
 
+#include "core/captions.h"
 #include "core/qt_locale.h"
 #include "core/service.h"
 
@@ -97,7 +98,7 @@ class Form1::View final : public WireView {
     dialog.setLabelText(QString::fromUtf8(kWireDiameterPrompt));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(text);
-    dialog.setCancelButtonText(QString::fromUtf8(kWireDialogCancel));
+    dialog.setCancelButtonText(QString::fromUtf8(kCancelCaption));
     if (dialog.exec() != QDialog::Accepted) {
       return std::nullopt;
     }

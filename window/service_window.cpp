@@ -51,7 +51,6 @@ QString Summary(const Design& design, const NumberSymbols& symbols) {
 
 // The marker of a row beyond the book's table, after its ratio and before the note under the
 // table.
-constexpr char16_t kBeyondMark = u'*';
 
 }  // namespace
 
@@ -88,8 +87,9 @@ ServiceWindow::ServiceWindow(const NumberSymbols& symbols, QWidget* parent)
 
   quantities_ = new QTabBar(content_);
   quantities_->setObjectName(QStringLiteral("ServiceQuantity"));
-  quantities_->addTab(Text(kByVoltageTab));
-  quantities_->addTab(Text(kByCurrentTab));
+  for (const std::string_view caption : kHeatingQuantityCaptions) {
+    quantities_->addTab(Text(caption));
+  }
   quantities_->setDrawBase(false);
   inner->addWidget(quantities_);
   connect(quantities_, &QTabBar::currentChanged, this, [this](int tab) {
@@ -107,7 +107,7 @@ ServiceWindow::ServiceWindow(const NumberSymbols& symbols, QWidget* parent)
   table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   inner->addWidget(table_);
 
-  beyondNote_ = new QLabel(QString(kBeyondMark) + u' ' + Text(kBeyondTableNote), content_);
+  beyondNote_ = new QLabel(Text(kBeyondTableMark) + u' ' + Text(kBeyondTableNote), content_);
   beyondNote_->setObjectName(QStringLiteral("BeyondTableNote"));
   beyondNote_->setWordWrap(true);
   inner->addWidget(beyondNote_);
@@ -171,7 +171,7 @@ void ServiceWindow::showTable() {
       QString text = QString::fromStdString(cells[static_cast<std::size_t>(c)]);
       if (c == 0 && beyond) {
         text += u' ';
-        text += kBeyondMark;
+        text += Text(kBeyondTableMark);
       }
       if (refused && c == 1) {
         text = MessageText(MessageForRefusal(row.point.refusal));

@@ -25,9 +25,6 @@ namespace dravelin {
 // What the window says while there is no design to show.
 inline constexpr std::string_view kServiceNoDesignHint =
     "Brak obliczonej katody: wpisz dane w oknie obliczeń i naciśnij Oblicz.";
-// The two ways the filament is run, as the tabs over the table name them.
-inline constexpr std::string_view kByVoltageTab = "Napięcie żarzenia";
-inline constexpr std::string_view kByCurrentTab = "Prąd żarzenia";
 // The chart's width in the window's pixels.
 inline constexpr int kServiceWindowChartWidth = 540;
 

@@ -35,14 +35,4 @@ std::optional<Design> RunStockWireAction(WireView& view, const Design& shown,
   }
 }
 
-std::variant<Design, MessageId> Redesign(const Design& design, TemperatureModel model) {
-  auto evaluation = design.wireDiameter ? EvaluateOnWire(design.inputs, *design.wireDiameter, model)
-                                        : Evaluate(design.inputs, model);
-  if (auto* redesigned = std::get_if<Design>(&evaluation)) {
-    redesigned->entryTexts = design.entryTexts;
-    redesigned->requiredIer = design.requiredIer;
-  }
-  return evaluation;
-}
-
 }  // namespace dravelin

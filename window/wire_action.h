@@ -25,18 +25,13 @@ class WireView : public ComputeView {
   ~WireView() = default;
 };
 
-// The dialog's texts: its title is the action's caption without the "…".
-inline constexpr std::string_view kWireDiameterPrompt = "Średnica drutu [mm]:";
-inline constexpr std::string_view kWireDialogCancel = "Anuluj";
+// The dialog's title is the action's caption without the "…"; its prompt (kWireDiameterPrompt)
+// and its Cancel (kCancelCaption) are core's, as the page's dialog says them.
 
 // The design on the wire now shown, or nothing when the designer cancels (the labels then keep
 // what they showed). `shown` is the design the labels show; the wire design keeps its entries.
 std::optional<Design> RunStockWireAction(WireView& view, const Design& shown,
                                          const NumberSymbols& symbols,
                                          TemperatureModel model = TemperatureModel::Levels);
-
-// `design` made again under `model`: on its stock wire when it has one, by the book's method
-// otherwise; the entries and the requirement it carries kept.
-std::variant<Design, MessageId> Redesign(const Design& design, TemperatureModel model);
 
 }  // namespace dravelin
