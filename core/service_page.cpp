@@ -296,10 +296,10 @@ void ServiceChart(SvgWriter& svg, const Design& design, const NumberSymbols& sym
   };
   key(kCurveColour, "");
   svg.Text(legendX + 9, legendY, "trwałość obliczona", "font-size=\"2.9\"");
-  legendX += 36;
+  legendX += 40;
   key(kEmissionColour, "");
   svg.Text(legendX + 9, legendY, "prąd emisji Ier", "font-size=\"2.9\"");
-  legendX += 32;
+  legendX += 34;
   if (designRuns) {
     svg.Circle(legendX + 3.5, legendY - 1, 1.6,
                std::string("fill=\"none\" stroke-width=\"0.4\" stroke=\"") +
