@@ -341,6 +341,34 @@ std::string FormatSignificant(double value, int digits, const NumberSymbols& sym
   return GeneralForm(value, std::clamp(digits, 1, 17), symbols);
 }
 
+std::string FormatSignificantWithZeros(double value, int digits, const NumberSymbols& symbols) {
+  digits = std::clamp(digits, 1, 17);
+  std::array<char, 64> buffer{};
+  const auto result =
+      WritePlainGeneral(buffer.data(), buffer.data() + buffer.size(), value, digits);
+  std::string plain(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+  if (!std::isfinite(value) || plain.find('e') != std::string::npos) {
+    return InLocale(plain, symbols);
+  }
+  // The significant digits written: from the first that is not a leading zero.
+  int written = 0;
+  bool started = false;
+  for (const char c : plain) {
+    if (IsAsciiDigit(c) && (started || c != '0')) {
+      started = true;
+      ++written;
+    }
+  }
+  if (written < digits) {
+    if (plain.find('.') == std::string::npos) {
+      plain += '.';
+    }
+    // A zero has no significant digit of its own: "0.000" to four, as the other figures.
+    plain.append(static_cast<std::size_t>(digits - std::max(written, value == 0 ? 1 : 0)), '0');
+  }
+  return InLocale(plain, symbols);
+}
+
 std::string FormatSingleExactly(float value, const NumberSymbols& symbols) {
   // Nine significant digits tell every single apart, even read through a double first. Where
   // the whole part fits in them, fewer digits than it has would turn "100" into "1e+02".

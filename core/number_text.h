@@ -67,6 +67,11 @@ std::string FormatSingle(float value, const NumberSymbols& symbols);
 // dropped: for figures that are estimates rather than the book's singles.
 std::string FormatSignificant(double value, int digits, const NumberSymbols& symbols);
 
+// As FormatSignificant, with trailing zeros kept to `digits` significant digits where no
+// exponent is written, so that the figures of a column show one precision: "1.000" beside
+// "1.427", not "1".
+std::string FormatSignificantWithZeros(double value, int digits, const NumberSymbols& symbols);
+
 // The shortest general form (at most 9 significant digits) that ParseNumber reads back in the
 // same locale as exactly this single: for a figure the user is to type in.
 std::string FormatSingleExactly(float value, const NumberSymbols& symbols);

@@ -114,7 +114,7 @@ namespace {
 constexpr int kServiceDigits = 4;
 
 std::string Figure(double value, int digits, const NumberSymbols& symbols) {
-  return std::isfinite(value) ? FormatSignificant(value, digits, symbols)
+  return std::isfinite(value) ? FormatSignificantWithZeros(value, digits, symbols)
                               : std::string(kMissingFigure);
 }
 
@@ -125,7 +125,7 @@ std::string Kelvin(double value, const NumberSymbols& symbols) {
   }
   const double tenths = std::nearbyint(value * 10) / 10;
   const int wholeDigits = tenths >= 1 ? static_cast<int>(std::floor(std::log10(tenths))) + 1 : 1;
-  return FormatSignificant(tenths, wholeDigits + 1, symbols);
+  return FormatSignificantWithZeros(tenths, wholeDigits + 1, symbols);
 }
 
 }  // namespace
@@ -145,7 +145,8 @@ std::array<std::string, kServiceColumnCount> ServiceRowCells(const ServiceRow& r
   cells[2] = Figure(p.I, kServiceDigits, symbols);
   cells[3] = Figure(p.P, kServiceDigits, symbols);
   cells[4] = Kelvin(p.Temp, symbols);
-  cells[5] = Figure(p.lifetime, 15, symbols);
+  cells[5] = std::isfinite(p.lifetime) ? FormatSignificant(p.lifetime, 15, symbols)
+                                       : std::string(kMissingFigure);  // whole hours
   cells[6] = Figure(p.Ier, kServiceDigits, symbols);
   cells[7] = Figure(p.IerPerWatt, kServiceDigits, symbols);
   return cells;

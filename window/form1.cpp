@@ -304,6 +304,11 @@ void Form1::keep(std::optional<Design> design) {
 void Form1::showService() {
   if (service_ == nullptr) {
     service_ = new ServiceWindow(symbols_, this);
+    // The form's shortcuts work from this window too: Oblicz's results, the sheet and the wire
+    // are what its table follows.
+    for (QAction* action : actions_) {
+      service_->addAction(action);
+    }
     service_->showDesign(design_);
     service_->placeBeside(*this);
   }

@@ -249,6 +249,32 @@ TEST(FormatInteger, PlainInEveryLocale) {
 }
 
 // What the program writes, it reads back: a user may copy a result into a field.
+// A table's column shows one precision: the zeros a general form drops are written back, never
+// beyond the digits asked for, and an exponent form is left as it is.
+TEST(FormatSignificantWithZeros, KeepsTheZerosOfTheDigitsAsked) {
+  struct Case {
+    double value;
+    int digits;
+    const char* locale;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {1.0, 4, "C", "1.000"},         {1.4271, 4, "C", "1.427"},       {3.4, 4, "pl_PL", "3,400"},
+      {2500.0, 5, "pl_PL", "2500,0"}, {2416.94, 5, "C", "2416.9"},     {205.1, 4, "C", "205.1"},
+      {0.0, 4, "C", "0.000"},         {0.05, 4, "C", "0.05000"},       {-2.5, 3, "C", "-2.50"},
+      {2500.0, 4, "C", "2500"},       {123456.0, 4, "C", "1.235e+05"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatSignificantWithZeros(c.value, c.digits, SymbolsFor(c.locale)), c.expected)
+        << c.value << " to " << c.digits;
+    // What is written reads back as the general form's value.
+    EXPECT_EQ(ParseNumber(FormatSignificantWithZeros(c.value, c.digits, SymbolsFor(c.locale)),
+                          SymbolsFor(c.locale)),
+              ParseNumber(FormatSignificant(c.value, c.digits, SymbolsFor(c.locale)),
+                          SymbolsFor(c.locale)));
+  }
+}
+
 TEST(RoundTrip, FormattedSinglesReadBackInTheirLocale) {
   for (const char* name : {"C", "en_US", "pl_PL", "de_DE", "fr_FR", "sv_SE"}) {
     const NumberSymbols& locale = SymbolsFor(name);

@@ -47,8 +47,9 @@ TEST(ServiceTable, RowsAndFiguresAreWrittenInTheLocaleWithTheRefusedLeftBlank) {
   const auto& pl = SymbolsFor("pl_PL");
   const auto nominal = ServiceRowCells(table.rows[3], pl);
   EXPECT_EQ(nominal[0], "100");
-  EXPECT_EQ(nominal[1], "4");
-  EXPECT_EQ(nominal[4], FormatInteger(design.results.Temp, pl));
+  EXPECT_EQ(nominal[1], "4,000");  // four significant figures in every row
+  EXPECT_EQ(nominal[4], FormatInteger(design.results.Temp, pl) + ",0");
+  EXPECT_EQ(nominal[5], FormatInteger(design.results.Tteor, pl));  // whole hours
   EXPECT_NE(nominal[2].find(','), std::string::npos) << nominal[2];
   const auto cooler = ServiceRowCells(table.rows[1], pl);
   EXPECT_EQ(cooler[0], "90");

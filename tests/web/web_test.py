@@ -987,10 +987,12 @@ class PageTest(BrowserTest):
     def assert_row_is_the_design(self, row, u):
         """The 100 % row of the table in service holds the results shown at the voltage typed."""
         self.assertEqual(row[0], "100")
-        self.assertEqual(row[1], in_language(u, self.LANGUAGE))
+        # Four significant figures, zeros kept: "4,000" in a Polish browser.
+        self.assertEqual(self.number(row[1]), float(u))
+        self.assertEqual(sum(c.isdigit() for c in row[1]), 4, row[1])
         self.assertAlmostEqual(self.number(row[2]), self.figure("LabelI"),
                                delta=self.figure("LabelI") * 5e-4)
-        self.assertEqual(row[4], self.element("LabelTemp").text)
+        self.assertEqual(self.number(row[4]), self.figure("LabelTemp"))
         self.assertEqual(row[5], self.element("LabelTteor").text)
 
     def assert_beyond_marks(self, shown):

@@ -204,7 +204,7 @@ TEST_F(Form1ServiceTest, ServiceWindowOpensBesideTheFormAndFollowsTheDesignShown
     EXPECT_EQ(table.item(row, 0)->text().section(u' ', 0, 0),
               QString::number(kServicePercents[static_cast<std::size_t>(row)]));
   }
-  EXPECT_EQ(table.item(3, 1)->text(), Utf8("4")) << "100 % is the design's own voltage";
+  EXPECT_EQ(table.item(3, 1)->text(), Utf8("4,000")) << "100 % is the design's own voltage";
   EXPECT_DOUBLE_EQ(Kelvin(table, 3, symbols), 2500.0);
   EXPECT_EQ(table.horizontalHeaderItem(0)->text(), Utf8("U/Un\n[%]"));
   auto* chart = window->findChild<QLabel*>(QStringLiteral("ServiceChart"));
@@ -226,6 +226,13 @@ TEST_F(Form1ServiceTest, ServiceWindowOpensBesideTheFormAndFollowsTheDesignShown
   shortcut(FormAction::ServiceView);
   EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << "raised over the form";
   EXPECT_EQ(form->findChildren<ServiceWindow*>().size(), 1);
+
+  // The form's shortcuts work from this window too: Ctrl+T switches the form's model.
+  QTest::keyClick(window, Qt::Key_T, Qt::ControlModifier);
+  EXPECT_TRUE(form->windowTitle().contains(Utf8("dowolna temperatura")))
+      << form->windowTitle().toStdString();
+  QTest::keyClick(window, Qt::Key_T, Qt::ControlModifier);
+  EXPECT_FALSE(form->windowTitle().contains(Utf8("dowolna temperatura")));
 
   // A wire design follows too, by name.
   EXPECT_EQ(wire({QStringLiteral("0,2")}).size(), 1u);
