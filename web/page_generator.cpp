@@ -172,16 +172,6 @@ bool OnThePage(FormAction action) {
 constexpr std::string_view kShowSheetName = "ShowSheet";
 constexpr std::string_view kShowSheetCaption = "Pokaż kartę katody";
 
-// A dialog's title: the action's caption without the "…" that announces the dialog.
-std::string_view DialogTitle(FormAction action) {
-  constexpr std::string_view kEllipsis = "…";
-  std::string_view caption = ActionRow(action).caption;
-  if (caption.ends_with(kEllipsis)) {
-    caption.remove_suffix(kEllipsis.size());
-  }
-  return caption;
-}
-
 // A shortcut from the table ("Ctrl+Shift+D") as the page's script matches it and assistive
 // technology announces it ("Control+Shift+D"), with the table's own form for the tooltip.
 std::string ShortcutAttributes(std::string_view shortcut) {
@@ -488,7 +478,7 @@ int main(int argc, char** argv) {
         {"@WIDTH@", std::to_string(frame.width())},
         {"@HEIGHT@", std::to_string(frame.height())},
         {"@WARNING@", std::string(kWarningColour)},
-        {"@WIRE_TITLE@", Escaped(DialogTitle(FormAction::StockWire))},
+        {"@WIRE_TITLE@", Escaped(CaptionWithoutEllipsis(FormAction::StockWire))},
         {"@WIRE_PROMPT@", Escaped(kWireDiameterPrompt)},
         {"@CANCEL@", Escaped(kCancelCaption)},
         {"@SERVICE_TITLE@", Escaped(kServiceTitle)},

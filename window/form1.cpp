@@ -89,8 +89,8 @@ class Form1::View final : public WireView {
     ShowMessageBox(&form_, title, prompt);
   }
   std::optional<QString> askWireDiameter(const QString& text) override {
-    QString title = QString::fromUtf8(ActionRow(FormAction::StockWire).caption);
-    title.remove(u'…');
+    const std::string_view caption = CaptionWithoutEllipsis(FormAction::StockWire);
+    const QString title = QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
     QInputDialog dialog(&form_);
     dialog.setObjectName(QStringLiteral("WireDialog"));
     dialog.setFont(form_.font());

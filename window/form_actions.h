@@ -54,6 +54,17 @@ constexpr const FormActionRow& ActionRow(FormAction action) {
   return kFormActions[static_cast<std::size_t>(action)];
 }
 
+// An action's caption without the "…" that announces its dialog: the dialog's title, and the
+// caption where its shortcut follows it.
+constexpr std::string_view CaptionWithoutEllipsis(FormAction action) {
+  constexpr std::string_view kEllipsis = "…";
+  std::string_view caption = ActionRow(action).caption;
+  if (caption.ends_with(kEllipsis)) {
+    caption.remove_suffix(kEllipsis.size());
+  }
+  return caption;
+}
+
 // The heading of the actions where they follow an entry field's own edit menu, and the name of
 // the bar that offers them on the page.
 inline constexpr std::string_view kFormActionsHeading = "Działania";
@@ -66,15 +77,14 @@ inline constexpr std::string_view kContextMenuWays =
 // then each action with its shortcut, one a line, as the table holds them. A caption's "…" (a
 // dialog follows) is left out, where the shortcut follows it in brackets.
 inline std::string ContextMenuHint() {
-  constexpr std::string_view kEllipsis = "…";
   std::string hint(kContextMenuWays);
   hint += ':';
   for (const FormActionRow& row : kFormActions) {
-    std::string_view caption = row.caption;
-    if (caption.ends_with(kEllipsis)) {
-      caption.remove_suffix(kEllipsis.size());
-    }
-    hint.append("\n").append(caption).append(" (").append(row.shortcut).append(")");
+    hint.append("\n")
+        .append(CaptionWithoutEllipsis(row.action))
+        .append(" (")
+        .append(row.shortcut)
+        .append(")");
   }
   return hint;
 }
