@@ -131,20 +131,31 @@
   const failure = calc.message(calc.module._dravelin_failure_message());
 
   // One modal box; resolves when it is closed.
+  // Answered as OK or Escape is pressed, not on the box's close event a turn later, so that
+  // what follows the box (the results, a dialog offered again) is there as soon as the press
+  // has been handled.
+  let answerBox = null;
   function showMessage({ title, text }) {
     boxTitle.textContent = title;
     boxText.textContent = text;
     const returnFocus = document.activeElement;
     return new Promise((resolve) => {
-      box.addEventListener('close', () => {
+      answerBox = () => {
+        answerBox = null;
+        if (box.open) box.close();
         if (returnFocus) returnFocus.focus();
         resolve();
-      }, { once: true });
+      };
       box.showModal();
       boxOk.focus();
     });
   }
-  boxOk.addEventListener('click', () => box.close());
+  const closeBox = () => {
+    if (answerBox) answerBox();
+  };
+  boxOk.addEventListener('click', closeBox);
+  box.addEventListener('cancel', closeBox);
+  box.addEventListener('close', closeBox);
 
   // OK keeps the focus while the box is open, as in the window: a click on the box's title or
   // text, or on the window behind it (a second quick click on a button lands there), does not

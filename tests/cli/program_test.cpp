@@ -1015,7 +1015,7 @@ TEST(DravelinCalc, OperatingTextInTheUsersLocale) {
   const QStringList rows = ServiceTextRows(polish.out);
   ASSERT_EQ(rows.size(), 7);
   EXPECT_TRUE(rows[0].startsWith(QStringLiteral("85 "))) << rows[0].toStdString();
-  EXPECT_TRUE(rows[0].contains(QStringLiteral(" 3,4 "))) << rows[0].toStdString();
+  EXPECT_TRUE(rows[0].contains(QStringLiteral(" 3,400 "))) << rows[0].toStdString();
   const QStringList args = Args({"--operating", "voltage", "--format", "csv", "100", "1000", "4"});
   EXPECT_EQ(RunCalc(args, "pl_PL.UTF-8").out, RunCalc(args, "C").out);
 }

@@ -1170,6 +1170,10 @@ class PageTest(BrowserTest):
                 self.give_wire(text)
                 self.assertEqual(self.box(), (WARNING_TITLE, message))
                 self.close_box()
+                # The dialog opens again once the box has closed, a turn of the page's loop
+                # later: waited for, as a user would see it.
+                from selenium.webdriver.support.ui import WebDriverWait
+                WebDriverWait(self.driver, 10).until(lambda _: self.wire_dialog() is not None)
                 self.assertEqual(self.wire_dialog(), [text, "WireDiameter"])
                 self.element("WireCancel").click()
                 self.assertIsNone(self.wire_dialog())
