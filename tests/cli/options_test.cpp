@@ -172,7 +172,9 @@ TEST(Options, WireDiameterThatIsNoPositiveNumberIsNamed) {
     ASSERT_TRUE(std::holds_alternative<UsageError>(parsed)) << diameter << ' ' << locale;
     const std::string& message = std::get<UsageError>(parsed).message;
     EXPECT_THAT(message, testing::StartsWith("--wire")) << diameter;
-    EXPECT_THAT(message, testing::HasSubstr("'" + std::string(diameter) + "'")) << diameter;
+    std::string quoted(1, '\'');
+    quoted.append(diameter).push_back('\'');
+    EXPECT_THAT(message, testing::HasSubstr(quoted)) << diameter;
   }
 }
 
