@@ -280,7 +280,8 @@ Options:
                    lifetime reaches T, or the coolest with the shortfall
                    warning, and the length that takes U; IE is only compared
                    with Ier. The results, headed by the wire, add the heating
-                   power P. Not with --levels, --solve or --sheet
+                   power P; the sheet then tries the levels on the wire. Not
+                   with --levels or --solve
   --temperature MODEL
                    levels (default): the hottest of 2700, 2600, 2500 and 2400 K
                    that reaches the lifetime, as the window does

@@ -62,7 +62,7 @@ std::string ServiceChartSvg(const Design& design, const NumberSymbols& symbols) 
   SvgWriter svg;
   svg.Raw(DocumentStart(kWidth, kHeight, kServiceTitle));
   svg.Rect(0, 0, kWidth, kHeight, "fill=\"white\"");
-  ServiceChart(svg, design, symbols, kMargin, kMargin);
+  ServiceChart(svg, ServiceTableOf(design, HeatingQuantity::Voltage), symbols, kMargin, kMargin);
   svg.Raw("</svg>\n");
   return svg.Take();
 }

@@ -116,10 +116,9 @@ bool Beyond(const std::vector<const Sample*>& run) {
 
 }  // namespace
 
-void ServiceChart(SvgWriter& svg, const Design& design, const NumberSymbols& symbols, double x0,
-                  double y0) {
+void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols& symbols,
+                  double x0, double y0) {
   const NumberSymbols& s = symbols;
-  const ServiceTable table = ServiceTableOf(design, HeatingQuantity::Voltage);
   const double nominal = table.nominal;
   std::vector<Sample> samples;
   std::vector<ServiceRefusal> refusals;
@@ -427,9 +426,9 @@ void ServicePage(SvgWriter& svg, const Design& design, const NumberSymbols& symb
   svg.Text(kLeft, y - 2, summary, "id=\"service-design\"");
   y += 6;
   SectionTitle(svg, kLeft, y, "Trwałość i prąd emisji a napięcie żarzenia");
-  ServiceChart(svg, design, s, kLeft, y + 2);
-  y += 2 + kServiceChartHeight + 6;
   const ServiceTable table = ServiceTableOf(design, HeatingQuantity::Voltage);
+  ServiceChart(svg, table, s, kLeft, y + 2);
+  y += 2 + kServiceChartHeight + 6;
   y = VoltageTable(svg, table, s, y);
   Figures(svg, table, s, y);
 }

@@ -5,6 +5,7 @@
 // top left corner; core/design_sheet.cpp makes documents of them.
 
 #include "core/design_sheet.h"
+#include "core/service.h"
 #include "core/sheet_svg.h"
 
 namespace dravelin::sheet {
@@ -18,10 +19,11 @@ void ServicePage(SvgWriter& svg, const Design& design, const NumberSymbols& symb
                  const SheetStamp& stamp);
 
 // The second page's chart with its axes' captions and legend, its top left corner at (x, y),
-// kServiceChartWidth by kServiceChartHeight mm.
+// kServiceChartWidth by kServiceChartHeight mm; `byVoltage` is the design's table against its
+// heating voltage.
 inline constexpr double kServiceChartWidth = 180;
 inline constexpr double kServiceChartHeight = 112;
-void ServiceChart(SvgWriter& svg, const Design& design, const NumberSymbols& symbols, double x,
-                  double y);
+void ServiceChart(SvgWriter& svg, const ServiceTable& byVoltage, const NumberSymbols& symbols,
+                  double x, double y);
 
 }  // namespace dravelin::sheet

@@ -94,7 +94,9 @@ ServiceWindow::ServiceWindow(const NumberSymbols& symbols, QWidget* parent)
   inner->addWidget(quantities_);
   connect(quantities_, &QTabBar::currentChanged, this, [this](int tab) {
     quantity_ = tab == 0 ? HeatingQuantity::Voltage : HeatingQuantity::Current;
-    showTable();
+    if (design_) {
+      showTable(ServiceTableOf(*design_, quantity_));
+    }
   });
 
   table_ = new QTableWidget(static_cast<int>(kServicePercents.size()),
@@ -140,19 +142,17 @@ void ServiceWindow::showDesign(const std::optional<Design>& design) {
   if (!design_) {
     return;
   }
-  showTable();
-  showFigures();
+  // The filament's own figures are the same whichever quantity the table varies.
+  const ServiceTable table = ServiceTableOf(*design_, quantity_);
+  showTable(table);
+  showFigures(table);
   chartDrawn_ = false;
   if (isVisible()) {
     drawChart();
   }
 }
 
-void ServiceWindow::showTable() {
-  if (!design_) {
-    return;
-  }
-  const ServiceTable table = ServiceTableOf(*design_, quantity_);
+void ServiceWindow::showTable(const ServiceTable& table) {
   QStringList captions;
   for (const ServiceColumnCaption& column : ServiceColumnCaptions(quantity_)) {
     captions << Text(column.caption) + u'\n' + Text(column.unit);
@@ -215,13 +215,12 @@ void ServiceWindow::showTable() {
   }
 }
 
-void ServiceWindow::showFigures() {
+void ServiceWindow::showFigures(const ServiceTable& table) {
   while (QLayoutItem* item = figures_->takeAt(0)) {
     delete item->widget();
     delete item;
   }
   QWidget* holder = figures_->parentWidget();
-  const ServiceTable table = ServiceTableOf(*design_, HeatingQuantity::Voltage);
   // Two columns of caption, figure and unit, filled downwards, a gap between them.
   constexpr int kRows = static_cast<int>(kServiceFigureCount + 1) / 2;
   int i = 0;

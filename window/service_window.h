@@ -10,6 +10,7 @@
 #include "calculation/operating.h"
 #include "core/evaluation.h"
 #include "core/number_text.h"
+#include "core/service.h"
 
 #include <QWidget>
 #include <optional>
@@ -45,8 +46,8 @@ class ServiceWindow final : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void showTable();
-  void showFigures();
+  void showTable(const ServiceTable& table);
+  void showFigures(const ServiceTable& table);
   void drawChart();
 
   NumberSymbols symbols_;
