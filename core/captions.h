@@ -4,6 +4,7 @@
 // The captions of the entry fields and of the result rows, shared by the window and
 // dravelin-calc so that both name every quantity alike. UTF-8.
 
+#include "core/catalogue.h"
 #include "core/quantities.h"
 
 #include <array>
@@ -17,9 +18,9 @@ struct EntryCaption {
 };
 
 inline constexpr std::array<EntryCaption, 3> kEntryCaptions{{
-    {EntryField::Ie, "zakładany prąd emisji [mA]:"},
-    {EntryField::T, "zakładana trwałość [h]:"},
-    {EntryField::U, "napięcie żarzenia [V]:"},
+    {EntryField::Ie, DRAVELIN_TEXT("zakładany prąd emisji [mA]:")},
+    {EntryField::T, DRAVELIN_TEXT("zakładana trwałość [h]:")},
+    {EntryField::U, DRAVELIN_TEXT("napięcie żarzenia [V]:")},
 }};
 
 struct ResultRow {
@@ -31,18 +32,18 @@ struct ResultRow {
 // In the order in which the window shows them, top to bottom: the diameter stands above the
 // heating current, though the action writes the current first.
 inline constexpr std::array<ResultRow, kResultCount> kResultRows{{
-    {ResultLabel::Tteor, "trwałość obliczona:", "[h]"},
-    {ResultLabel::Temp, "temperatura pracy:", "[K]"},
-    {ResultLabel::d, "średnica katody:", "[mm]"},
-    {ResultLabel::I, "prąd żarzenia:", "[A]"},
-    {ResultLabel::Lk, "geometryczna długość katody:", "[cm]"},
-    {ResultLabel::Ls, "skuteczna długość katody:", "[cm]"},
-    {ResultLabel::Ier, "prąd emisji obliczony:", "[mA]"},
+    {ResultLabel::Tteor, DRAVELIN_TEXT("trwałość obliczona:"), "[h]"},
+    {ResultLabel::Temp, DRAVELIN_TEXT("temperatura pracy:"), "[K]"},
+    {ResultLabel::d, DRAVELIN_TEXT("średnica katody:"), "[mm]"},
+    {ResultLabel::I, DRAVELIN_TEXT("prąd żarzenia:"), "[A]"},
+    {ResultLabel::Lk, DRAVELIN_TEXT("geometryczna długość katody:"), "[cm]"},
+    {ResultLabel::Ls, DRAVELIN_TEXT("skuteczna długość katody:"), "[cm]"},
+    {ResultLabel::Ier, DRAVELIN_TEXT("prąd emisji obliczony:"), "[mA]"},
 }};
 
 // The heating power, shown beside the seven results where the design at any temperature is
 // shown as text: it is what that model saves.
-inline constexpr std::string_view kHeatingPowerCaption = "moc żarzenia:";
+inline constexpr std::string_view kHeatingPowerCaption = DRAVELIN_TEXT("moc żarzenia:");
 inline constexpr std::string_view kHeatingPowerUnit = "[W]";
 
 // Beyond the window's seven, as the sheet and the copied results show them.
@@ -51,17 +52,19 @@ struct FigureCaption {
   std::string_view unit;
 };
 inline constexpr FigureCaption kHeatingPowerRow{kHeatingPowerCaption, kHeatingPowerUnit};
-inline constexpr FigureCaption kEmissionPerWattRow{"emisja na wat Ier/P:", "[mA/W]"};
+inline constexpr FigureCaption kEmissionPerWattRow{DRAVELIN_TEXT("emisja na wat Ier/P:"), "[mA/W]"};
 
 // While the emission field holds the assumed emission Dopasuj wrote there: the real emission the
 // designer asked for, and how far the calculated emission lies from it.
-inline constexpr FigureCaption kRequiredEmissionRow{"żądana emisja rzeczywista:", "[mA]"};
-inline constexpr FigureCaption kRequiredEmissionDeviationRow{"odchyłka od żądanej emisji:", "[%]"};
+inline constexpr FigureCaption kRequiredEmissionRow{DRAVELIN_TEXT("żądana emisja rzeczywista:"),
+                                                    "[mA]"};
+inline constexpr FigureCaption kRequiredEmissionDeviationRow{
+    DRAVELIN_TEXT("odchyłka od żądanej emisji:"), "[%]"};
 
 // The button that closes a dialog without doing what it asks, where the front end draws its own.
-inline constexpr std::string_view kCancelCaption = "Anuluj";
+inline constexpr std::string_view kCancelCaption = DRAVELIN_TEXT("Anuluj");
 
 // The caption of the temperature model's description (ModelDescription).
-inline constexpr std::string_view kModelCaption = "model:";
+inline constexpr std::string_view kModelCaption = DRAVELIN_TEXT("model:");
 
 }  // namespace dravelin

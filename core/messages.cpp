@@ -1,21 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/messages.h"
 
+#include "core/catalogue.h"
+
 #include <array>
 
 namespace dravelin {
 
 namespace {
 
-constexpr std::string_view kWarningTitle = "ASZYBKA!";
+constexpr std::string_view kWarningTitle = DRAVELIN_TEXT("ASZYBKA!");
 
 constexpr std::array kMessages{
-    Message{MessageId::NotANumber, kWarningTitle, "Wprowadź wartość liczbową!"},
-    Message{MessageId::InvalidValues, kWarningTitle, "Podane wartości są nieprawidłowe!"},
-    Message{MessageId::Shortfall, kWarningTitle, "Założeń początkowych nie udało się spełnić!"},
+    Message{MessageId::NotANumber, kWarningTitle, DRAVELIN_TEXT("Wprowadź wartość liczbową!")},
+    Message{MessageId::InvalidValues, kWarningTitle,
+            DRAVELIN_TEXT("Podane wartości są nieprawidłowe!")},
+    Message{MessageId::Shortfall, kWarningTitle,
+            DRAVELIN_TEXT("Założeń początkowych nie udało się spełnić!")},
     Message{MessageId::OutOfRange, kWarningTitle,
-            "Wyniki obliczeń wykraczają poza dopuszczalny zakres!"},
-    Message{MessageId::Help, "Pomoc",
+            DRAVELIN_TEXT("Wyniki obliczeń wykraczają poza dopuszczalny zakres!")},
+    Message{
+        MessageId::Help, DRAVELIN_TEXT("Pomoc"),
+        DRAVELIN_TEXT(
             "Program służy do obliczania katod wolframowych i opiera się na metodzie kolejnych "
             "przybliżeń z książki Lampy elektronowe Pelgrana (1954) s.66-67.W oknie programu "
             "należy wpisać założenia początkowe: prąd emisji, trwałość oraz napięcie żarzenia. "
@@ -27,40 +33,54 @@ constexpr std::array kMessages{
             "zakładanego. Dlatego po obliczeniu katody jest obliczany jej rzeczywisty prąd "
             "emisyjny. Użytkownik musi ocenić samodzielnie ocenić, czy dopuszcza otrzymany prąd "
             "emisyjny. Jeśli odchyłka jest zbyt duża, należy powtarzać obliczenia zakładając "
-            "inny prąd emisji, aż do uzyskania żądanej emisji rzeczywistej."},
+            "inny prąd emisji, aż do uzyskania żądanej emisji rzeczywistej.")},
     Message{MessageId::Unsolvable, kWarningTitle,
-            "Żądanej emisji rzeczywistej nie da się uzyskać przy tych założeniach!"},
-    Message{MessageId::MalformedRow, kWarningTitle,
-            "Wiersz musi zawierać trzy wartości oddzielone przecinkami, średnikami lub "
-            "tabulatorami: Ie,T,U albo Ie;T;U!"},
-    Message{MessageId::RowTooLong, kWarningTitle, "Wiersz jest zbyt długi: najwyżej 65536 bajtów!"},
+            DRAVELIN_TEXT("Żądanej emisji rzeczywistej nie da się uzyskać przy tych założeniach!")},
+    Message{
+        MessageId::MalformedRow, kWarningTitle,
+        DRAVELIN_TEXT("Wiersz musi zawierać trzy wartości oddzielone przecinkami, średnikami lub "
+                      "tabulatorami: Ie,T,U albo Ie;T;U!")},
+    Message{MessageId::RowTooLong, kWarningTitle,
+            DRAVELIN_TEXT("Wiersz jest zbyt długi: najwyżej 65536 bajtów!")},
     Message{MessageId::NotText, kWarningTitle,
-            "Plik nie jest tekstem: ten wiersz zawiera bajt zerowy!"},
-    Message{MessageId::Utf16WithoutByteOrderMark, kWarningTitle,
+            DRAVELIN_TEXT("Plik nie jest tekstem: ten wiersz zawiera bajt zerowy!")},
+    Message{
+        MessageId::Utf16WithoutByteOrderMark, kWarningTitle,
+        DRAVELIN_TEXT(
             "Plik jest w UTF-16 bez znacznika kolejności bajtów: zapisz go w UTF-8 albo w UTF-16 "
-            "ze znacznikiem!"},
-    Message{MessageId::Utf32NotRead, kWarningTitle,
-            "Plik jest w UTF-32, którego program nie obsługuje: zapisz go w UTF-8 albo w UTF-16!"},
+            "ze znacznikiem!")},
+    Message{
+        MessageId::Utf32NotRead, kWarningTitle,
+        DRAVELIN_TEXT(
+            "Plik jest w UTF-32, którego program nie obsługuje: zapisz go w UTF-8 albo w UTF-16!")},
     Message{MessageId::ThousandsSeparator, kWarningTitle,
-            "Kropka przed trzema cyframi to separator tysięcy: zapisz liczbę bez niego!"},
-    Message{MessageId::NegativeEffectiveLength, kWarningTitle,
+            DRAVELIN_TEXT(
+                "Kropka przed trzema cyframi to separator tysięcy: zapisz liczbę bez niego!")},
+    Message{
+        MessageId::NegativeEffectiveLength, kWarningTitle,
+        DRAVELIN_TEXT(
             "Uwaga: skuteczna długość katody jest ujemna: końce chłodzone są dłuższe niż włókno, "
-            "projekt nie nadaje się do użycia.",
-            "Należy zwiększyć napięcie żarzenia."},
+            "projekt nie nadaje się do użycia."),
+        DRAVELIN_TEXT("Należy zwiększyć napięcie żarzenia.")},
     Message{MessageId::PageFailed, kWarningTitle,
-            "Obliczenia przerwał błąd wewnętrzny strony. Wczytaj stronę ponownie!"},
+            DRAVELIN_TEXT("Obliczenia przerwał błąd wewnętrzny strony. Wczytaj stronę ponownie!")},
     Message{MessageId::ClosestMatch, kWarningTitle,
-            "Żądanej emisji rzeczywistej nie da się uzyskać dokładnie. Najbliższy projekt daje "
-            "prąd emisji obliczony różny od żądanego o %1%."},
-    Message{MessageId::SheetNotSaved, kWarningTitle, "Nie udało się zapisać karty katody: %1"},
-    Message{MessageId::SheetNotPrinted, kWarningTitle, "Nie udało się wydrukować karty katody: %1"},
+            DRAVELIN_TEXT(
+                "Żądanej emisji rzeczywistej nie da się uzyskać dokładnie. Najbliższy projekt daje "
+                "prąd emisji obliczony różny od żądanego o %1%.")},
+    Message{MessageId::SheetNotSaved, kWarningTitle,
+            DRAVELIN_TEXT("Nie udało się zapisać karty katody: %1")},
+    Message{MessageId::SheetNotPrinted, kWarningTitle,
+            DRAVELIN_TEXT("Nie udało się wydrukować karty katody: %1")},
     Message{MessageId::ServiceTooCold, kWarningTitle,
-            "Katoda pracowałaby poniżej 2250 K, poza zakresem modelu 2250–2900 K!"},
+            DRAVELIN_TEXT("Katoda pracowałaby poniżej 2250 K, poza zakresem modelu 2250–2900 K!")},
     Message{MessageId::ServiceTooHot, kWarningTitle,
-            "Katoda pracowałaby powyżej 2900 K, poza zakresem modelu 2250–2900 K!"},
-    Message{MessageId::NoFilament, kWarningTitle,
+            DRAVELIN_TEXT("Katoda pracowałaby powyżej 2900 K, poza zakresem modelu 2250–2900 K!")},
+    Message{
+        MessageId::NoFilament, kWarningTitle,
+        DRAVELIN_TEXT(
             "Katoda o tych wymiarach i tym zasilaniu nie istnieje: średnica, długość i zasilanie "
-            "muszą być dodatnimi liczbami!"},
+            "muszą być dodatnimi liczbami!")},
 };
 
 // The table is indexed by id; this keeps the two in step.

@@ -103,7 +103,7 @@ std::array<ServiceColumnCaption, kServiceColumnCount> ServiceColumnCaptions(
       {ServiceColumn::I, "I", "[A]"},
       {ServiceColumn::P, "P", "[W]"},
       {ServiceColumn::Temp, "T", "[K]"},
-      {ServiceColumn::Tteor, "trwałość", "[h]"},
+      {ServiceColumn::Tteor, DRAVELIN_TEXT("trwałość"), "[h]"},
       {ServiceColumn::Ier, "Ier", "[mA]"},
       {ServiceColumn::IerPerWatt, "Ier/P", "[mA/W]"},
   }};
@@ -160,12 +160,16 @@ std::array<ServiceFigure, kServiceFigureCount> ServiceFigures(const ServiceTable
     return running ? Figure(value, kServiceDigits, symbols) : std::string(kMissingFigure);
   };
   return {{
-      {"oporność na zimno R20 (293 K):", Figure(table.figures.R20, kServiceDigits, symbols), "[Ω]"},
-      {"oporność na gorąco U/I:", hot(p.Rhot), "[Ω]"},
-      {"stosunek oporności na gorąco do R20:", hot(p.Rhot / table.figures.R20), "[–]"},
-      {"prąd włączenia U/R20 (sama katoda):", hot(p.Iinrush), "[A]"},
-      {"masa katody:", Figure(table.figures.mass * 1000, kServiceDigits, symbols), "[mg]"},
-      {"masa drutu na 200 mm:", Figure(table.figures.mgPer200mm, kServiceDigits, symbols), "[mg]"},
+      {DRAVELIN_TEXT("oporność na zimno R20 (293 K):"),
+       Figure(table.figures.R20, kServiceDigits, symbols), "[Ω]"},
+      {DRAVELIN_TEXT("oporność na gorąco U/I:"), hot(p.Rhot), "[Ω]"},
+      {DRAVELIN_TEXT("stosunek oporności na gorąco do R20:"), hot(p.Rhot / table.figures.R20),
+       "[–]"},
+      {DRAVELIN_TEXT("prąd włączenia U/R20 (sama katoda):"), hot(p.Iinrush), "[A]"},
+      {DRAVELIN_TEXT("masa katody:"), Figure(table.figures.mass * 1000, kServiceDigits, symbols),
+       "[mg]"},
+      {DRAVELIN_TEXT("masa drutu na 200 mm:"),
+       Figure(table.figures.mgPer200mm, kServiceDigits, symbols), "[mg]"},
   }};
 }
 

@@ -6,6 +6,7 @@
 // stock wire, and the texts, captions and messages of each. The model is calculation/operating.h.
 
 #include "calculation/operating.h"
+#include "core/catalogue.h"
 #include "core/evaluation.h"
 #include "core/messages.h"
 #include "core/number_text.h"
@@ -53,14 +54,14 @@ std::variant<Design, MessageId> Redesign(const Design& design, TemperatureModel 
 std::string SuggestedWireDiameter(const CathodeResults& results, const NumberSymbols& symbols);
 
 // What the dialog that asks for a stock wire's diameter says beside its field.
-inline constexpr std::string_view kWireDiameterPrompt = "Średnica drutu [mm]:";
+inline constexpr std::string_view kWireDiameterPrompt = DRAVELIN_TEXT("Średnica drutu [mm]:");
 
 // "drut 0,2 mm": what a title or a heading says of a design on a stock wire.
 std::string WireTitle(double dw, const NumberSymbols& symbols);
 
 // The two ways the filament is run, as a front end offers the choice, by HeatingQuantity.
-inline constexpr std::array<std::string_view, 2> kHeatingQuantityCaptions{"Napięcie żarzenia",
-                                                                          "Prąd żarzenia"};
+inline constexpr std::array<std::string_view, 2> kHeatingQuantityCaptions{
+    DRAVELIN_TEXT("Napięcie żarzenia"), DRAVELIN_TEXT("Prąd żarzenia")};
 
 // The columns of the service table, left to right, with their units.
 enum class ServiceColumn { Ratio, U, I, P, Temp, Tteor, Ier, IerPerWatt };
@@ -93,12 +94,12 @@ std::array<ServiceFigure, kServiceFigureCount> ServiceFigures(const ServiceTable
                                                               const NumberSymbols& symbols);
 
 // What front ends say of the rows drawn differently and of the switch-on current.
-inline constexpr std::string_view kServiceTitle = "Katoda w pracy";
+inline constexpr std::string_view kServiceTitle = DRAVELIN_TEXT("Katoda w pracy");
 inline constexpr std::string_view kBeyondTableMark = "*";  // after a row beyond the table
 inline constexpr std::string_view kBeyondTableNote =
-    "poza tablicą 2400–2700 K: stałe przedłużone z najbliższego przedziału";
-inline constexpr std::string_view kInrushNote =
+    DRAVELIN_TEXT("poza tablicą 2400–2700 K: stałe przedłużone z najbliższego przedziału");
+inline constexpr std::string_view kInrushNote = DRAVELIN_TEXT(
     "prąd włączenia płynie przez samą katodę na zimno (293 K), bez oporności przewodów i "
-    "źródła";
+    "źródła");
 
 }  // namespace dravelin

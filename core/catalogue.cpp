@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/catalogue.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace dravelin {
+
+std::optional<Language> LanguageFromCode(std::string_view code) {
+  for (const LanguageName& entry : kLanguages) {
+    if (std::ranges::equal(code, entry.code, [](char a, char b) {
+          return std::tolower(static_cast<unsigned char>(a)) == b;
+        })) {
+      return entry.language;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string_view LanguageCode(Language language) {
+  for (const LanguageName& entry : kLanguages) {
+    if (entry.language == language) {
+      return entry.code;
+    }
+  }
+  return kLanguages.front().code;
+}
+
+std::string_view Translate(Language language, std::string_view polish) {
+  if (language == Language::Polish) {
+    return polish;
+  }
+  const std::span<const CatalogueEntry> catalogue = EnglishCatalogue();
+  const auto found = std::ranges::lower_bound(catalogue, polish, {}, &CatalogueEntry::polish);
+  if (found == catalogue.end() || found->polish != polish || found->english.empty()) {
+    return polish;
+  }
+  return found->english;
+}
+
+std::string Substitute(std::string_view pattern, std::initializer_list<std::string_view> args) {
+  std::string text;
+  text.reserve(pattern.size());
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+    const std::size_t index = static_cast<std::size_t>(next - '1');
+    if (pattern[i] == '%' && next >= '1' && next <= '9' && index < args.size()) {
+      text += args.begin()[index];
+      ++i;
+    } else {
+      text += pattern[i];
+    }
+  }
+  return text;
+}
+
+std::string TranslateWith(Language language, std::string_view polish,
+                          std::initializer_list<std::string_view> args) {
+  return Substitute(Translate(language, polish), args);
+}
+
+}  // namespace dravelin

@@ -1,0 +1,218 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>dravelin</name>
+    <message>
+        <source>zakładany prąd emisji [mA]:</source>
+        <translation>assumed emission current [mA]:</translation>
+    </message>
+    <message>
+        <source>zakładana trwałość [h]:</source>
+        <translation>required lifetime [h]:</translation>
+    </message>
+    <message>
+        <source>napięcie żarzenia [V]:</source>
+        <translation>heating voltage [V]:</translation>
+    </message>
+    <message>
+        <source>trwałość obliczona:</source>
+        <translation>calculated lifetime:</translation>
+    </message>
+    <message>
+        <source>temperatura pracy:</source>
+        <translation>working temperature:</translation>
+    </message>
+    <message>
+        <source>średnica katody:</source>
+        <translation>filament diameter:</translation>
+    </message>
+    <message>
+        <source>prąd żarzenia:</source>
+        <translation>heating current:</translation>
+    </message>
+    <message>
+        <source>geometryczna długość katody:</source>
+        <translation>geometric length:</translation>
+    </message>
+    <message>
+        <source>skuteczna długość katody:</source>
+        <translation>effective length:</translation>
+    </message>
+    <message>
+        <source>prąd emisji obliczony:</source>
+        <translation>calculated emission current:</translation>
+    </message>
+    <message>
+        <source>emisja na wat Ier/P:</source>
+        <translation>emission per watt Ier/P:</translation>
+    </message>
+    <message>
+        <source>żądana emisja rzeczywista:</source>
+        <translation>required real emission:</translation>
+    </message>
+    <message>
+        <source>odchyłka od żądanej emisji:</source>
+        <translation>deviation from required emission:</translation>
+    </message>
+    <message>
+        <source>trwałość</source>
+        <translation>lifetime</translation>
+    </message>
+    <message>
+        <source>oporność na zimno R20 (293 K):</source>
+        <translation>cold resistance R20 (293 K):</translation>
+    </message>
+    <message>
+        <source>oporność na gorąco U/I:</source>
+        <translation>hot resistance U/I:</translation>
+    </message>
+    <message>
+        <source>stosunek oporności na gorąco do R20:</source>
+        <translation>ratio of hot resistance to R20:</translation>
+    </message>
+    <message>
+        <source>prąd włączenia U/R20 (sama katoda):</source>
+        <translation>switch-on current U/R20 (filament alone):</translation>
+    </message>
+    <message>
+        <source>masa katody:</source>
+        <translation>filament mass:</translation>
+    </message>
+    <message>
+        <source>masa drutu na 200 mm:</source>
+        <translation>wire mass per 200 mm:</translation>
+    </message>
+</context>
+<context>
+    <name>std</name>
+    <message>
+        <source>moc żarzenia:</source>
+        <translation>heating power:</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>model:</source>
+        <translation>model:</translation>
+    </message>
+    <message>
+        <source>ASZYBKA!</source>
+        <translation>WARNING!</translation>
+    </message>
+    <message>
+        <source>Wprowadź wartość liczbową!</source>
+        <translation>Enter a numeric value!</translation>
+    </message>
+    <message>
+        <source>Podane wartości są nieprawidłowe!</source>
+        <translation>The values given are invalid!</translation>
+    </message>
+    <message>
+        <source>Założeń początkowych nie udało się spełnić!</source>
+        <translation>The initial assumptions could not be met!</translation>
+    </message>
+    <message>
+        <source>Wyniki obliczeń wykraczają poza dopuszczalny zakres!</source>
+        <translation>The results of the calculation are out of the permitted range!</translation>
+    </message>
+    <message>
+        <source>Pomoc</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Program służy do obliczania katod wolframowych i opiera się na metodzie kolejnych przybliżeń z książki Lampy elektronowe Pelgrana (1954) s.66-67.W oknie programu należy wpisać założenia początkowe: prąd emisji, trwałość oraz napięcie żarzenia. Podczas kolejnych iteracji zostaje wybrana temperatura pracy (2700,2600, 2500 lub 2400K) oraz średnica katody i prąd żarzenia tak, aby trwałość katody nie była krótsza od założonej. Następnie zostają wyznaczone pozostałe parametry: długość geometryczna oraz rzeczywista katody. Ponieważ emisja elektronów następuje z długości skutecznej katody, toteż prąd emisyjny może być mniejszy lub większy od zakładanego. Dlatego po obliczeniu katody jest obliczany jej rzeczywisty prąd emisyjny. Użytkownik musi ocenić samodzielnie ocenić, czy dopuszcza otrzymany prąd emisyjny. Jeśli odchyłka jest zbyt duża, należy powtarzać obliczenia zakładając inny prąd emisji, aż do uzyskania żądanej emisji rzeczywistej.</source>
+        <translation>The program calculates tungsten cathodes and is based on the method of successive approximations from Pelgran&apos;s book Lampy elektronowe (Electron Tubes, 1954), pp. 66-67. In the program window enter the initial assumptions: the emission current, the lifetime and the heating voltage. In successive iterations the working temperature (2700, 2600, 2500 or 2400 K) is chosen, together with the filament diameter and the heating current, so that the lifetime of the cathode is not shorter than assumed. Then the remaining parameters are determined: the geometric and the real length of the cathode. Since electrons are emitted from the effective length of the cathode, the emission current may be smaller or larger than assumed. Therefore, once the cathode has been calculated, its real emission current is calculated. The user must judge for himself whether the emission current obtained is acceptable. If the deviation is too large, repeat the calculation assuming a different emission current until the required real emission is reached.</translation>
+    </message>
+    <message>
+        <source>Żądanej emisji rzeczywistej nie da się uzyskać przy tych założeniach!</source>
+        <translation>The required real emission cannot be reached with these assumptions!</translation>
+    </message>
+    <message>
+        <source>Wiersz musi zawierać trzy wartości oddzielone przecinkami, średnikami lub tabulatorami: Ie,T,U albo Ie;T;U!</source>
+        <translation>A row must hold three values separated by commas, semicolons or tabs: Ie,T,U or Ie;T;U!</translation>
+    </message>
+    <message>
+        <source>Wiersz jest zbyt długi: najwyżej 65536 bajtów!</source>
+        <translation>The row is too long: at most 65536 bytes!</translation>
+    </message>
+    <message>
+        <source>Plik nie jest tekstem: ten wiersz zawiera bajt zerowy!</source>
+        <translation>The file is not text: this row holds a zero byte!</translation>
+    </message>
+    <message>
+        <source>Plik jest w UTF-16 bez znacznika kolejności bajtów: zapisz go w UTF-8 albo w UTF-16 ze znacznikiem!</source>
+        <translation>The file is in UTF-16 without a byte order mark: save it in UTF-8, or in UTF-16 with the mark!</translation>
+    </message>
+    <message>
+        <source>Plik jest w UTF-32, którego program nie obsługuje: zapisz go w UTF-8 albo w UTF-16!</source>
+        <translation>The file is in UTF-32, which the program does not read: save it in UTF-8 or UTF-16!</translation>
+    </message>
+    <message>
+        <source>Kropka przed trzema cyframi to separator tysięcy: zapisz liczbę bez niego!</source>
+        <translation>A dot before three digits is a thousands separator: write the number without it!</translation>
+    </message>
+    <message>
+        <source>Uwaga: skuteczna długość katody jest ujemna: końce chłodzone są dłuższe niż włókno, projekt nie nadaje się do użycia.</source>
+        <translation>Note: the effective length is negative: the cooled ends are longer than the filament, and the design cannot be used.</translation>
+    </message>
+    <message>
+        <source>Należy zwiększyć napięcie żarzenia.</source>
+        <translation>Raise the heating voltage.</translation>
+    </message>
+    <message>
+        <source>Obliczenia przerwał błąd wewnętrzny strony. Wczytaj stronę ponownie!</source>
+        <translation>An internal fault of the page stopped the calculation. Reload the page!</translation>
+    </message>
+    <message>
+        <source>Żądanej emisji rzeczywistej nie da się uzyskać dokładnie. Najbliższy projekt daje prąd emisji obliczony różny od żądanego o %1%.</source>
+        <translation>The required real emission cannot be reached exactly. The nearest design gives a calculated emission current that differs from the required one by %1%.</translation>
+    </message>
+    <message>
+        <source>Nie udało się zapisać karty katody: %1</source>
+        <translation>The design sheet could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Nie udało się wydrukować karty katody: %1</source>
+        <translation>The design sheet could not be printed: %1</translation>
+    </message>
+    <message>
+        <source>Katoda pracowałaby poniżej 2250 K, poza zakresem modelu 2250–2900 K!</source>
+        <translation>The filament would run below 2250 K, outside the model&apos;s range of 2250–2900 K!</translation>
+    </message>
+    <message>
+        <source>Katoda pracowałaby powyżej 2900 K, poza zakresem modelu 2250–2900 K!</source>
+        <translation>The filament would run above 2900 K, outside the model&apos;s range of 2250–2900 K!</translation>
+    </message>
+    <message>
+        <source>Katoda o tych wymiarach i tym zasilaniu nie istnieje: średnica, długość i zasilanie muszą być dodatnimi liczbami!</source>
+        <translation>No filament has these dimensions and this supply: the diameter, the length and the supply must be positive numbers!</translation>
+    </message>
+    <message>
+        <source>Średnica drutu [mm]:</source>
+        <translation>Wire diameter [mm]:</translation>
+    </message>
+    <message>
+        <source>Napięcie żarzenia</source>
+        <translation>Heating voltage</translation>
+    </message>
+    <message>
+        <source>Prąd żarzenia</source>
+        <translation>Heating current</translation>
+    </message>
+    <message>
+        <source>Katoda w pracy</source>
+        <translation>Filament in service</translation>
+    </message>
+    <message>
+        <source>poza tablicą 2400–2700 K: stałe przedłużone z najbliższego przedziału</source>
+        <translation>beyond the table&apos;s 2400–2700 K: constants continued from the nearest interval</translation>
+    </message>
+    <message>
+        <source>prąd włączenia płynie przez samą katodę na zimno (293 K), bez oporności przewodów i źródła</source>
+        <translation>the switch-on current flows through the cold filament alone (293 K), without the resistance of the leads and the supply</translation>
+    </message>
+</context>
+</TS>
