@@ -83,6 +83,34 @@
         <source>masa drutu na 200 mm:</source>
         <translation>wire mass per 200 mm:</translation>
     </message>
+    <message>
+        <source>Dopasuj prąd emisji</source>
+        <translation>Match emission current</translation>
+    </message>
+    <message>
+        <source>Dowolna temperatura</source>
+        <translation>Any temperature</translation>
+    </message>
+    <message>
+        <source>Kopiuj wyniki</source>
+        <translation>Copy results</translation>
+    </message>
+    <message>
+        <source>Zapisz kartę katody…</source>
+        <translation>Save design sheet…</translation>
+    </message>
+    <message>
+        <source>Drukuj kartę…</source>
+        <translation>Print sheet…</translation>
+    </message>
+    <message>
+        <source>Katoda w pracy…</source>
+        <translation>Filament in service…</translation>
+    </message>
+    <message>
+        <source>Drut o średnicy…</source>
+        <translation>Stock wire…</translation>
+    </message>
 </context>
 <context>
     <name>std</name>
@@ -213,6 +241,34 @@
     <message>
         <source>prąd włączenia płynie przez samą katodę na zimno (293 K), bez oporności przewodów i źródła</source>
         <translation>the switch-on current flows through the cold filament alone (293 K), without the resistance of the leads and the supply</translation>
+    </message>
+    <message>
+        <source>Obliczanie Dravelin</source>
+        <translation>Dravelin filament design</translation>
+    </message>
+    <message>
+        <source> – dowolna temperatura</source>
+        <translation> – any temperature</translation>
+    </message>
+    <message>
+        <source>żądana emisja rzeczywista: %1 mA</source>
+        <translation>required real emission: %1 mA</translation>
+    </message>
+    <message>
+        <source>&amp;Oblicz</source>
+        <translation>&amp;Calculate</translation>
+    </message>
+    <message>
+        <source>&amp;Pomoc</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Działania</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Prawy przycisk myszy, klawisz Menu lub Shift+F10</source>
+        <translation>Right mouse button, Menu key or Shift+F10</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 // place, text or focus is decided anywhere else.
 
 #include "core/captions.h"
+#include "core/catalogue.h"
 #include "core/quantities.h"
 
 #include <QRect>
@@ -47,14 +48,16 @@ constexpr QRect ToPixels(const TwipRect& twips) {
 }
 
 // The window itself: its title, and its place on the screen with the size of its inner area.
-inline constexpr std::string_view kWindowTitle = "Obliczanie Dravelin";
+inline constexpr std::string_view kWindowTitle = DRAVELIN_TEXT("Obliczanie Dravelin");
 // Added to the title while the design follows the model of any temperature between the levels.
-inline constexpr std::string_view kAnyTemperatureTitleSuffix = " – dowolna temperatura";
+inline constexpr std::string_view kAnyTemperatureTitleSuffix =
+    DRAVELIN_TEXT(" – dowolna temperatura");
 // Between the title and the real emission Dopasuj was asked for, while the fields hold what it
 // wrote.
 inline constexpr std::string_view kTitleSeparator = " – ";
 // That requirement, in the title, beside the emission result and on the page ("%1": the figure).
-inline constexpr std::string_view kRequiredEmissionText = "żądana emisja rzeczywista: %1 mA";
+inline constexpr std::string_view kRequiredEmissionText =
+    DRAVELIN_TEXT("żądana emisja rzeczywista: %1 mA");
 // The colour of results that cannot be used (a negative effective length and the emission it
 // gives), in the window and on the page: a dark red, 6.4:1 against the window's grey.
 inline constexpr std::string_view kWarningColour = "#b00000";
@@ -141,8 +144,8 @@ constexpr std::array<ControlRow, 31> LayOutControls() {
       // The diagram beside the result block.
       {"Picture1",   Kind::PictureBox,  {3360, 1080, 3615, 3015}, kDiagramResource,  29},
       // The bottom row.
-      {"Command1",   Kind::Button,      {240,  4680, 1455, 495},  "&Oblicz",         6,  Compute},
-      {"Command2",   Kind::Button,      {1920, 4680, 1455, 495},  "&Pomoc",          28, Help},
+      {"Command1",   Kind::Button,      {240,  4680, 1455, 495},  DRAVELIN_TEXT("&Oblicz"),         6,  Compute},
+      {"Command2",   Kind::Button,      {1920, 4680, 1455, 495},  DRAVELIN_TEXT("&Pomoc"),          28, Help},
       {"Label18",    Kind::Label,       {5280, 4680, 1575, 375},  "Tarvolin 1.04.2006", 30},
   }};
   // clang-format on

@@ -5,6 +5,8 @@
 // and through their shortcuts, and by the web page as a bar of buttons under the window. No Qt
 // here, so that the page's generator reads the same table.
 
+#include "core/catalogue.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -31,13 +33,17 @@ struct FormActionRow {
 };
 
 inline constexpr std::array<FormActionRow, 7> kFormActions{{
-    {FormAction::MatchEmission, "MatchEmission", "Dopasuj prąd emisji", "Ctrl+D", false, false},
-    {FormAction::AnyTemperature, "AnyTemperature", "Dowolna temperatura", "Ctrl+T", true, false},
-    {FormAction::CopyResults, "CopyResults", "Kopiuj wyniki", "Ctrl+Shift+C", false, true},
-    {FormAction::SaveSheet, "SaveSheet", "Zapisz kartę katody…", "Ctrl+S", false, true},
-    {FormAction::PrintSheet, "PrintSheet", "Drukuj kartę…", "Ctrl+P", false, true},
-    {FormAction::ServiceView, "Operating", "Katoda w pracy…", "Ctrl+K", false, true},
-    {FormAction::StockWire, "Wire", "Drut o średnicy…", "Ctrl+Shift+D", false, true},
+    {FormAction::MatchEmission, "MatchEmission", DRAVELIN_TEXT("Dopasuj prąd emisji"), "Ctrl+D",
+     false, false},
+    {FormAction::AnyTemperature, "AnyTemperature", DRAVELIN_TEXT("Dowolna temperatura"), "Ctrl+T",
+     true, false},
+    {FormAction::CopyResults, "CopyResults", DRAVELIN_TEXT("Kopiuj wyniki"), "Ctrl+Shift+C", false,
+     true},
+    {FormAction::SaveSheet, "SaveSheet", DRAVELIN_TEXT("Zapisz kartę katody…"), "Ctrl+S", false,
+     true},
+    {FormAction::PrintSheet, "PrintSheet", DRAVELIN_TEXT("Drukuj kartę…"), "Ctrl+P", false, true},
+    {FormAction::ServiceView, "Operating", DRAVELIN_TEXT("Katoda w pracy…"), "Ctrl+K", false, true},
+    {FormAction::StockWire, "Wire", DRAVELIN_TEXT("Drut o średnicy…"), "Ctrl+Shift+D", false, true},
 }};
 
 constexpr bool ActionsInEnumOrder() {
@@ -67,11 +73,11 @@ constexpr std::string_view CaptionWithoutEllipsis(FormAction action) {
 
 // The heading of the actions where they follow an entry field's own edit menu, and the name of
 // the bar that offers them on the page.
-inline constexpr std::string_view kFormActionsHeading = "Działania";
+inline constexpr std::string_view kFormActionsHeading = DRAVELIN_TEXT("Działania");
 
 // The ways to the context menu, as the window's hint names them.
 inline constexpr std::string_view kContextMenuWays =
-    "Prawy przycisk myszy, klawisz Menu lub Shift+F10";
+    DRAVELIN_TEXT("Prawy przycisk myszy, klawisz Menu lub Shift+F10");
 
 // The hint on the window's buttons, results and diagram, so that the menu is found: its ways,
 // then each action with its shortcut, one a line, as the table holds them. A caption's "…" (a
