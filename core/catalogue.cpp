@@ -8,9 +8,9 @@ namespace dravelin {
 
 std::optional<Language> LanguageFromCode(std::string_view code) {
   for (const LanguageName& entry : kLanguages) {
-    if (std::ranges::equal(code, entry.code, [](char a, char b) {
-          return std::tolower(static_cast<unsigned char>(a)) == b;
-        })) {
+    if (std::equal(
+            code.begin(), code.end(), entry.code.begin(), entry.code.end(),
+            [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; })) {
       return entry.language;
     }
   }
@@ -31,7 +31,10 @@ std::string_view Translate(Language language, std::string_view polish) {
     return polish;
   }
   const std::span<const CatalogueEntry> catalogue = EnglishCatalogue();
-  const auto found = std::ranges::lower_bound(catalogue, polish, {}, &CatalogueEntry::polish);
+  // std::lower_bound rather than its ranges form, which the page's compiler lacks.
+  const auto found = std::lower_bound(
+      catalogue.begin(), catalogue.end(), polish,
+      [](const CatalogueEntry& entry, std::string_view text) { return entry.polish < text; });
   if (found == catalogue.end() || found->polish != polish || found->english.empty()) {
     return polish;
   }

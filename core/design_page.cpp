@@ -480,7 +480,7 @@ double Chart(SvgWriter& svg, const SheetContext& sheet, double y) {
 }  // namespace
 
 void DesignPage(SvgWriter& svg, const Design& design, const NumberSymbols& symbols,
-                const SheetStamp& stamp) {
+                const SheetStamp& stamp, [[maybe_unused]] Language language) {
   SheetContext sheet{design, symbols, std::nullopt};
   if (design.model == TemperatureModel::Any) {
     // The same design under the levels: on the same wire when it is a stock wire's.

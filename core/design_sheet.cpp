@@ -28,33 +28,33 @@ std::string ServicePageTitle() {
 }  // namespace
 
 std::vector<std::string> DesignSheetPages(const Design& design, const NumberSymbols& symbols,
-                                          const SheetStamp& stamp) {
+                                          const SheetStamp& stamp, Language language) {
   using namespace sheet;
   SvgWriter first;
   first.Raw(DocumentStart(kPageWidth, kPageHeight, kSheetTitle));
-  DesignPage(first, design, symbols, stamp);
+  DesignPage(first, design, symbols, stamp, language);
   first.Raw("</svg>\n");
   SvgWriter second;
   second.Raw(DocumentStart(kPageWidth, kPageHeight, ServicePageTitle()));
-  ServicePage(second, design, symbols, stamp);
+  ServicePage(second, design, symbols, stamp, language);
   second.Raw("</svg>\n");
   return {first.Take(), second.Take()};
 }
 
 std::string DesignSheetSvg(const Design& design, const NumberSymbols& symbols,
-                           const SheetStamp& stamp) {
+                           const SheetStamp& stamp, Language language) {
   using namespace sheet;
   SvgWriter svg;
   svg.Raw(DocumentStart(kPageWidth, 2 * kPageHeight, kSheetTitle));
   svg.Raw("<g id=\"page-1\">\n");
-  DesignPage(svg, design, symbols, stamp);
+  DesignPage(svg, design, symbols, stamp, language);
   svg.Raw("</g>\n<g id=\"page-2\" transform=\"translate(0," + Coordinate(kPageHeight) + ")\">\n");
-  ServicePage(svg, design, symbols, stamp);
+  ServicePage(svg, design, symbols, stamp, language);
   svg.Raw("</g>\n</svg>\n");
   return svg.Take();
 }
 
-std::string ServiceChartSvg(const Design& design, const NumberSymbols& symbols) {
+std::string ServiceChartSvg(const Design& design, const NumberSymbols& symbols, Language language) {
   using namespace sheet;
   constexpr double kMargin = 4;
   constexpr double kWidth = kServiceChartWidth + 2 * kMargin;
@@ -62,7 +62,8 @@ std::string ServiceChartSvg(const Design& design, const NumberSymbols& symbols) 
   SvgWriter svg;
   svg.Raw(DocumentStart(kWidth, kHeight, kServiceTitle));
   svg.Rect(0, 0, kWidth, kHeight, "fill=\"white\"");
-  ServiceChart(svg, ServiceTableOf(design, HeatingQuantity::Voltage), symbols, kMargin, kMargin);
+  ServiceChart(svg, ServiceTableOf(design, HeatingQuantity::Voltage), symbols, kMargin, kMargin,
+               language);
   svg.Raw("</svg>\n");
   return svg.Take();
 }

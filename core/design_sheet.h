@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The design sheet: two A4 portrait pages, in Polish like the window, that the designer keeps with
-// the tube: the design, and the filament in service ("Katoda w pracy"). Written here once as SVG
-// text; the window saves and prints it, dravelin-calc writes it and the web page shows it, all
-// from these functions.
+// The design sheet: two A4 portrait pages in the language asked for (Polish unless English is),
+// that the designer keeps with the tube: the design, and the filament in service ("Katoda w
+// pracy"). Written here once as SVG text; the window saves and prints it, dravelin-calc writes it
+// and the web page shows it, all from these functions.
 
 #include "core/evaluation.h"
+#include "core/language.h"
 #include "core/number_text.h"
 
 #include <ctime>
@@ -35,15 +36,17 @@ SheetStamp StampFor(std::string_view sourceDateEpoch, std::time_t now);
 // design, [1] the filament in service. Numbers are written with `symbols`, as the window writes
 // them.
 std::vector<std::string> DesignSheetPages(const Design& design, const NumberSymbols& symbols,
-                                          const SheetStamp& stamp);
+                                          const SheetStamp& stamp,
+                                          Language language = Language::Polish);
 
 // Both pages in one SVG document, the second under the first (210 by 594 mm), each in a group of
 // its own (ids "page-1" and "page-2"): what dravelin-calc writes.
 std::string DesignSheetSvg(const Design& design, const NumberSymbols& symbols,
-                           const SheetStamp& stamp);
+                           const SheetStamp& stamp, Language language = Language::Polish);
 
 // The second page's chart alone, a complete SVG document of its own size in mm: the lifetime and
 // the emission against 85 to 115 % of the heating voltage, with the design's point marked.
-std::string ServiceChartSvg(const Design& design, const NumberSymbols& symbols);
+std::string ServiceChartSvg(const Design& design, const NumberSymbols& symbols,
+                            Language language = Language::Polish);
 
 }  // namespace dravelin

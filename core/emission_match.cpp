@@ -2,6 +2,7 @@
 #include "core/emission_match.h"
 
 #include "calculation/solver.h"
+#include "core/catalogue.h"
 
 #include <cmath>
 #include <string_view>
@@ -48,16 +49,14 @@ std::variant<EmissionMatch, MessageId> MatchEmission(const CathodeInputs& requir
 }
 
 std::optional<std::string> ClosestMatchNote(const EmissionMatch& match,
-                                            const NumberSymbols& symbols) {
+                                            const NumberSymbols& symbols, Language language) {
   if (IsSolution(match.deviation)) {
     return std::nullopt;
   }
   // In percent, to a tenth, with its sign.
   const float percent = static_cast<float>(std::round(match.deviation * 1000.0) / 10.0);
-  std::string text(MessageFor(MessageId::ClosestMatch).text);
-  constexpr std::string_view kPlace = "%1";
-  text.replace(text.find(kPlace), kPlace.size(), FormatSingle(percent, symbols));
-  return text;
+  return TranslateWith(language, MessageFor(MessageId::ClosestMatch).text,
+                       {FormatSingle(percent, symbols)});
 }
 
 }  // namespace dravelin

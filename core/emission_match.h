@@ -8,6 +8,7 @@
 #include "calculation/solver.h"
 #include "calculation/temperature_model.h"
 #include "core/evaluation.h"
+#include "core/language.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 
@@ -53,6 +54,7 @@ std::variant<EmissionMatch, MessageId> MatchEmission(const CathodeInputs& requir
 // What to say of a design that is no solution (MessageId::ClosestMatch with its percentage
 // written in), or nothing for a solution.
 std::optional<std::string> ClosestMatchNote(const EmissionMatch& match,
-                                            const NumberSymbols& symbols);
+                                            const NumberSymbols& symbols,
+                                            Language language = Language::Polish);
 
 }  // namespace dravelin

@@ -2,6 +2,7 @@
 #include "core/results_text.h"
 
 #include "core/captions.h"
+#include "core/catalogue.h"
 
 #include <array>
 #include <cmath>
@@ -25,22 +26,19 @@ std::string Temperature(std::int32_t kelvin, const NumberSymbols& symbols) {
 
 }  // namespace
 
-std::string ModelDescription(TemperatureModel model, const NumberSymbols& symbols) {
+std::string ModelDescription(TemperatureModel model, const NumberSymbols& symbols,
+                             Language language) {
   if (model == TemperatureModel::Any) {
-    std::string text = "dowolna temperatura ";
-    text += Temperature(kCoolestTemperature, symbols);
-    text += "–";
-    text += Temperature(kHottestTemperature, symbols);
-    text += " K";
-    return text;
+    return TranslateWith(
+        language, DRAVELIN_TEXT("dowolna temperatura %1–%2 K"),
+        {Temperature(kCoolestTemperature, symbols), Temperature(kHottestTemperature, symbols)});
   }
-  std::string text = "poziomy temperatury z tablicy:";
+  std::string levels;
   for (std::size_t i = 0; i < kTemperatureLevels.size(); ++i) {
-    text += i == 0 ? " " : ", ";
-    text += Temperature(kTemperatureLevels[i].Temp, symbols);
+    levels += i == 0 ? "" : ", ";
+    levels += Temperature(kTemperatureLevels[i].Temp, symbols);
   }
-  text += " K";
-  return text;
+  return TranslateWith(language, DRAVELIN_TEXT("poziomy temperatury z tablicy: %1 K"), {levels});
 }
 
 std::string FormatFigure(float value, const NumberSymbols& symbols) {
@@ -93,11 +91,12 @@ void AppendRow(std::string& text, std::string_view caption, std::string_view fig
 
 }  // namespace
 
-std::string ResultsAsCells(const Design& design, const NumberSymbols& symbols) {
+std::string ResultsAsCells(const Design& design, const NumberSymbols& symbols, Language language) {
+  const auto tr = [language](std::string_view text) { return Translate(language, text); };
   std::string text;
   for (std::size_t i = 0; i < kEntryCount; ++i) {
     // The entry's caption carries its unit ("zakładana trwałość [h]:"); its cell gets it apart.
-    const std::string_view caption = kEntryCaptions[i].caption;
+    const std::string_view caption = tr(kEntryCaptions[i].caption);
     const std::size_t bracket = caption.rfind(" [");
     const std::string_view unit = caption.substr(bracket + 1, caption.rfind(']') - bracket);
     std::string name(caption.substr(0, bracket));
@@ -105,15 +104,15 @@ std::string ResultsAsCells(const Design& design, const NumberSymbols& symbols) {
     AppendRow(text, name, EntryFigure(design, kEntryCaptions[i].field, symbols), unit);
   }
   if (design.requiredIer) {
-    AppendRow(text, kRequiredEmissionRow.caption, RequiredEmissionFigure(design, symbols),
+    AppendRow(text, tr(kRequiredEmissionRow.caption), RequiredEmissionFigure(design, symbols),
               kRequiredEmissionRow.unit);
   }
-  AppendRow(text, kModelCaption, ModelDescription(design.model, symbols), "");
+  AppendRow(text, tr(kModelCaption), ModelDescription(design.model, symbols, language), "");
   const auto figures = FormatResults(design.results, symbols);
   for (const ResultRow& row : kResultRows) {
-    AppendRow(text, row.caption, figures[static_cast<std::size_t>(row.label)], row.unit);
+    AppendRow(text, tr(row.caption), figures[static_cast<std::size_t>(row.label)], row.unit);
   }
-  AppendRow(text, kHeatingPowerRow.caption, FormatFigure(design.results.P, symbols),
+  AppendRow(text, tr(kHeatingPowerRow.caption), FormatFigure(design.results.P, symbols),
             kHeatingPowerRow.unit);
   return text;
 }

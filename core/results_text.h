@@ -7,6 +7,7 @@
 
 #include "calculation/temperature_model.h"
 #include "core/evaluation.h"
+#include "core/language.h"
 #include "core/number_text.h"
 #include "core/quantities.h"
 
@@ -16,12 +17,13 @@
 
 namespace dravelin {
 
-// The model in a few Polish words, with its temperatures written with `symbols`:
+// The model in a few words of `language`, with its temperatures written with `symbols`:
 // "poziomy temperatury z tablicy: 2700, 2600, 2500, 2400 K" or "dowolna temperatura 2400–2700 K".
 // Where the locale's digits are not ASCII, each number is wrapped in a left-to-right isolate
 // (U+2066 … U+2069): Arabic-Indic digits run right to left, and the dash or the commas between
 // two of them would otherwise be turned round with them.
-std::string ModelDescription(TemperatureModel model, const NumberSymbols& symbols);
+std::string ModelDescription(TemperatureModel model, const NumberSymbols& symbols,
+                             Language language = Language::Polish);
 
 // What stands where a figure does not exist, such as the emission per watt of a filament whose
 // heating power rounds to zero.
@@ -48,6 +50,7 @@ std::optional<float> RequiredEmissionDeviation(const Design& design);
 // the real emission Dopasuj was asked for when the design holds one, then the model (its
 // description in the second cell), the seven results in the window's order and the heating
 // power.
-std::string ResultsAsCells(const Design& design, const NumberSymbols& symbols);
+std::string ResultsAsCells(const Design& design, const NumberSymbols& symbols,
+                           Language language = Language::Polish);
 
 }  // namespace dravelin

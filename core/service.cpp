@@ -90,8 +90,8 @@ std::string SuggestedWireDiameter(const CathodeResults& results, const NumberSym
   return FormatSignificant(static_cast<double>(results.d), kStockDigits, symbols);
 }
 
-std::string WireTitle(double dw, const NumberSymbols& symbols) {
-  return "drut " + FormatSignificant(dw, 6, symbols) + " mm";
+std::string WireTitle(double dw, const NumberSymbols& symbols, Language language) {
+  return TranslateWith(language, DRAVELIN_TEXT("drut %1 mm"), {FormatSignificant(dw, 6, symbols)});
 }
 
 std::array<ServiceColumnCaption, kServiceColumnCount> ServiceColumnCaptions(

@@ -57,7 +57,8 @@ std::string SuggestedWireDiameter(const CathodeResults& results, const NumberSym
 inline constexpr std::string_view kWireDiameterPrompt = DRAVELIN_TEXT("Średnica drutu [mm]:");
 
 // "drut 0,2 mm": what a title or a heading says of a design on a stock wire.
-std::string WireTitle(double dw, const NumberSymbols& symbols);
+std::string WireTitle(double dw, const NumberSymbols& symbols,
+                      Language language = Language::Polish);
 
 // The two ways the filament is run, as a front end offers the choice, by HeatingQuantity.
 inline constexpr std::array<std::string_view, 2> kHeatingQuantityCaptions{

@@ -117,7 +117,7 @@ bool Beyond(const std::vector<const Sample*>& run) {
 }  // namespace
 
 void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols& symbols,
-                  double x0, double y0) {
+                  double x0, double y0, [[maybe_unused]] Language language) {
   const NumberSymbols& s = symbols;
   const double nominal = table.nominal;
   std::vector<Sample> samples;
@@ -408,7 +408,7 @@ double Figures(SvgWriter& svg, const ServiceTable& table, const NumberSymbols& s
 }  // namespace
 
 void ServicePage(SvgWriter& svg, const Design& design, const NumberSymbols& symbols,
-                 const SheetStamp& stamp) {
+                 const SheetStamp& stamp, Language language) {
   const NumberSymbols& s = symbols;
   double y = PageHeading(svg, kServiceTitle, design, s, stamp, "service-");
   // Which design this is, as the first page gives it.
@@ -427,7 +427,7 @@ void ServicePage(SvgWriter& svg, const Design& design, const NumberSymbols& symb
   y += 6;
   SectionTitle(svg, kLeft, y, "Trwałość i prąd emisji a napięcie żarzenia");
   const ServiceTable table = ServiceTableOf(design, HeatingQuantity::Voltage);
-  ServiceChart(svg, table, s, kLeft, y + 2);
+  ServiceChart(svg, table, s, kLeft, y + 2, language);
   y += 2 + kServiceChartHeight + 6;
   y = VoltageTable(svg, table, s, y);
   Figures(svg, table, s, y);

@@ -12,11 +12,11 @@ namespace dravelin::sheet {
 
 // The first page: the design.
 void DesignPage(SvgWriter& svg, const Design& design, const NumberSymbols& symbols,
-                const SheetStamp& stamp);
+                const SheetStamp& stamp, Language language);
 
 // The second page: the filament in service.
 void ServicePage(SvgWriter& svg, const Design& design, const NumberSymbols& symbols,
-                 const SheetStamp& stamp);
+                 const SheetStamp& stamp, Language language);
 
 // The second page's chart with its axes' captions and legend, its top left corner at (x, y),
 // kServiceChartWidth by kServiceChartHeight mm; `byVoltage` is the design's table against its
@@ -24,6 +24,6 @@ void ServicePage(SvgWriter& svg, const Design& design, const NumberSymbols& symb
 inline constexpr double kServiceChartWidth = 180;
 inline constexpr double kServiceChartHeight = 112;
 void ServiceChart(SvgWriter& svg, const ServiceTable& byVoltage, const NumberSymbols& symbols,
-                  double x, double y);
+                  double x, double y, Language language);
 
 }  // namespace dravelin::sheet

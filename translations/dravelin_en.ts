@@ -270,5 +270,17 @@
         <source>Prawy przycisk myszy, klawisz Menu lub Shift+F10</source>
         <translation>Right mouse button, Menu key or Shift+F10</translation>
     </message>
+    <message>
+        <source>dowolna temperatura %1–%2 K</source>
+        <translation>any temperature %1–%2 K</translation>
+    </message>
+    <message>
+        <source>poziomy temperatury z tablicy: %1 K</source>
+        <translation>the table&apos;s temperature levels: %1 K</translation>
+    </message>
+    <message>
+        <source>drut %1 mm</source>
+        <translation>wire %1 mm</translation>
+    </message>
 </context>
 </TS>
