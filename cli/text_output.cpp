@@ -84,7 +84,7 @@ class TextWriter final : public RowWriter {
     addDesign(table, design.results, design.wireDiameter.has_value());
     table.writeTo(out_);
     if (const auto remark = design.remark()) {
-      const std::string text = std::string(tr(MessageFor(*remark).text)) + '\n';
+      const std::string text = std::string(translated(MessageFor(*remark).text)) + '\n';
       std::fwrite(text.data(), 1, text.size(), out_);
     }
   }
@@ -96,14 +96,14 @@ class TextWriter final : public RowWriter {
     }
     beginRow(line);
     Table table;
-    table.add({std::string(tr(DRAVELIN_TEXT("poziom"))), "Temp [K]", "P [W]", "I [A]", "d [mm]",
-               "Tteor [h]"});
+    table.add({std::string(translated(DRAVELIN_TEXT("poziom"))), "Temp [K]", "P [W]", "I [A]",
+               "d [mm]", "Tteor [h]"});
     for (const LevelStep& step : walk.tried()) {
       table.add({FormatInteger(step.level, symbols_), FormatInteger(step.row->Temp, symbols_),
                  FormatSingle(step.trial.P, symbols_), FormatSingle(step.trial.I, symbols_),
                  FormatSingle(DiameterInMillimetres(step.trial.d), symbols_),
                  FormatInteger(static_cast<std::int32_t>(step.trial.lifetime), symbols_),
-                 step.kept && !anyTemperature ? std::string(tr(kKept)) : ""});
+                 step.kept && !anyTemperature ? std::string(translated(kKept)) : ""});
     }
     // At any temperature the kept design lies between the levels tried: the last line, with no
     // level of its own.
@@ -111,7 +111,7 @@ class TextWriter final : public RowWriter {
       const CathodeResults& kept = *anyTemperature;
       table.add({"", FormatInteger(kept.Temp, symbols_), FormatSingle(kept.P, symbols_),
                  FormatSingle(kept.I, symbols_), FormatSingle(kept.d, symbols_),
-                 FormatInteger(kept.Tteor, symbols_), std::string(tr(kKept))});
+                 FormatInteger(kept.Tteor, symbols_), std::string(translated(kKept))});
     }
     table.writeTo(out_);
   }
@@ -146,12 +146,12 @@ class TextWriter final : public RowWriter {
   // marked and one refused followed by its message; then the filament's own figures.
   void service(LineNumber line, const Design& design, const ServiceTable& service) override {
     this->design(line, design);
-    write(std::string(1, '\n').append(tr(kServiceTitle)).append(1, '\n'));
+    write(std::string(1, '\n').append(translated(kServiceTitle)).append(1, '\n'));
     Table points;
     Table::Row captions;
     Table::Row units;
     for (const ServiceColumnCaption& column : ServiceColumnCaptions(service.quantity)) {
-      captions.emplace_back(tr(column.caption));
+      captions.emplace_back(translated(column.caption));
       units.emplace_back(column.unit);
     }
     points.add(std::move(captions));
@@ -161,7 +161,7 @@ class TextWriter final : public RowWriter {
       const auto cells = ServiceRowCells(row, symbols_);
       Table::Row point(cells.begin(), cells.end());
       if (row.point.refusal != ServiceRefusal::None) {
-        point.emplace_back(tr(MessageFor(MessageForRefusal(row.point.refusal)).text));
+        point.emplace_back(translated(MessageFor(MessageForRefusal(row.point.refusal)).text));
       } else if (row.point.beyondTable) {
         point.emplace_back(kBeyondTableMark);
         beyondTable = true;
@@ -172,20 +172,23 @@ class TextWriter final : public RowWriter {
     if (beyondTable) {
       write(std::string(kBeyondTableMark)
                 .append(1, ' ')
-                .append(tr(kBeyondTableNote))
+                .append(translated(kBeyondTableNote))
                 .append(1, '\n'));
     }
     std::putc('\n', out_);
     Table figures;
     for (const ServiceFigure& figure : ServiceFigures(service, symbols_)) {
-      figures.add({std::string(tr(figure.caption)), figure.value, std::string(figure.unit)});
+      figures.add(
+          {std::string(translated(figure.caption)), figure.value, std::string(figure.unit)});
     }
     figures.writeTo(out_);
-    write(std::string(tr(kInrushNote)) + '\n');
+    write(std::string(translated(kInrushNote)) + '\n');
   }
 
  private:
-  std::string_view tr(std::string_view polish) const { return Translate(language_, polish); }
+  std::string_view translated(std::string_view polish) const {
+    return Translate(language_, polish);
+  }
 
   void writeSolution(const Solution& solution) const {
     Table table;
@@ -193,7 +196,7 @@ class TextWriter final : public RowWriter {
     table.add(
         {AssumedEmissionCaption(language_), FormatSingleExactly(solution.assumedIe, symbols_)});
     addDesign(table, solution.results);
-    table.add({std::string(tr(DRAVELIN_TEXT("odchyłka względna:"))),
+    table.add({std::string(translated(DRAVELIN_TEXT("odchyłka względna:"))),
                FormatSingle(static_cast<float>(solution.deviation), symbols_)});
     table.writeTo(out_);
   }
@@ -205,10 +208,10 @@ class TextWriter final : public RowWriter {
   void addDesign(Table& table, const CathodeResults& results, bool onWire = false) const {
     const auto texts = FormatResults(results, symbols_);
     for (const ResultRow& row : kResultRows) {
-      table.add({std::string(tr(row.caption)), texts[static_cast<std::size_t>(row.label)],
+      table.add({std::string(translated(row.caption)), texts[static_cast<std::size_t>(row.label)],
                  std::string(row.unit)});
       if (row.label == ResultLabel::I && (model_ == TemperatureModel::Any || onWire)) {
-        table.add({std::string(tr(kHeatingPowerCaption)), FormatSingle(results.P, symbols_),
+        table.add({std::string(translated(kHeatingPowerCaption)), FormatSingle(results.P, symbols_),
                    std::string(kHeatingPowerUnit)});
       }
     }
@@ -228,7 +231,7 @@ class TextWriter final : public RowWriter {
   // In one write, after what came before on the results.
   void warn(LineNumber line, MessageId id) {
     std::fflush(out_);
-    const std::string_view message = tr(MessageFor(id).text);
+    const std::string_view message = translated(MessageFor(id).text);
     std::string warning = batch_ ? TranslateWith(language_, DRAVELIN_TEXT("wiersz %1: %2"),
                                                  {std::to_string(line), message})
                                  : std::string(message);

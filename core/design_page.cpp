@@ -33,7 +33,7 @@ struct SheetContext {
   std::optional<Design> levelsDesign;  // under any temperature: what the levels give
   Language language;
 
-  std::string_view tr(std::string_view polish) const { return Translate(language, polish); }
+  std::string_view translated(std::string_view polish) const { return Translate(language, polish); }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -44,17 +44,17 @@ constexpr std::array<std::string_view, kResultCount> kResultIds{
     "result-Tteor", "result-Temp", "result-I", "result-d", "result-Lk", "result-Ls", "result-Ier"};
 
 double Entries(SvgWriter& svg, const SheetContext& sheet, double y) {
-  SectionTitle(svg, kLeft, y, sheet.tr(DRAVELIN_TEXT("Założenia")));
+  SectionTitle(svg, kLeft, y, sheet.translated(DRAVELIN_TEXT("Założenia")));
   for (std::size_t i = 0; i < kEntryCount; ++i) {
     y += kRowHeight;
-    svg.Text(kLeft, y, sheet.tr(kEntryCaptions[i].caption));
+    svg.Text(kLeft, y, sheet.translated(kEntryCaptions[i].caption));
     svg.Text(102, y, EntryFigure(sheet.design, kEntryCaptions[i].field, sheet.symbols),
              std::string("text-anchor=\"end\" id=\"") + std::string(kEntryIds[i]) + '"');
   }
   if (sheet.design.requiredIer) {
     // Worded as the entries are, its unit in the caption.
     y += kRowHeight;
-    std::string caption = WithoutColon(sheet.tr(kRequiredEmissionRow.caption));
+    std::string caption = WithoutColon(sheet.translated(kRequiredEmissionRow.caption));
     caption += ' ';
     caption += kRequiredEmissionRow.unit;
     caption += ':';
@@ -63,7 +63,7 @@ double Entries(SvgWriter& svg, const SheetContext& sheet, double y) {
              "text-anchor=\"end\" id=\"required-Ier\"");
   }
   y += kRowHeight;
-  svg.Text(kLeft, y, sheet.tr(kModelCaption));
+  svg.Text(kLeft, y, sheet.translated(kModelCaption));
   svg.Text(kLeft + 12, y, ModelDescription(sheet.design.model, sheet.symbols, sheet.language),
            "id=\"model\"");
   return y + 10;
@@ -78,7 +78,7 @@ constexpr double kLevelsColumn = 128;
 void ResultLine(SvgWriter& svg, const SheetContext& sheet, double y, const FigureCaption& row,
                 const std::string& value, std::string_view id,
                 const std::optional<std::string>& levelsValue) {
-  svg.Text(kLeft, y, sheet.tr(row.caption));
+  svg.Text(kLeft, y, sheet.translated(row.caption));
   svg.Text(kUnitColumn, y, row.unit);
   svg.Text(kValueColumn, y, value,
            std::string("text-anchor=\"end\" id=\"") + std::string(id) + '"');
@@ -96,12 +96,12 @@ std::array<std::string, 2> ExtraFigures(const CathodeResults& results, const Num
 }
 
 double Results(SvgWriter& svg, const SheetContext& sheet, double y) {
-  SectionTitle(svg, kLeft, y, sheet.tr(DRAVELIN_TEXT("Wyniki")));
+  SectionTitle(svg, kLeft, y, sheet.translated(DRAVELIN_TEXT("Wyniki")));
   const bool sideBySide = sheet.levelsDesign.has_value();
   if (sideBySide) {
-    svg.Text(kValueColumn, y, sheet.tr(DRAVELIN_TEXT("dowolna temperatura")),
+    svg.Text(kValueColumn, y, sheet.translated(DRAVELIN_TEXT("dowolna temperatura")),
              "text-anchor=\"end\" font-size=\"2.9\"");
-    svg.Text(kLevelsColumn, y, sheet.tr(DRAVELIN_TEXT("poziomy")),
+    svg.Text(kLevelsColumn, y, sheet.translated(DRAVELIN_TEXT("poziomy")),
              "text-anchor=\"end\" font-size=\"2.9\"");
   }
   const auto figures = FormatResults(sheet.design.results, sheet.symbols);
@@ -146,7 +146,7 @@ void FilamentDiagram(SvgWriter& svg, const SheetContext& sheet, double x0, doubl
   constexpr double kWidth = 60;
   constexpr double kHeight = 86;
   svg.Rect(x0, y0 - 5, kWidth, kHeight, "fill=\"none\" stroke=\"#999999\" stroke-width=\"0.25\"");
-  SectionTitle(svg, x0 + 3, y0 + 1, sheet.tr(DRAVELIN_TEXT("Katoda")));
+  SectionTitle(svg, x0 + 3, y0 + 1, sheet.translated(DRAVELIN_TEXT("Katoda")));
   svg.Raw("<g id=\"filament-diagram\" transform=\"translate(" + Coordinate(x0) + ',' +
           Coordinate(y0) + ")\">\n");
   constexpr std::string_view kStroke = "stroke=\"black\" stroke-width=\"0.3\"";
@@ -244,7 +244,7 @@ double Notes(SvgWriter& svg, const SheetContext& sheet, double y) {
   }
   std::vector<std::string> lines;
   if (r.levelExhausted) {
-    lines.emplace_back(sheet.tr(MessageFor(MessageId::Shortfall).text));
+    lines.emplace_back(sheet.translated(MessageFor(MessageId::Shortfall).text));
     lines.push_back(TranslateWith(
         sheet.language,
         DRAVELIN_TEXT("Nawet w %1 K trwałość obliczona (%2 h) jest krótsza od zakładanej (%3 h)."),
@@ -252,7 +252,7 @@ double Notes(SvgWriter& svg, const SheetContext& sheet, double y) {
          EntryFigure(sheet.design, EntryField::T, s)}));
   }
   if (const auto remark = sheet.design.remark()) {
-    for (std::string& line : WrappedAtSpaces(sheet.tr(MessageFor(*remark).text), 92)) {
+    for (std::string& line : WrappedAtSpaces(sheet.translated(MessageFor(*remark).text), 92)) {
       lines.push_back(std::move(line));
     }
     const float cooledEnds = r.Lk - r.Ls;
@@ -284,7 +284,7 @@ constexpr std::array<double, 4> kWalkColumns{66, 96, 126, 156};  // right edges 
 double Walk(SvgWriter& svg, const SheetContext& sheet, double y) {
   const NumberSymbols& s = sheet.symbols;
   const CathodeInputs& in = sheet.design.inputs;
-  SectionTitle(svg, kLeft, y, sheet.tr(DRAVELIN_TEXT("Kolejne przybliżenia")));
+  SectionTitle(svg, kLeft, y, sheet.translated(DRAVELIN_TEXT("Kolejne przybliżenia")));
   y += kRowHeight + 3.5;
   const auto rowOf = [](ResultLabel label) {
     const ResultRow& row = *std::find_if(kResultRows.begin(), kResultRows.end(),
@@ -294,13 +294,13 @@ double Walk(SvgWriter& svg, const SheetContext& sheet, double y) {
   const std::array<FigureCaption, 4> headings{rowOf(ResultLabel::Temp), kHeatingPowerRow,
                                               rowOf(ResultLabel::d), rowOf(ResultLabel::Tteor)};
   constexpr std::string_view kHeading = "font-size=\"2.9\" fill=\"#555555\"";
-  svg.Text(kLeft, y, sheet.tr(DRAVELIN_TEXT("poziom")), kHeading);
+  svg.Text(kLeft, y, sheet.translated(DRAVELIN_TEXT("poziom")), kHeading);
   for (std::size_t i = 0; i < headings.size(); ++i) {
-    std::string caption = WithoutColon(sheet.tr(headings[i].caption));
+    std::string caption = WithoutColon(sheet.translated(headings[i].caption));
     svg.Text(kWalkColumns[i], y - 3.2, caption, std::string(kHeading) + " text-anchor=\"end\"");
     svg.Text(kWalkColumns[i], y, headings[i].unit, std::string(kHeading) + " text-anchor=\"end\"");
   }
-  svg.Text(kWalkColumns.back() + 4, y, sheet.tr(DRAVELIN_TEXT("trwałość")), kHeading);
+  svg.Text(kWalkColumns.back() + 4, y, sheet.translated(DRAVELIN_TEXT("trwałość")), kHeading);
   svg.Line(kLeft, y + 1.5, kRight, y + 1.5, "stroke=\"#999999\" stroke-width=\"0.2\"");
   const bool any = sheet.design.model == TemperatureModel::Any;
   const auto row = [&](std::string_view name, int kelvin, float power, float diameter,
@@ -314,10 +314,10 @@ double Walk(SvgWriter& svg, const SheetContext& sheet, double y) {
       svg.Text(kWalkColumns[i], y, figures[i], "text-anchor=\"end\"" + weight);
     }
     const std::string_view verdict =
-        kept ? (reaches ? sheet.tr(DRAVELIN_TEXT("wystarcza — wybrany"))
-                        : sheet.tr(DRAVELIN_TEXT("za krótka — wybrany")))
-             : (reaches ? sheet.tr(DRAVELIN_TEXT("wystarcza"))
-                        : sheet.tr(DRAVELIN_TEXT("za krótka")));
+        kept ? (reaches ? sheet.translated(DRAVELIN_TEXT("wystarcza — wybrany"))
+                        : sheet.translated(DRAVELIN_TEXT("za krótka — wybrany")))
+             : (reaches ? sheet.translated(DRAVELIN_TEXT("wystarcza"))
+                        : sheet.translated(DRAVELIN_TEXT("za krótka")));
     svg.Text(kWalkColumns.back() + 4, y, verdict, kept ? "font-weight=\"bold\"" : "");
   };
   if (const std::optional<double> wire = sheet.design.wireDiameter) {
@@ -344,7 +344,7 @@ double Walk(SvgWriter& svg, const SheetContext& sheet, double y) {
   }
   if (any) {
     const CathodeResults& r = sheet.design.results;
-    row(sheet.tr(DRAVELIN_TEXT("dowolna temperatura")), r.Temp, r.P, r.d, r.Tteor,
+    row(sheet.translated(DRAVELIN_TEXT("dowolna temperatura")), r.Temp, r.P, r.d, r.Tteor,
         !r.levelExhausted, true);
   }
   return y + 10;
@@ -366,7 +366,7 @@ double Chart(SvgWriter& svg, const SheetContext& sheet, double y) {
   const NumberSymbols& s = sheet.symbols;
   const CathodeInputs& in = sheet.design.inputs;
   const CathodeResults& kept = sheet.design.results;
-  SectionTitle(svg, kLeft, y, sheet.tr(DRAVELIN_TEXT("Trwałość a temperatura pracy")));
+  SectionTitle(svg, kLeft, y, sheet.translated(DRAVELIN_TEXT("Trwałość a temperatura pracy")));
 
   // The values drawn: the model at every kelvin, the levels, the kept design and the required
   // lifetime. Lifetimes below one hour sit on the axis's lowest decade.
@@ -431,11 +431,11 @@ double Chart(SvgWriter& svg, const SheetContext& sheet, double y) {
   DecadeGrid(svg, axis, left, right, s, "");
   svg.Rect(left, axis.top, right - left, axis.bottom - axis.top,
            "fill=\"none\" stroke=\"black\" stroke-width=\"0.3\"");
-  svg.Text((left + right) / 2, axis.bottom + 9.5, sheet.tr(DRAVELIN_TEXT("temperatura pracy [K]")),
-           "text-anchor=\"middle\"");
+  svg.Text((left + right) / 2, axis.bottom + 9.5,
+           sheet.translated(DRAVELIN_TEXT("temperatura pracy [K]")), "text-anchor=\"middle\"");
   const double labelX = kLeft + 3;
   const double labelY = (axis.top + axis.bottom) / 2;
-  svg.Text(labelX, labelY, sheet.tr(DRAVELIN_TEXT("trwałość obliczona [h]")),
+  svg.Text(labelX, labelY, sheet.translated(DRAVELIN_TEXT("trwałość obliczona [h]")),
            "text-anchor=\"middle\" transform=\"rotate(-90 " + Coordinate(labelX) + ' ' +
                Coordinate(labelY) + ")\"");
 
@@ -471,11 +471,13 @@ double Chart(SvgWriter& svg, const SheetContext& sheet, double y) {
   double x = left;
   svg.Line(x, legendY - 1, x + 7, legendY - 1,
            std::string("stroke=\"") + std::string(kCurveColour) + "\" stroke-width=\"0.45\"");
-  svg.Text(x + 9, legendY, sheet.tr(DRAVELIN_TEXT("dowolna temperatura")), "font-size=\"2.9\"");
+  svg.Text(x + 9, legendY, sheet.translated(DRAVELIN_TEXT("dowolna temperatura")),
+           "font-size=\"2.9\"");
   x += 42;
   svg.Rect(x + 2.4, legendY - 2.1, 2.2, 2.2,
            "fill=\"white\" stroke=\"black\" stroke-width=\"0.3\"");
-  svg.Text(x + 7, legendY, sheet.tr(DRAVELIN_TEXT("poziomy z tablicy")), "font-size=\"2.9\"");
+  svg.Text(x + 7, legendY, sheet.translated(DRAVELIN_TEXT("poziomy z tablicy")),
+           "font-size=\"2.9\"");
   x += 36;
   svg.Circle(
       x + 3.5, legendY - 1, 1.6,

@@ -120,7 +120,9 @@ bool Beyond(const std::vector<const Sample*>& run) {
 void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols& symbols,
                   double x0, double y0, Language language) {
   const NumberSymbols& s = symbols;
-  const auto tr = [language](std::string_view polish) { return Translate(language, polish); };
+  const auto translated = [language](std::string_view polish) {
+    return Translate(language, polish);
+  };
   const double nominal = table.nominal;
   std::vector<Sample> samples;
   std::vector<ServiceRefusal> refusals;
@@ -206,16 +208,16 @@ void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols
   svg.Rect(left, top, right - left, bottom - top,
            "fill=\"none\" stroke=\"black\" stroke-width=\"0.3\"");
   svg.Text((left + right) / 2, bottom + 12.5,
-           tr(DRAVELIN_TEXT("napięcie żarzenia U/Un [%], pod nim U [V]")),
+           translated(DRAVELIN_TEXT("napięcie żarzenia U/Un [%], pod nim U [V]")),
            "text-anchor=\"middle\"");
   const double lifeLabelX = x0 + 3;
   const double labelY = (top + bottom) / 2;
-  svg.Text(lifeLabelX, labelY, tr(DRAVELIN_TEXT("trwałość obliczona [h]")),
+  svg.Text(lifeLabelX, labelY, translated(DRAVELIN_TEXT("trwałość obliczona [h]")),
            std::string("text-anchor=\"middle\" fill=\"") + std::string(kCurveColour) +
                "\" transform=\"rotate(-90 " + Coordinate(lifeLabelX) + ' ' + Coordinate(labelY) +
                ")\"");
   const double emissionLabelX = x0 + kServiceChartWidth - 3;
-  svg.Text(emissionLabelX, labelY, tr(DRAVELIN_TEXT("prąd emisji Ier [mA]")),
+  svg.Text(emissionLabelX, labelY, translated(DRAVELIN_TEXT("prąd emisji Ier [mA]")),
            std::string("text-anchor=\"middle\" fill=\"") + std::string(kEmissionColour) +
                "\" transform=\"rotate(90 " + Coordinate(emissionLabelX) + ' ' + Coordinate(labelY) +
                ")\"");
@@ -270,7 +272,7 @@ void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols
                  std::string(kKeptColour) + '"');
   }
   if (samples.empty()) {
-    const std::string_view why = tr(
+    const std::string_view why = translated(
         MessageFor(MessageForRefusal(refusals.empty() ? ServiceRefusal::NoFilament : refusals[0]))
             .text);
     double lineY = (top + bottom) / 2 - 3;
@@ -297,10 +299,11 @@ void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols
     svg.Line(legendX, legendY - 1, legendX + 7, legendY - 1, attributes);
   };
   key(kCurveColour, "");
-  svg.Text(legendX + 9, legendY, tr(DRAVELIN_TEXT("trwałość obliczona")), "font-size=\"2.9\"");
+  svg.Text(legendX + 9, legendY, translated(DRAVELIN_TEXT("trwałość obliczona")),
+           "font-size=\"2.9\"");
   legendX += 40;
   key(kEmissionColour, "");
-  svg.Text(legendX + 9, legendY, tr(DRAVELIN_TEXT("prąd emisji Ier")), "font-size=\"2.9\"");
+  svg.Text(legendX + 9, legendY, translated(DRAVELIN_TEXT("prąd emisji Ier")), "font-size=\"2.9\"");
   legendX += 34;
   if (designRuns) {
     svg.Circle(legendX + 3.5, legendY - 1, 1.6,
@@ -320,13 +323,13 @@ void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols
     legendY += 4.5;
     legendX = left;
     key(kBeyondCurveColour, kBeyondDash);
-    svg.Text(legendX + 9, legendY, tr(kBeyondTableNote),
+    svg.Text(legendX + 9, legendY, translated(kBeyondTableNote),
              "id=\"service-beyond-note\" font-size=\"2.9\"");
   }
   if (!refusals.empty() && !samples.empty()) {
     for (const ServiceRefusal refusal : refusals) {
       legendY += 4.5;
-      svg.Text(left, legendY, tr(MessageFor(MessageForRefusal(refusal)).text),
+      svg.Text(left, legendY, translated(MessageFor(MessageForRefusal(refusal)).text),
                std::string("class=\"service-refused-note\" font-size=\"2.9\" fill=\"") +
                    std::string(kWarningColour) + '"');
     }
@@ -340,13 +343,16 @@ constexpr std::array<double, kServiceColumnCount> kTableColumns{30, 52, 74, 96, 
 
 double VoltageTable(SvgWriter& svg, const ServiceTable& table, const NumberSymbols& s, double y,
                     Language language) {
-  const auto tr = [language](std::string_view polish) { return Translate(language, polish); };
-  SectionTitle(svg, kLeft, y, tr(DRAVELIN_TEXT("Napięcie żarzenia od 85 do 115 % projektu")));
+  const auto translated = [language](std::string_view polish) {
+    return Translate(language, polish);
+  };
+  SectionTitle(svg, kLeft, y,
+               translated(DRAVELIN_TEXT("Napięcie żarzenia od 85 do 115 % projektu")));
   y += kRowHeight + 3.5;
   constexpr std::string_view kHeading = "font-size=\"2.9\" fill=\"#555555\" text-anchor=\"end\"";
   const auto captions = ServiceColumnCaptions(table.quantity);
   for (std::size_t i = 0; i < captions.size(); ++i) {
-    svg.Text(kTableColumns[i], y - 3.2, tr(captions[i].caption), kHeading);
+    svg.Text(kTableColumns[i], y - 3.2, translated(captions[i].caption), kHeading);
     svg.Text(kTableColumns[i], y, captions[i].unit, kHeading);
   }
   svg.Line(kLeft, y + 1.5, kRight, y + 1.5, "stroke=\"#999999\" stroke-width=\"0.2\"");
@@ -362,7 +368,8 @@ double VoltageTable(SvgWriter& svg, const ServiceTable& table, const NumberSymbo
              std::string("text-anchor=\"end\" ") +
                  Attribute("id", "service-cell-" + percent + "-0") + weight);
     if (refused) {
-      svg.Text(kTableColumns[0] + 6, y, tr(MessageFor(MessageForRefusal(row.point.refusal)).text),
+      svg.Text(kTableColumns[0] + 6, y,
+               translated(MessageFor(MessageForRefusal(row.point.refusal)).text),
                Attribute("id", "service-refusal-" + percent) +
                    " class=\"service-refusal\" font-size=\"2.6\" fill=\"" +
                    std::string(kWarningColour) + '"');
@@ -381,7 +388,7 @@ double VoltageTable(SvgWriter& svg, const ServiceTable& table, const NumberSymbo
   }
   y += kRowHeight + 1;
   if (anyBeyond) {
-    svg.Text(kLeft, y, std::string("* ") += tr(kBeyondTableNote),
+    svg.Text(kLeft, y, std::string("* ") += translated(kBeyondTableNote),
              "id=\"service-table-note\" font-size=\"2.9\"");
     y += kRowHeight;
   }
@@ -390,19 +397,21 @@ double VoltageTable(SvgWriter& svg, const ServiceTable& table, const NumberSymbo
 
 double Figures(SvgWriter& svg, const ServiceTable& table, const NumberSymbols& s, double y,
                Language language) {
-  const auto tr = [language](std::string_view polish) { return Translate(language, polish); };
-  SectionTitle(svg, kLeft, y, tr(DRAVELIN_TEXT("Katoda")));
+  const auto translated = [language](std::string_view polish) {
+    return Translate(language, polish);
+  };
+  SectionTitle(svg, kLeft, y, translated(DRAVELIN_TEXT("Katoda")));
   const auto figures = ServiceFigures(table, s);
   for (std::size_t i = 0; i < figures.size(); ++i) {
     y += kRowHeight;
-    svg.Text(kLeft, y, tr(figures[i].caption));
+    svg.Text(kLeft, y, translated(figures[i].caption));
     svg.Text(122, y, figures[i].value,
              std::string("text-anchor=\"end\" ") +
                  Attribute("id", "service-figure-" + std::to_string(i)));
     svg.Text(124, y, figures[i].unit);
   }
   y += 2;
-  for (const std::string& line : WrappedAtSpaces(tr(kInrushNote), 100)) {
+  for (const std::string& line : WrappedAtSpaces(translated(kInrushNote), 100)) {
     y += 4.2;
     svg.Text(kLeft, y, line, "class=\"service-inrush-note\" font-size=\"2.9\"");
   }
