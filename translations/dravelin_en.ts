@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>wystarcza — wybrany</source>
-        <translation>long enough — chosen</translation>
+        <translation>suffices — chosen</translation>
     </message>
     <message>
         <source>za krótka — wybrany</source>
@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>wystarcza</source>
-        <translation>long enough</translation>
+        <translation>suffices</translation>
     </message>
     <message>
         <source>za krótka</source>
