@@ -160,7 +160,9 @@ class ArgumentReader {
         if (const auto language = LanguageFromCode(*value)) {
           options_.language = *language;
         } else {
-          fail("unknown language '" + std::string(*value) + "' (" + LanguageCodes() + ")");
+          std::string problem = "unknown language '";
+          problem.append(*value).append("' (").append(LanguageCodes()).append(1, ')');
+          fail(problem);
         }
       }
       return;
