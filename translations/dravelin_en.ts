@@ -282,5 +282,13 @@
         <source>drut %1 mm</source>
         <translation>wire %1 mm</translation>
     </message>
+    <message>
+        <source>Pokaż kartę katody</source>
+        <translation>Show design sheet</translation>
+    </message>
+    <message>
+        <source>Karta katody wolframowej</source>
+        <translation>Tungsten filament design sheet</translation>
+    </message>
 </context>
 </TS>
