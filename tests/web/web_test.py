@@ -1351,6 +1351,10 @@ class PageLanguage(BrowserTest, unittest.TestCase):
         ActionChains(self.driver).key_down(Keys.ALT).send_keys(
             calculate[calculate.index("&") + 1].lower()).key_up(Keys.ALT).perform()
         self.assertEqual(self.run_js("return document.getElementById('LabelTemp').value"), "2500")
+        # The choice of language, outside Tab's round of the window's actions, has its own keys.
+        ActionChains(self.driver).key_down(Keys.CONTROL).key_down(Keys.SHIFT).send_keys(
+            "l").key_up(Keys.SHIFT).key_up(Keys.CONTROL).perform()
+        self.assertEqual(self.run_js("return document.activeElement.id"), "Language")
 
     def test_switching_keeps_the_entries_and_results_and_is_remembered(self):
         polish = self.state()
