@@ -1356,6 +1356,23 @@ class PageLanguage(BrowserTest, unittest.TestCase):
             "l").key_up(Keys.SHIFT).key_up(Keys.CONTROL).perform()
         self.assertEqual(self.run_js("return document.activeElement.id"), "Language")
 
+    def test_font_has_every_english_character(self):
+        # The font is cut down to the characters of the page's texts: the English ones too, or the
+        # browser would draw a missing one in another font.
+        try:
+            from fontTools.ttLib import TTFont
+        except ImportError:
+            self.skipTest("no fontTools to read the font with")
+        font = TTFont(os.path.join(ARGS.web_dir, "LiberationSans-Subset.woff"))
+        mapped = set(font.getBestCmap())
+        self.load("?lang=en")
+        self.compute_and_show_operating()
+        self.driver.find_element("id", "ShowSheet").click()
+        shown = "".join(self.run_js(SHOWN_TEXTS))
+        shown += self.box_texts("document.getElementById('Command2').click()")
+        missing = {c for c in shown if not c.isspace() and ord(c) not in mapped}
+        self.assertEqual(missing, set())
+
     def test_switching_keeps_the_entries_and_results_and_is_remembered(self):
         polish = self.state()
         self.assertEqual((polish["lang"], polish["chosen"], polish["title"]),
