@@ -436,5 +436,9 @@
         <source>przyjęty</source>
         <translation>kept</translation>
     </message>
+    <message>
+        <source>Pokaż kartę katody</source>
+        <translation>Show design sheet</translation>
+    </message>
 </context>
 </TS>

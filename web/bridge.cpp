@@ -8,9 +8,11 @@
 // the seven result texts, and the seven figures themselves as numbers (a single or an integer
 // widened to a double, which holds either exactly).
 
+#include "core/catalogue.h"
 #include "core/design_sheet.h"
 #include "core/emission_match.h"
 #include "core/evaluation.h"
+#include "core/language.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/results_text.h"
@@ -95,6 +97,14 @@ std::optional<dravelin::ServiceTable> service;
 
 // Messages are handed out as NUL-terminated copies: the table's texts are views.
 std::string messagePart;
+
+// The language the page speaks, in which every text handed out is worded; the numbers follow
+// the symbols passed in whatever it is.
+dravelin::Language language = dravelin::Language::Polish;
+
+std::string_view Translated(std::string_view polish) {
+  return dravelin::Translate(language, polish);
+}
 
 bool IsResultIndex(int index) {
   return index >= 0 && index < static_cast<int>(dravelin::kResultCount);
@@ -186,19 +196,22 @@ EMSCRIPTEN_KEEPALIVE double dravelin_result_figure(int index) {
 // A message's title, text and advice (what to do, or ""), UTF-8; valid until the next call of
 // any of them.
 EMSCRIPTEN_KEEPALIVE const char* dravelin_message_title(int id) {
-  messagePart = IsMessageId(id) ? dravelin::MessageFor(static_cast<dravelin::MessageId>(id)).title
-                                : std::string_view();
+  messagePart = IsMessageId(id)
+                    ? Translated(dravelin::MessageFor(static_cast<dravelin::MessageId>(id)).title)
+                    : std::string_view();
   return messagePart.c_str();
 }
 EMSCRIPTEN_KEEPALIVE const char* dravelin_message_text(int id) {
-  messagePart = IsMessageId(id) ? dravelin::MessageFor(static_cast<dravelin::MessageId>(id)).text
-                                : std::string_view();
+  messagePart = IsMessageId(id)
+                    ? Translated(dravelin::MessageFor(static_cast<dravelin::MessageId>(id)).text)
+                    : std::string_view();
   return messagePart.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* dravelin_message_advice(int id) {
-  messagePart = IsMessageId(id) ? dravelin::MessageFor(static_cast<dravelin::MessageId>(id)).advice
-                                : std::string_view();
+  messagePart = IsMessageId(id)
+                    ? Translated(dravelin::MessageFor(static_cast<dravelin::MessageId>(id)).advice)
+                    : std::string_view();
   return messagePart.c_str();
 }
 
@@ -209,6 +222,17 @@ EMSCRIPTEN_KEEPALIVE int dravelin_help_message() {
 }
 EMSCRIPTEN_KEEPALIVE int dravelin_failure_message() {
   return static_cast<int>(dravelin::MessageId::PageFailed);
+}
+
+// The language of the texts handed out from now on, by its code ("pl", "en"): 1 when it is one
+// Dravelin speaks, 0 (and the language unchanged) otherwise.
+EMSCRIPTEN_KEEPALIVE int dravelin_set_language(const char* code) {
+  const auto chosen = dravelin::LanguageFromCode(code);
+  if (!chosen) {
+    return 0;
+  }
+  language = *chosen;
+  return 1;
 }
 
 // --- The designer's actions ------------------------------------------------------------------
@@ -234,7 +258,7 @@ EMSCRIPTEN_KEEPALIVE int dravelin_match_emission(const char* texts, const std::u
   }
   const dravelin::EmissionMatch& found = std::get<dravelin::EmissionMatch>(match);
   actionText = dravelin::FormatSingleExactly(found.assumedIe, symbols);
-  matchNote = dravelin::ClosestMatchNote(found, symbols).value_or(std::string());
+  matchNote = dravelin::ClosestMatchNote(found, symbols, language).value_or(std::string());
   // Read as the match read it: the entries were accepted.
   const auto required = dravelin::ReadEntries(entries.texts, symbols);
   requirement = std::get<dravelin::CathodeInputs>(required).Ie;
@@ -264,7 +288,7 @@ EMSCRIPTEN_KEEPALIVE int dravelin_closest_match_message() {
 
 // The latest design's entries and results as spreadsheet cells, or "" before the first.
 EMSCRIPTEN_KEEPALIVE const char* dravelin_results_cells() {
-  actionText = latestDesign ? dravelin::ResultsAsCells(*latestDesign, latestSymbols) : "";
+  actionText = latestDesign ? dravelin::ResultsAsCells(*latestDesign, latestSymbols, language) : "";
   return actionText.c_str();
 }
 
@@ -274,7 +298,7 @@ EMSCRIPTEN_KEEPALIVE int dravelin_sheet(const char* date) {
   sheetPages.clear();
   if (latestDesign) {
     sheetPages = dravelin::DesignSheetPages(*latestDesign, latestSymbols,
-                                            {date, std::string(dravelin::kVersion)});
+                                            {date, std::string(dravelin::kVersion)}, language);
   }
   return static_cast<int>(sheetPages.size());
 }
@@ -323,7 +347,7 @@ EMSCRIPTEN_KEEPALIVE int dravelin_evaluate_on_wire(const char* texts, const std:
 // design by the book's method.
 EMSCRIPTEN_KEEPALIVE const char* dravelin_wire_title() {
   actionText = latestDesign && latestDesign->wireDiameter
-                   ? dravelin::WireTitle(*latestDesign->wireDiameter, latestSymbols)
+                   ? dravelin::WireTitle(*latestDesign->wireDiameter, latestSymbols, language)
                    : "";
   return actionText.c_str();
 }
@@ -346,7 +370,8 @@ EMSCRIPTEN_KEEPALIVE int dravelin_service(int byCurrent) {
 // The latest design's chart in service, against its heating voltage, as an SVG document; "" before
 // the first design.
 EMSCRIPTEN_KEEPALIVE const char* dravelin_service_chart() {
-  actionText = latestDesign ? dravelin::ServiceChartSvg(*latestDesign, latestSymbols) : "";
+  actionText =
+      latestDesign ? dravelin::ServiceChartSvg(*latestDesign, latestSymbols, language) : "";
   return actionText.c_str();
 }
 
@@ -356,7 +381,7 @@ EMSCRIPTEN_KEEPALIVE const char* dravelin_service_caption(int column, int part) 
   if (service && column >= 0 && column < static_cast<int>(dravelin::kServiceColumnCount)) {
     const auto caption =
         dravelin::ServiceColumnCaptions(service->quantity)[static_cast<std::size_t>(column)];
-    actionText = part == 0 ? caption.caption : caption.unit;
+    actionText = part == 0 ? Translated(caption.caption) : caption.unit;
   }
   return actionText.c_str();
 }
@@ -392,7 +417,7 @@ EMSCRIPTEN_KEEPALIVE const char* dravelin_service_figure(int index, int part) {
   if (service && index >= 0 && index < static_cast<int>(dravelin::kServiceFigureCount)) {
     const auto figure =
         dravelin::ServiceFigures(*service, latestSymbols)[static_cast<std::size_t>(index)];
-    actionText = part == 0   ? std::string(figure.caption)
+    actionText = part == 0   ? std::string(Translated(figure.caption))
                  : part == 1 ? figure.value
                              : std::string(figure.unit);
   }

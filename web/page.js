@@ -40,8 +40,27 @@
       (a, b) => a.dataset[name] - b.dataset[name]);
   const entries = byData('entry'); // Ie, T, U
   const results = byData('result'); // in the order they are written
-  // The window's titles and the requirement's note, from the window's own texts.
+  // The page's texts in every language it speaks, from the window's own tables and the
+  // catalogue (page_generator.cpp); `texts` are those of the language shown.
   const pageTexts = JSON.parse(document.getElementById('PageTexts').textContent);
+  const languageChoice = document.getElementById('Language');
+  // The language the address asks for (?lang=en) wins for this load; otherwise the one chosen
+  // last, then Polish, whatever the browser's language.
+  const LANGUAGE_KEY = 'dravelin-language';
+  const spoken = (code) => {
+    const lower = (code ?? '').toLowerCase();
+    return Object.hasOwn(pageTexts.languages, lower) ? lower : null;
+  };
+  function rememberedLanguage() {
+    try {
+      return localStorage.getItem(LANGUAGE_KEY);
+    } catch {
+      return null; // storage refused: the page still speaks, it only forgets
+    }
+  }
+  let language = spoken(new URLSearchParams(location.search).get('lang')) ??
+    spoken(rememberedLanguage()) ?? Object.keys(pageTexts.languages)[0];
+  let texts = pageTexts.languages[language];
   const anyTemperature = document.getElementById('AnyTemperature');
   const requirementNote = document.getElementById('Requirement');
   // What Tab goes round: the window's fields and buttons in its tab order, then the enabled
@@ -122,13 +141,20 @@
         text: text('_dravelin_message_text')(id),
       }),
       helpMessage: module._dravelin_help_message(),
+      speak: (code) => calc.withText(module._dravelin_set_language, code),
     };
     window.dravelin = module; // for scripts that want the figures as numbers
     return calc;
   }
   let calc = startCalculation();
-  // Read while the module is sound: it is what the page says should the module ever fail.
-  const failure = calc.message(calc.module._dravelin_failure_message());
+  // Read while the module is sound, in every language: it is what the page says should the
+  // module ever fail.
+  const failures = {};
+  for (const code of Object.keys(pageTexts.languages)) {
+    calc.speak(code);
+    failures[code] = calc.message(calc.module._dravelin_failure_message());
+  }
+  calc.speak(language);
 
   // One modal box; resolves when it is closed.
   // Answered as OK or Escape is pressed, not on the box's close event a turn later, so that
@@ -201,7 +227,7 @@
   // still hold that, the emission field holds an assumed emission, and a further Dopasuj matches
   // the same requirement again instead of taking that for a required one. Forgotten as soon as
   // the user edits a field.
-  let requirement = null; // { emission, written: [Ie, T, U], note }
+  let requirement = null; // { emission, written: [Ie, T, U], figure }
   const requirementHolds = () => requirement !== null &&
     entries.every((field, i) => field.value === requirement.written[i]);
 
@@ -210,13 +236,14 @@
   // named last, until a design by the book's method replaces it.
   function showState() {
     const held = requirementHolds();
-    let title = pageTexts.title;
-    if (anyTemperature?.checked) title += pageTexts.anyTemperature;
-    if (held) title += pageTexts.separator + requirement.note;
+    const note = held ? texts.requirement.replace('%1', requirement.figure) : '';
+    let title = texts.title;
+    if (anyTemperature?.checked) title += texts.anyTemperature;
+    if (held) title += pageTexts.separator + note;
     const wire = calc.wireTitle();
     if (wire) title += pageTexts.separator + wire;
     document.title = title;
-    requirementNote.textContent = held ? requirement.note : '';
+    requirementNote.textContent = note;
     requirementNote.hidden = !held;
   }
 
@@ -267,15 +294,16 @@
     console.error(error);
     try {
       calc = startCalculation();
-      // The fresh module starts on the levels; the switch under the window says otherwise. It
-      // knows no requirement either.
+      // The fresh module starts on the levels and in Polish; the switch under the window and the
+      // language chosen say otherwise. It knows no requirement either.
       calc.module._dravelin_set_any_temperature(anyTemperature?.checked ? 1 : 0);
+      calc.speak(language);
       requirement = null;
       showState();
     } catch (again) {
       console.error(again);
     }
-    if (!box.open) showMessage(failure);
+    if (!box.open) showMessage(failures[language]);
   }
 
   // --- The designer's actions, in the bar under the window -----------------------------------
@@ -387,7 +415,7 @@
       chart.innerHTML = inline(textOf(m._dravelin_service_chart()));
       const wire = calc.wireTitle();
       serviceTitle.textContent =
-        wire ? pageTexts.serviceTitle + pageTexts.separator + wire : pageTexts.serviceTitle;
+        wire ? texts.serviceTitle + pageTexts.separator + wire : texts.serviceTitle;
       return true;
     }
 
@@ -465,8 +493,7 @@
       requirement = {
         emission: texts[0],
         written: entries.map((field) => field.value),
-        note: pageTexts.requirement.replace(
-          '%1', textOf(calc.module._dravelin_requirement_text())),
+        figure: textOf(calc.module._dravelin_requirement_text()),
       };
       showState();
       const note = textOf(calc.module._dravelin_match_note());
@@ -515,7 +542,68 @@
       await showResults();
     }
 
+    // --- The language: every text of the page worded again in the one chosen, the entries, the
+    // results and what is shown of them kept, and the numbers in the browser's symbols still.
+    function wordTexts() {
+      document.documentElement.lang = language;
+      languageChoice.value = language;
+      for (const element of document.querySelectorAll('[data-text]')) {
+        const text = texts[element.dataset.text];
+        // A caption around its own box (a check box, a choice) is the text after the box.
+        const caption = element.querySelector('input') &&
+          [...element.childNodes].findLast((node) => node.nodeType === Node.TEXT_NODE);
+        if (caption) {
+          caption.data = ` ${text}`;
+        } else {
+          element.textContent = text;
+        }
+      }
+      // A button's caption with its access key underlined, and the key.
+      for (const element of document.querySelectorAll('[data-html]')) {
+        const key = element.dataset.html;
+        element.innerHTML = texts[key];
+        const keys = texts[`${key}:keys`];
+        if (keys) {
+          element.setAttribute('aria-keyshortcuts', keys);
+        } else {
+          element.removeAttribute('aria-keyshortcuts');
+        }
+      }
+      for (const element of document.querySelectorAll('[data-label]')) {
+        element.setAttribute('aria-label', texts[element.dataset.label]);
+      }
+      showState();
+      if (!operating.hidden) drawService();
+      if (!sheet.hidden) drawSheet();
+    }
+
+    // The choice is remembered for the loads that follow; an address that names a language is
+    // made to name this one, so that reloading it keeps what was chosen.
+    function chooseLanguage() {
+      language = spoken(languageChoice.value) ?? language;
+      texts = pageTexts.languages[language];
+      calc.speak(language);
+      wordTexts();
+      try {
+        localStorage.setItem(LANGUAGE_KEY, language);
+      } catch {
+        // storage refused: the choice holds until the page is left
+      }
+      const address = new URL(location.href);
+      if (address.searchParams.has('lang')) {
+        address.searchParams.set('lang', language);
+        try {
+          history.replaceState(history.state, '', address);
+        } catch {
+          // an address the browser will not rewrite (some file:// pages): it names the old one
+        }
+      }
+    }
+    languageChoice.addEventListener('change', () => run('language'));
+    wordTexts();
+
     Object.assign(actions, {
+      language: chooseLanguage,
       MatchEmission: match,
       CopyResults: copyResults,
       Operating: showService,
@@ -611,7 +699,13 @@
       const control = shortcuts.find((c) => c.getAttribute('aria-keyshortcuts') === keys);
       if (control) {
         event.preventDefault();
-        if (!control.disabled) control.click();
+        // The language's choice is a list: its keys take the focus to it, to choose with the
+        // arrows.
+        if (control === languageChoice) {
+          control.focus();
+        } else if (!control.disabled) {
+          control.click();
+        }
         return;
       }
     }

@@ -10,20 +10,24 @@
 // @HEIGHT@ and @WARNING@ where the window's title, inner size and warning colour go,
 // @WIRE_TITLE@, @WIRE_PROMPT@ and @CANCEL@ where the wire's dialog says what it asks,
 // @SERVICE_TITLE@, @BY_VOLTAGE@, @BY_CURRENT@, @BEYOND_NOTE@ and @INRUSH_NOTE@ where the
-// filament in service is named, run and noted, a line
+// filament in service is named, run and noted, @SHEET_NAME@ where the sheet is named, a line
 // "@ACTIONS@" where the bar of the designer's actions goes (from the window's action table), a
 // line "@NOTES@" where the notes on the design shown go (the requirement of Dopasuj, and why a
-// design cannot be used), @PAGE_TEXTS@ where the window's titles go for the script,
+// design cannot be used), @PAGE_TEXTS@ where the page's texts in every language go for the
+// script,
 // @NUMBER_SYMBOLS@ where the locales' number symbols go, and @STYLE@, @MODULE_SCRIPT@ and
 // @PAGE_SCRIPT@ where the three files given
 // are written in whole: the page arrives in one piece, with nothing to fetch before it can
 // compute. GLYPH_TEXT receives every text the page can show (captions, messages and the design
 // sheet's), from which the font is cut down.
 
+#include "core/catalogue.h"
 #include "core/design_sheet.h"
 #include "core/evaluation.h"
+#include "core/language.h"
 #include "core/messages.h"
 #include "core/qt_locale.h"
+#include "core/results_text.h"
 #include "core/service.h"
 #include "core/xml_text.h"
 #include "window/controls.h"
@@ -111,6 +115,25 @@ std::string PictureFile(std::string_view resource) {
   return std::string(name) + ".png";
 }
 
+// Whether a caption of the table reads differently in some language: only those are switched
+// by the page's script (a unit such as "[h]" stays as it is).
+bool Translatable(std::string_view polish) {
+  return std::ranges::any_of(kLanguages, [&](const LanguageName& each) {
+    return Translate(each.language, polish) != polish;
+  });
+}
+
+// The attribute by which the page's script finds a text to word again in another language,
+// under `key` in the page's texts (PageTextsIn), or nothing for a text that no language changes.
+std::string TextKey(std::string_view polish, std::string_view key) {
+  return Translatable(polish) ? Attribute("data-text", key) : std::string();
+}
+
+// What a result label is described by: its caption and its unit.
+std::string ResultDescription(const ResultRow& row, Language language) {
+  return std::string(Translate(language, row.caption)).append(" ").append(row.unit);
+}
+
 std::string ControlHtml(const ControlRow& row) {
   const std::string id = Attribute("id", row.name);
   const std::string place = Placement(row);
@@ -118,10 +141,11 @@ std::string ControlHtml(const ControlRow& row) {
     case ControlKind::Label:
       if (const auto* field = std::get_if<EntryField>(&row.role)) {
         // The caption names its field, as a buddy does on the desktop.
-        return "<label class=\"label\"" + id + Attribute("for", FieldNameOf(*field)) + place + ">" +
-               Escaped(row.content) + "</label>";
+        return "<label class=\"label\"" + id + Attribute("for", FieldNameOf(*field)) +
+               TextKey(row.content, row.name) + place + ">" + Escaped(row.content) + "</label>";
       }
-      return "<div class=\"label\"" + id + place + ">" + Escaped(row.content) + "</div>";
+      return "<div class=\"label\"" + id + TextKey(row.content, row.name) + place + ">" +
+             Escaped(row.content) + "</div>";
     case ControlKind::ResultLabel: {
       // The value is what the label reads; what it is comes as its description.
       const ResultLabel result = std::get<ResultLabel>(row.role);
@@ -131,8 +155,8 @@ std::string ControlHtml(const ControlRow& row) {
       const char* marked = MarkedWhenUnusable(result) ? " data-marked-when-unusable" : "";
       return "<output class=\"label result\"" + id + Attribute("data-result", IndexText(result)) +
              Attribute("aria-describedby", aboutId) + marked + place + "></output><span" +
-             Attribute("id", aboutId) + " hidden>" + Escaped(about.caption) + " " +
-             Escaped(about.unit) + "</span>";
+             Attribute("id", aboutId) + Attribute("data-text", aboutId) + " hidden>" +
+             Escaped(ResultDescription(about, Language::Polish)) + "</span>";
     }
     case ControlKind::TextField: {
       const EntryField field = std::get<EntryField>(row.role);
@@ -153,7 +177,7 @@ std::string ControlHtml(const ControlRow& row) {
         keys = Attribute("aria-keyshortcuts", std::string("Alt+") + upper);
       }
       return "<button class=\"button\" type=\"button\"" + id + Attribute("data-action", action) +
-             keys + place + ">" + caption.html + "</button>";
+             Attribute("data-html", row.name) + keys + place + ">" + caption.html + "</button>";
     }
     case ControlKind::PictureBox:
       // Unscaled from its top-left corner and cut off at the box, as on the desktop.
@@ -170,46 +194,79 @@ bool OnThePage(FormAction action) {
   return action != FormAction::SaveSheet && action != FormAction::PrintSheet;
 }
 constexpr std::string_view kShowSheetName = "ShowSheet";
-constexpr std::string_view kShowSheetCaption = "Pokaż kartę katody";
+}  // namespace
+
+namespace dravelin {
+// lupdate reads the marked texts only inside a namespace.
+inline constexpr std::string_view kShowSheetCaption = DRAVELIN_TEXT("Pokaż kartę katody");
+// The sheet as the page names it where it shows it.
+inline constexpr std::string_view kSheetName = DRAVELIN_TEXT("Karta katody wolframowej");
+}  // namespace dravelin
+
+namespace {
 
 // A shortcut from the table ("Ctrl+Shift+D") as the page's script matches it and assistive
 // technology announces it ("Control+Shift+D"), with the table's own form for the tooltip.
-std::string ShortcutAttributes(std::string_view shortcut) {
-  if (shortcut.empty()) {
-    return {};
-  }
+std::string KeysAttribute(std::string_view shortcut) {
   std::string keys(shortcut);
   if (constexpr std::string_view ctrl = "Ctrl+"; keys.starts_with(ctrl)) {
     keys.replace(0, ctrl.size(), "Control+");
   }
-  return Attribute("aria-keyshortcuts", keys) + Attribute("title", shortcut);
+  return Attribute("aria-keyshortcuts", keys);
 }
+
+std::string ShortcutAttributes(std::string_view shortcut) {
+  if (shortcut.empty()) {
+    return {};
+  }
+  return KeysAttribute(shortcut) + Attribute("title", shortcut);
+}
+
+constexpr std::string_view kLanguageChoiceName = "Language";
+// Beside the window's own shortcuts (window/form_actions.h), none of which it takes.
+constexpr std::string_view kLanguageChoiceShortcut = "Ctrl+Shift+L";
 
 std::string ActionButton(std::string_view name, std::string_view caption, bool needsResults,
                          std::string_view shortcut = {}) {
   return "<button class=\"button action\" type=\"button\"" + Attribute("id", name) +
-         Attribute("data-form-action", name) + ShortcutAttributes(shortcut) +
-         (needsResults ? " data-needs-results disabled" : "") + ">" + Escaped(caption) +
-         "</button>";
+         Attribute("data-form-action", name) + Attribute("data-text", name) +
+         ShortcutAttributes(shortcut) + (needsResults ? " data-needs-results disabled" : "") + ">" +
+         Escaped(caption) + "</button>";
 }
 
 std::string ActionsHtml() {
-  std::string html =
-      "<div id=\"Actions\" role=\"toolbar\"" + Attribute("aria-label", kFormActionsHeading) + ">\n";
+  std::string html = "<div id=\"Actions\" role=\"toolbar\"" +
+                     Attribute("aria-label", kFormActionsHeading) +
+                     Attribute("data-label", "actions") + ">\n";
   for (const FormActionRow& row : kFormActions) {
     if (!OnThePage(row.action)) {
       continue;
     }
     if (row.checkable) {
-      html += "<label class=\"action\"><input type=\"checkbox\"" + Attribute("id", row.name) +
+      html += "<label class=\"action\"" + Attribute("data-text", row.name) +
+              "><input type=\"checkbox\"" + Attribute("id", row.name) +
               Attribute("data-form-action", row.name) + ShortcutAttributes(row.shortcut) + "> " +
               Escaped(row.caption) + "</label>\n";
     } else {
       html += ActionButton(row.name, row.caption, row.needsResults, row.shortcut) + "\n";
     }
   }
-  html += ActionButton(kShowSheetName, kShowSheetCaption, true) + "\n</div>";
-  return html;
+  html += ActionButton(kShowSheetName, kShowSheetCaption, true) + "\n";
+  // The language of the page's texts, captioned in both languages so that it is found whichever
+  // is shown; each language is named in its own. The script selects the one in use.
+  // Out of the round of Tab, which goes round the window's actions; its shortcut reaches it.
+  html += "<select" + Attribute("id", kLanguageChoiceName) +
+          Attribute("aria-label", kLanguageChoiceCaption) + KeysAttribute(kLanguageChoiceShortcut) +
+          Attribute("title", std::string(kLanguageChoiceCaption)
+                                 .append(" (")
+                                 .append(kLanguageChoiceShortcut)
+                                 .append(")")) +
+          ">";
+  for (const LanguageName& each : kLanguages) {
+    html += "<option" + Attribute("value", each.code) + Attribute("lang", each.code) + ">" +
+            Escaped(each.name) + "</option>";
+  }
+  return html + "</select>\n</div>";
 }
 
 // The id of the hidden text that describes the marked results of an unusable design.
@@ -218,15 +275,24 @@ constexpr std::string_view kUnusableDesignId = "UnusableDesign";
 // Under the bar: the real emission Dopasuj was asked for, while the fields hold what it wrote
 // (the script fills and shows it); and, hidden, what the marked results of an unusable design
 // are described by: why, and what to do.
-std::string NotesHtml() {
+std::string UnusableDesignDescription(Language language) {
   const Message& unusable = MessageFor(MessageId::NegativeEffectiveLength);
+  return std::string(Translate(language, unusable.text))
+      .append(" ")
+      .append(Translate(language, unusable.advice));
+}
+
+std::string NotesHtml() {
   return "<p id=\"Requirement\" role=\"status\" hidden></p>\n<span" +
-         Attribute("id", kUnusableDesignId) + " hidden>" + Escaped(unusable.text) + " " +
-         Escaped(unusable.advice) + "</span>";
+         Attribute("id", kUnusableDesignId) + Attribute("data-text", kUnusableDesignId) +
+         " hidden>" + Escaped(UnusableDesignDescription(Language::Polish)) + "</span>";
 }
 
 // The texts the script writes into the title and the requirement's note, as JSON.
 std::string PageTextsJson();
+
+using PageTexts = std::vector<std::pair<std::string, std::string>>;
+PageTexts PageTextsIn(Language language);
 
 bool TakesFocus(const ControlRow& row) {
   return row.kind == ControlKind::TextField || row.kind == ControlKind::Button;
@@ -248,36 +314,26 @@ bool DocumentOrderIsTabOrder() {
   return true;
 }
 
-std::string GlyphText() {
+// Every text the page can show in `language`: its own, the messages, the captions of the filament
+// in service and the design sheet's words.
+std::string GlyphTextIn(Language language) {
   std::string text;
+  for (const auto& [key, each] : PageTextsIn(language)) {
+    text.append(each).append("\n");
+  }
   for (const ControlRow& row : kControls) {
-    text += std::string(row.content) + "\n";
+    text.append(Translate(language, row.content)).append("\n");
   }
   for (const Message& message : AllMessages()) {
-    text += std::string(message.title) + "\n" + std::string(message.text) + "\n";
-  }
-  for (const ResultRow& row : kResultRows) {
-    text += std::string(row.caption) + " " + std::string(row.unit) + "\n";
-  }
-  for (const FormActionRow& row : kFormActions) {
-    text += std::string(row.caption) + "\n";
-  }
-  text += std::string(kShowSheetCaption) + "\n";
-  // The wire's dialog and the filament in service: the captions of both tables and their notes.
-  text.append(kWireDiameterPrompt).append("\n").append(kCancelCaption).append("\n");
-  text.append(kServiceTitle).append("\n").append(kBeyondTableMark).append(kBeyondTableNote);
-  text.append("\n").append(kInrushNote).append("\n");
-  for (const std::string_view caption : kHeatingQuantityCaptions) {
-    text.append(caption).append("\n");
+    for (const std::string_view part : {message.title, message.text, message.advice}) {
+      text.append(Translate(language, part)).append("\n");
+    }
   }
   for (const HeatingQuantity quantity : {HeatingQuantity::Voltage, HeatingQuantity::Current}) {
     for (const ServiceColumnCaption& column : ServiceColumnCaptions(quantity)) {
-      text.append(column.caption).append(" ").append(column.unit).append("\n");
+      text.append(Translate(language, column.caption)).append(" ").append(column.unit);
+      text.append("\n");
     }
-  }
-  text.append(kRequiredEmissionText).append("\n");
-  for (const Message& message : AllMessages()) {
-    text.append(message.advice).append("\n");
   }
   // The sheet's own words, from sheets that hold every part of it: both models, a shortfall and
   // a design that is not usable.
@@ -289,15 +345,25 @@ std::string GlyphText() {
         std::pair{CathodeInputs{100, 1000, 1}, TemperatureModel::Levels}}) {
     const auto evaluation = Evaluate(inputs, model);
     if (const auto* design = std::get_if<Design>(&evaluation)) {
-      text += DesignSheetSvg(*design, decimalComma, {"", ""});
-      text += ServiceChartSvg(*design, decimalComma);
+      text += DesignSheetSvg(*design, decimalComma, {"", ""}, language);
+      text += ServiceChartSvg(*design, decimalComma, language);
       const ServiceTable table = ServiceTableOf(*design, HeatingQuantity::Voltage);
       for (const ServiceFigure& figure : ServiceFigures(table, decimalComma)) {
-        text.append(figure.caption).append(" ").append(figure.unit).append("\n");
+        text.append(Translate(language, figure.caption)).append(" ").append(figure.unit);
+        text.append("\n");
       }
+      text += ResultsAsCells(*design, decimalComma, language);
     }
   }
-  text += WireTitle(0.25, decimalComma) + "\n";
+  text += WireTitle(0.25, decimalComma, language) + "\n";
+  return text;
+}
+
+std::string GlyphText() {
+  std::string text(kLanguageChoiceCaption);
+  for (const LanguageName& each : kLanguages) {
+    text.append("\n").append(each.name).append("\n").append(GlyphTextIn(each.language));
+  }
   return text;
 }
 
@@ -410,22 +476,83 @@ std::string NumberSymbolsJson() {
   return json.append("},\"unknown\":").append(std::to_string(unknown)).append("}");
 }
 
+// Every text of the page's own, in `language`, under the key the script reads it by: the
+// window's captions, the bar's, the notes, the titles, the filament in service and the wire's
+// dialog. The page is written with the Polish ones, and the script words them again in the
+// language chosen (data-text, data-html and data-label name their keys).
+
+PageTexts PageTextsIn(Language language) {
+  PageTexts texts;
+  const auto add = [&](std::string_view key, std::string_view text) {
+    texts.emplace_back(std::string(key), std::string(text));
+  };
+  const auto translated = [&](std::string_view polish) { return Translate(language, polish); };
+  for (const ControlRow& row : kControls) {
+    if (row.kind == ControlKind::Label && Translatable(row.content)) {
+      add(row.name, translated(row.content));
+    } else if (row.kind == ControlKind::ResultLabel) {
+      add(std::string(row.name).append("-about"),
+          ResultDescription(ResultRowOf(std::get<ResultLabel>(row.role)), language));
+    } else if (row.kind == ControlKind::Button) {
+      // The caption as the page writes it, with its access key underlined, and the key.
+      const ButtonCaption caption = CaptionWithAccessKey(translated(row.content));
+      add(row.name, caption.html);
+      const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(caption.key)));
+      add(std::string(row.name).append(":keys"),
+          caption.key != 0 ? std::string("Alt+") + upper : std::string());
+    }
+  }
+  for (const FormActionRow& row : kFormActions) {
+    if (OnThePage(row.action)) {
+      add(row.name, translated(row.caption));
+    }
+  }
+  add(kShowSheetName, translated(kShowSheetCaption));
+  add("actions", translated(kFormActionsHeading));
+  add(kUnusableDesignId, UnusableDesignDescription(language));
+  add("title", translated(kWindowTitle));
+  add("anyTemperature", translated(kAnyTemperatureTitleSuffix));
+  add("requirement", translated(kRequiredEmissionText));
+  add("serviceTitle", translated(kServiceTitle));
+  add("byVoltage", translated(kHeatingQuantityCaptions[0]));
+  add("byCurrent", translated(kHeatingQuantityCaptions[1]));
+  add("beyondNote", std::string(kBeyondTableMark).append(" ").append(translated(kBeyondTableNote)));
+  add("inrushNote", translated(kInrushNote));
+  add("sheet", translated(kSheetName));
+  // The wire's dialog is titled by its action, without the "…" that announces it.
+  std::string_view wireTitle = translated(ActionRow(FormAction::StockWire).caption);
+  if (constexpr std::string_view ellipsis = "…"; wireTitle.ends_with(ellipsis)) {
+    wireTitle.remove_suffix(ellipsis.size());
+  }
+  add("wireTitle", wireTitle);
+  add("wirePrompt", translated(kWireDiameterPrompt));
+  add("cancel", translated(kCancelCaption));
+  return texts;
+}
+
+// The page's texts in every language, and what the script needs beside them, as JSON:
+//   {"separator":" – ","beyondMark":"*","unusableDesign":"UnusableDesign",
+//    "languages":{"pl":{"title":"Obliczanie Dravelin", ...},"en":{...}}}
 std::string PageTextsJson() {
-  return std::string("{\"title\":")
-      .append(JsonString(kWindowTitle))
-      .append(",\"anyTemperature\":")
-      .append(JsonString(kAnyTemperatureTitleSuffix))
-      .append(",\"separator\":")
-      .append(JsonString(kTitleSeparator))
-      .append(",\"requirement\":")
-      .append(JsonString(kRequiredEmissionText))
-      .append(",\"unusableDesign\":")
-      .append(JsonString(kUnusableDesignId))
-      .append(",\"serviceTitle\":")
-      .append(JsonString(kServiceTitle))
-      .append(",\"beyondMark\":")
-      .append(JsonString(kBeyondTableMark))
-      .append("}");
+  std::string json = std::string("{\"separator\":")
+                         .append(JsonString(kTitleSeparator))
+                         .append(",\"beyondMark\":")
+                         .append(JsonString(kBeyondTableMark))
+                         .append(",\"unusableDesign\":")
+                         .append(JsonString(kUnusableDesignId))
+                         .append(",\"languages\":{");
+  for (const LanguageName& each : kLanguages) {
+    json.append(each.language == kLanguages.front().language ? "" : ",")
+        .append(JsonString(each.code))
+        .append(":{");
+    bool first = true;
+    for (const auto& [key, text] : PageTextsIn(each.language)) {
+      json.append(first ? "" : ",").append(JsonString(key)).append(":").append(JsonString(text));
+      first = false;
+    }
+    json += "}";
+  }
+  return json + "}}";
 }
 
 std::optional<std::string> ReadFile(const char* path) {
@@ -486,7 +613,8 @@ int main(int argc, char** argv) {
         {"@BY_CURRENT@", Escaped(kHeatingQuantityCaptions[1])},
         {"@BEYOND_NOTE@",
          Escaped(std::string(kBeyondTableMark).append(" ").append(kBeyondTableNote))},
-        {"@INRUSH_NOTE@", Escaped(kInrushNote)}}) {
+        {"@INRUSH_NOTE@", Escaped(kInrushNote)},
+        {"@SHEET_NAME@", Escaped(kSheetName)}}) {
     for (std::size_t found; (found = html.find(mark)) != std::string::npos;) {
       html.replace(found, mark.size(), value);
     }

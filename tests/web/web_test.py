@@ -1217,6 +1217,213 @@ class LanguageTest(BrowserTest):
         self.assert_results_shown_whole()
 
 
+# The letters that only Polish writes: none may stand in a text the page shows in English.
+POLISH_LETTERS = re.compile("[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ]")
+
+# Every text the page shows or names: the title, what is rendered, the names and tooltips
+# assistive technology reads, the descriptions of the results, the filament in service and the
+# sheet, and the open dialog. The choice of language is captioned in both languages on purpose.
+SHOWN_TEXTS = r"""
+const texts = [document.title, document.body.innerText];
+for (const e of document.querySelectorAll('[aria-label], [title]')) {
+  if (e.id !== 'Language') texts.push(e.getAttribute('aria-label') ?? '', e.title ?? '');
+}
+for (const e of document.querySelectorAll('[data-text], [data-html], #Operating, #Sheet')) {
+  texts.push(e.textContent);
+}
+return texts;
+"""
+
+
+def english_catalogue():
+    """The catalogue's English for each Polish text, as translations/dravelin_en.ts holds it."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations",
+                        "dravelin_en.ts")
+    return {message.findtext("source"): message.findtext("translation")
+            for message in ElementTree.parse(path).getroot().iter("message")}
+
+
+class PageLanguage(BrowserTest, unittest.TestCase):
+    """The page's own language, Polish unless the user asks for English, in a Polish browser:
+    the numbers keep the browser's symbols whichever the page speaks."""
+    LANGUAGE = "pl"
+    english = english_catalogue()
+
+    def setUp(self):
+        # Each test starts with nothing remembered.
+        super().setUp()
+        self.driver.execute_script("localStorage.clear()")
+        self.load()
+
+    def load(self, query=""):
+        self.driver.get(browser.page_url(ARGS.web_dir) + query)
+        browser.wait_until_ready(self.driver)
+
+    def run_js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def choose(self, code):
+        """The language chosen in the bar, as the user chooses it."""
+        from selenium.webdriver.support.ui import Select
+        Select(self.driver.find_element("id", "Language")).select_by_value(code)
+
+    def state(self):
+        """What switching the language must keep, and what it must change."""
+        return self.run_js(r"""
+            const value = (id) => document.getElementById(id).value;
+            return {
+              entries: ['TIe', 'TT', 'TU'].map(value),
+              results: [...document.querySelectorAll('#Form1 output')].map((o) => o.value),
+              lang: document.documentElement.lang,
+              chosen: value('Language'),
+              title: document.title,
+              captions: document.getElementById('Form1').innerText,
+              bar: document.getElementById('Actions').innerText,
+              operating: document.querySelector('section#Operating').innerText,
+            };""")
+
+    def compute_and_show_operating(self, entries=("100", "1000", "4")):
+        for id_, text in zip(ENTRY_IDS, entries):
+            field = self.driver.find_element("id", id_)
+            field.clear()
+            field.send_keys(text)
+        self.driver.find_element("id", "Command1").click()
+        self.driver.find_element("id", "Operating").click()
+
+    def box_texts(self, opener):
+        """The message box opened by `opener` (a script), as its texts; closed again."""
+        self.run_js(opener)
+        texts = self.run_js("const b = document.getElementById('MessageBox');"
+                            "return b.open ? b.innerText : null")
+        self.assertIsNotNone(texts, opener)
+        self.driver.find_element("id", "MessageBoxOk").click()
+        return texts
+
+    def assert_english(self, texts, where):
+        for text in texts:
+            self.assertIsNone(POLISH_LETTERS.search(text or ""), f"{where}: {text!r}")
+
+    def test_english_page_shows_no_polish(self):
+        self.load("?lang=en")
+        self.assertEqual(self.run_js("return document.documentElement.lang"), "en")
+        self.assert_english(self.run_js(SHOWN_TEXTS), "before a calculation")
+        self.compute_and_show_operating()
+        self.driver.find_element("id", "ShowSheet").click()
+        self.assert_english(self.run_js(SHOWN_TEXTS), "after a calculation")
+        self.run_js("document.querySelector('input[name=OperatingQuantity][value=\"1\"]').click()")
+        self.assert_english(self.run_js(SHOWN_TEXTS), "in service by the heating current")
+        # The boxes: help, a refusal, a warning, and the dialog of the stock wire.
+        for opener in ("document.getElementById('Command2').click()",
+                       "document.getElementById('TU').value = 'x';"
+                       "document.getElementById('Command1').click()",
+                       "document.getElementById('TU').value = '4';"
+                       "document.getElementById('TT').value = '1e9';"
+                       "document.getElementById('Command1').click()"):
+            self.assert_english([self.box_texts(opener)], opener)
+        self.run_js("document.getElementById('TT').value = '1000';"
+                    "document.getElementById('Command1').click();"
+                    "document.getElementById('Wire').click()")
+        self.assert_english([self.run_js(
+            "return document.getElementById('WireDialog').innerText")], "the wire's dialog")
+        self.driver.find_element("id", "WireCancel").click()
+        # The catalogue's English, not merely something without Polish letters.
+        self.assertEqual(self.run_js("return document.title"),
+                         self.english["Obliczanie Dravelin"])
+        self.assertEqual(self.run_js("return document.getElementById('Command1').textContent"),
+                         self.english["&Oblicz"].replace("&", ""))
+        self.assertEqual(self.run_js("return document.getElementById('MatchEmission').textContent"),
+                         self.english["Dopasuj prąd emisji"])
+
+    def test_english_access_keys(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
+        self.load("?lang=en")
+        for id_, polish in (("Command1", "&Oblicz"), ("Command2", "&Pomoc")):
+            english = self.english[polish]
+            letter = english[english.index("&") + 1]
+            button = self.driver.find_element("id", id_)
+            self.assertEqual(button.find_element("tag name", "u").text, letter)
+            self.assertEqual(button.get_attribute("aria-keyshortcuts"), f"Alt+{letter.upper()}")
+        self.driver.find_element("id", "TIe").send_keys("100")
+        self.driver.find_element("id", "TT").send_keys("1000")
+        self.driver.find_element("id", "TU").send_keys("4")
+        calculate = self.english["&Oblicz"]
+        ActionChains(self.driver).key_down(Keys.ALT).send_keys(
+            calculate[calculate.index("&") + 1].lower()).key_up(Keys.ALT).perform()
+        self.assertEqual(self.run_js("return document.getElementById('LabelTemp').value"), "2500")
+        # The choice of language, outside Tab's round of the window's actions, has its own keys.
+        ActionChains(self.driver).key_down(Keys.CONTROL).key_down(Keys.SHIFT).send_keys(
+            "l").key_up(Keys.SHIFT).key_up(Keys.CONTROL).perform()
+        self.assertEqual(self.run_js("return document.activeElement.id"), "Language")
+
+    def test_font_has_every_english_character(self):
+        # The font is cut down to the characters of the page's texts: the English ones too, or the
+        # browser would draw a missing one in another font.
+        try:
+            from fontTools.ttLib import TTFont
+        except ImportError:
+            self.skipTest("no fontTools to read the font with")
+        font = TTFont(os.path.join(ARGS.web_dir, "LiberationSans-Subset.woff"))
+        mapped = set(font.getBestCmap())
+        self.load("?lang=en")
+        self.compute_and_show_operating()
+        self.driver.find_element("id", "ShowSheet").click()
+        shown = "".join(self.run_js(SHOWN_TEXTS))
+        shown += self.box_texts("document.getElementById('Command2').click()")
+        missing = {c for c in shown if not c.isspace() and ord(c) not in mapped}
+        self.assertEqual(missing, set())
+
+    def test_switching_keeps_the_entries_and_results_and_is_remembered(self):
+        polish = self.state()
+        self.assertEqual((polish["lang"], polish["chosen"], polish["title"]),
+                         ("pl", "pl", "Obliczanie Dravelin"))
+        self.compute_and_show_operating(("100", "1000", "4,5"))
+        polish = self.state()
+        self.assertTrue(all(polish["results"]), polish)
+        self.choose("en")
+        english = self.state()
+        for kept in ("entries", "results"):
+            self.assertEqual(english[kept], polish[kept], kept)
+        # The numbers keep the browser's decimal comma in English.
+        self.assertIn("4,5", english["entries"])
+        self.assertIn(",", "".join(english["results"]))
+        self.assertEqual((english["lang"], english["title"]),
+                         ("en", self.english["Obliczanie Dravelin"]))
+        for part in ("captions", "bar", "operating"):
+            self.assertNotEqual(english[part], polish[part], part)
+            self.assert_english([english[part]], part)
+        # Remembered across a reload, with nothing in the address.
+        self.load()
+        self.assertEqual(self.state()["lang"], "en")
+        self.assert_english(self.run_js(SHOWN_TEXTS), "after a reload")
+        # And back: every text exactly as the page was written in Polish.
+        self.compute_and_show_operating(("100", "1000", "4,5"))
+        self.choose("pl")
+        self.assertEqual(self.state(), polish)
+        self.load()
+        self.assertEqual(self.state()["lang"], "pl")
+
+    def test_address_wins_for_its_load(self):
+        self.choose("en")
+        for query, shown in (("?lang=pl", "pl"), ("?lang=PL", "pl"), ("?lang=en", "en"),
+                             ("?lang=xx", "en"), ("", "en")):
+            with self.subTest(query=query):
+                self.load(query)
+                self.assertEqual((self.state()["lang"], self.state()["chosen"]), (shown, shown))
+        # The address names no choice of its own: what was chosen before stays remembered.
+        self.load("?lang=pl")
+        self.load()
+        self.assertEqual(self.state()["lang"], "en")
+
+    def test_polish_is_the_page_as_written(self):
+        # Switching to Polish on a page in Polish rewrites nothing: the written texts are the
+        # catalogue's Polish ones.
+        written = self.run_js("return document.body.innerHTML")
+        self.choose("en")
+        self.choose("pl")
+        self.assertEqual(self.run_js("return document.body.innerHTML"), written)
+
+
 SWEDISH_TYPED = [(("2,5", "1000", "4"), ("2.5", "1000", "4")),
                  (("\u22122,5", "1000", "4"), ("-2.5", "1000", "4"))]
 PERSIAN_TYPED = [(("\u06f1\u06f0\u06f0", "\u06f1\u06f0\u06f0\u06f0", "\u06f4"),
