@@ -1292,9 +1292,17 @@ class PageLanguage(BrowserTest, unittest.TestCase):
 
     def box_texts(self, opener):
         """The message box opened by `opener` (a script), as its texts; closed again."""
+        from selenium.common.exceptions import TimeoutException
+        from selenium.webdriver.support.ui import WebDriverWait
         self.run_js(opener)
-        texts = self.run_js("const b = document.getElementById('MessageBox');"
-                            "return b.open ? b.innerText : null")
+        # A warning opens after the results are drawn, which may take a turn of the event loop
+        # while the sheet or the service section is shown.
+        try:
+            texts = WebDriverWait(self.driver, 10).until(lambda _: self.run_js(
+                "const b = document.getElementById('MessageBox');"
+                "return b.open ? b.innerText : null"))
+        except TimeoutException:
+            texts = None
         self.assertIsNotNone(texts, opener)
         self.driver.find_element("id", "MessageBoxOk").click()
         return texts
