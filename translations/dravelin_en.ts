@@ -282,5 +282,13 @@
         <source>drut %1 mm</source>
         <translation>wire %1 mm</translation>
     </message>
+    <message>
+        <source>Brak obliczonej katody: wpisz dane w oknie obliczeń i naciśnij Oblicz.</source>
+        <translation>No cathode computed yet: enter the data in the calculation window and press Calculate.</translation>
+    </message>
+    <message>
+        <source>karta-katody.pdf</source>
+        <translation>design-sheet.pdf</translation>
+    </message>
 </context>
 </TS>

@@ -59,20 +59,26 @@ std::variant<QByteArray, QString> SheetPdf(const QByteArrayList& pages) {
   return pdf;
 }
 
-QString SaveDocument(const QByteArray& document, const QString& path) {
-  const auto problem = WriteWholeFile(
-      QFile::encodeName(path).toStdString(),
-      std::string_view(document.constData(), static_cast<std::size_t>(document.size())));
+QString SaveDocument(const QByteArray& document, const QString& path,
+                     std::optional<Language> wording) {
+  const std::string target = QFile::encodeName(path).toStdString();
+  const std::string_view bytes(document.constData(), static_cast<std::size_t>(document.size()));
+  if (wording) {
+    const auto problem = WriteWholeFile(target, bytes, *wording);
+    return problem ? QString::fromStdString(*problem) : QString();  // UTF-8
+  }
+  const auto problem = WriteWholeFile(target, bytes);
   // The C library's words, in the user's language where it has them.
   return problem ? QString::fromLocal8Bit(*problem) : QString();
 }
 
-QString SaveSheetPdf(const QByteArrayList& pages, const QString& path) {
+QString SaveSheetPdf(const QByteArrayList& pages, const QString& path,
+                     std::optional<Language> wording) {
   const auto pdf = SheetPdf(pages);
   if (const auto* reason = std::get_if<QString>(&pdf)) {
     return *reason;
   }
-  return SaveDocument(std::get<QByteArray>(pdf), path);
+  return SaveDocument(std::get<QByteArray>(pdf), path, wording);
 }
 
 QString PrintSheet(const QByteArrayList& pages, QWidget* parent) {
