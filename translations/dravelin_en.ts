@@ -5,7 +5,7 @@
     <name>dravelin</name>
     <message>
         <source>zakładany prąd emisji [mA]:</source>
-        <translation>assumed emission current [mA]:</translation>
+        <translation>assumed emission [mA]:</translation>
     </message>
     <message>
         <source>zakładana trwałość [h]:</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>temperatura pracy:</source>
-        <translation>working temperature:</translation>
+        <translation>working temp.:</translation>
     </message>
     <message>
         <source>średnica katody:</source>
