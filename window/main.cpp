@@ -67,7 +67,7 @@ int WriteSheet(const SheetCommand& command, const NumberSymbols& symbols,
   const std::variant<QByteArray, QString> document =
       SheetFormatFor(command.path) == SheetFormat::Svg
           ? std::variant<QByteArray, QString>(SheetOf(design, symbols, language))
-          : SheetPdf(SheetPagesOf(design, symbols, language));
+          : SheetPdf(SheetPagesOf(design, symbols, language), language);
   QString reason;
   if (const auto* problem = std::get_if<QString>(&document)) {
     reason = *problem;

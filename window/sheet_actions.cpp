@@ -68,7 +68,7 @@ void RunSaveSheetAction(QWidget* window, const Design& design, const NumberSymbo
 
 void RunPrintSheetAction(QWidget* window, const Design& design, const NumberSymbols& symbols,
                          Language language) {
-  const QString reason = PrintSheet(SheetPagesOf(design, symbols, language), window);
+  const QString reason = PrintSheet(SheetPagesOf(design, symbols, language), window, language);
   if (!reason.isEmpty()) {
     ShowMessageBox(window, MessageTitle(MessageId::SheetNotPrinted, language),
                    MessageText(MessageId::SheetNotPrinted, language).arg(reason));
