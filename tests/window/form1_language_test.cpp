@@ -289,8 +289,8 @@ TEST_F(Form1LanguageTest, SaveFailureReadsInOneLanguage) {
     const auto reason = WriteWholeFile(target.toStdString(), "sheet", language);
     ASSERT_TRUE(reason.has_value());
     EXPECT_EQ(boxes[0].title, MessageTitle(MessageId::SheetNotSaved, language));
-    EXPECT_EQ(boxes[0].text, MessageText(MessageId::SheetNotSaved, language)
-                                 .arg(QString::fromStdString(*reason)));
+    EXPECT_EQ(boxes[0].text,
+              MessageText(MessageId::SheetNotSaved, language).arg(QString::fromStdString(*reason)));
     if (language == Language::English) {
       EXPECT_FALSE(HasPolishLetter(boxes[0].text)) << boxes[0].text.toStdString();
     }
