@@ -97,7 +97,9 @@ std::variant<LanguageOption, SheetUsageError> TakeLanguageOption(
     }
     taken.language = LanguageFromCode(code);
     if (!taken.language) {
-      return SheetUsageError{"unknown language '" + std::string(code) + "' (pl or en)"};
+      std::string message = "unknown language '";  // appends: GCC 12 misreads "literal" + string
+      message.append(code).append("' (pl or en)");
+      return SheetUsageError{message};
     }
   }
   return taken;
