@@ -39,6 +39,18 @@ std::optional<HeatingQuantity> HeatingQuantityNamed(std::string_view name) {
   return std::nullopt;
 }
 
+// "pl or en": the codes --language takes, as kLanguages lists them.
+std::string LanguageCodes() {
+  std::string codes;
+  for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+    if (i > 0) {
+      codes += i + 1 == kLanguages.size() ? " or " : ", ";
+    }
+    codes += kLanguages[i].code;
+  }
+  return codes;
+}
+
 // The wire's diameter as the entries are read, or why it is no usable diameter.
 std::variant<double, UsageError> WireDiameterOf(std::string_view text,
                                                 const NumberSymbols& symbols) {
@@ -139,6 +151,18 @@ class ArgumentReader {
           options_.operating = *quantity;
         } else {
           fail("unknown heating quantity '" + std::string(*value) + "' (voltage or current)");
+        }
+      }
+      return;
+    }
+    if (name == "--language") {
+      if (const auto value = valueOf(name, attached)) {
+        if (const auto language = LanguageFromCode(*value)) {
+          options_.language = *language;
+        } else {
+          std::string problem = "unknown language '";
+          problem.append(*value).append("' (").append(LanguageCodes()).append(1, ')');
+          fail(problem);
         }
       }
       return;
@@ -254,7 +278,7 @@ Options:
                    refused row is reported with its line number and the run
                    goes on; a NUL byte ends the file as no text
   --sheet FILE     also write the design sheet to FILE: two A4 pages, one under
-                   the other, in one SVG, in Polish like the window: the
+                   the other, in one SVG, in the language of --language: the
                    results, the levels tried, the lifetime against the
                    temperature and the filament; then the filament at 85 to
                    115 % of its heating voltage. The results are printed as
@@ -288,9 +312,13 @@ Options:
                    any: the hottest whole kelvin from 2400 to 2700 K that
                    reaches it, the constants interpolated between the levels;
                    the results add the heating power P
-  --format FORMAT  text (default): captions and numbers in the user's locale
+  --format FORMAT  text (default): captions in the language of --language,
+                   numbers in the user's locale
                    csv: a header row, then one row per result (RFC 4180)
                    json: JSON Lines, one object per result, keys as in csv
+  --language CODE  pl (default, whatever the locale) or en: the language of the
+                   text, its warnings and the sheet; numbers keep following
+                   the locale, csv and json stay the same in either
   -h, --help       show this help and exit
       --version    show the version and exit
   --               end of the options; an entry such as -5 that reads as a

@@ -5,6 +5,7 @@
 
 #include "calculation/operating.h"
 #include "calculation/temperature_model.h"
+#include "core/language.h"
 #include "core/number_text.h"
 
 #include <array>
@@ -36,6 +37,9 @@ struct Options {
   std::optional<std::string> batchPath;
   // The design sheet (SVG) of the one design is written to this file as well.
   std::optional<std::string> sheetPath;
+  // What the text, the warnings and the sheet are worded in; Polish whatever the locale, which
+  // sets only how numbers are written. CSV and JSON are the same in every language.
+  Language language = Language::Polish;
   std::array<std::string, 3> entries;  // Ie, T, U as typed, read later in the user's locale
   bool showHelp = false;
   bool showVersion = false;

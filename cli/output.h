@@ -9,6 +9,7 @@
 #include "cli/line_reader.h"
 #include "cli/options.h"
 #include "core/evaluation.h"
+#include "core/language.h"
 #include "core/service.h"
 
 #include <cstdio>
@@ -49,16 +50,19 @@ struct RowContent {
   bool service = false;
 };
 
-// Text goes to `out` with its warnings on `err`, in `locale`; CSV and JSON carry everything,
+// Text goes to `out` with its warnings on `err`, worded in `language`, its numbers written with
+// `symbols` whatever the language; CSV and JSON, the same in every language, carry everything,
 // warnings and refusals included, in their rows on `out`. `batch` tells text to head each row's
 // results with its line number.
 // Write errors are left in the streams' error indicators (std::ferror) for the caller to check.
 std::unique_ptr<RowWriter> MakeRowWriter(Format format, Mode mode, bool batch, std::FILE* out,
                                          std::FILE* err, const NumberSymbols& symbols,
-                                         RowContent content = {});
+                                         RowContent content = {},
+                                         Language language = Language::Polish);
 
 std::unique_ptr<RowWriter> MakeTextWriter(bool batch, std::FILE* out, std::FILE* err,
-                                          const NumberSymbols& symbols, RowContent content = {});
+                                          const NumberSymbols& symbols, RowContent content = {},
+                                          Language language = Language::Polish);
 std::unique_ptr<RowWriter> MakeMachineWriter(Format format, Mode mode, std::FILE* out,
                                              RowContent content = {});
 

@@ -157,7 +157,7 @@ int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std
                            .onWire = options.wireDiameter.has_value(),
                            .service = options.operating.has_value()};
   auto writer = MakeRowWriter(options.format, options.mode, options.batchPath.has_value(), results,
-                              err, symbols, content);
+                              err, symbols, content, options.language);
   bool allAccepted = true;
   std::optional<std::string> sheet;  // written once the results are out
   if (options.batchPath) {
@@ -177,7 +177,7 @@ int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std
       if (allAccepted && options.sheetPath) {
         // Accepted: the evaluation gives the design the row was written from.
         const Design design = std::get<Design>(DesignFor(options, *inputs));
-        sheet = DesignSheetSvg(design, symbols, TodaysStamp());
+        sheet = DesignSheetSvg(design, symbols, TodaysStamp(), options.language);
       }
     } else {
       writer->refusal(1, std::get<MessageId>(entries));

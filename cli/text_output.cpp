@@ -5,6 +5,7 @@
 #include "cli/output.h"
 
 #include "core/captions.h"
+#include "core/catalogue.h"
 #include "core/emission_match.h"
 #include "core/number_text.h"
 #include "core/service.h"
@@ -18,9 +19,9 @@ namespace dravelin::cli {
 
 namespace {
 
-std::string AssumedEmissionCaption() {
+std::string AssumedEmissionCaption(Language language) {
   const auto entry = std::ranges::find(kEntryCaptions, EntryField::Ie, &EntryCaption::field);
-  return std::string(entry->caption);
+  return std::string(Translate(language, entry->caption));
 }
 
 // The width of UTF-8 text on a terminal: one column a code point, as for the Polish letters.
@@ -62,8 +63,13 @@ class Table {
 class TextWriter final : public RowWriter {
  public:
   TextWriter(bool batch, std::FILE* out, std::FILE* err, const NumberSymbols& symbols,
-             TemperatureModel model)
-      : batch_(batch), out_(out), err_(err), symbols_(symbols), model_(model) {}
+             TemperatureModel model, Language language)
+      : batch_(batch),
+        out_(out),
+        err_(err),
+        symbols_(symbols),
+        model_(model),
+        language_(language) {}
 
   void design(LineNumber line, const Design& design) override {
     if (const auto warning = design.warning()) {
@@ -72,13 +78,13 @@ class TextWriter final : public RowWriter {
     beginRow(line);
     // On a stock wire the results are headed by the wire, as the window's title names it.
     if (design.wireDiameter) {
-      write(WireTitle(*design.wireDiameter, symbols_) + '\n');
+      write(WireTitle(*design.wireDiameter, symbols_, language_) + '\n');
     }
     Table table;
     addDesign(table, design.results, design.wireDiameter.has_value());
     table.writeTo(out_);
     if (const auto remark = design.remark()) {
-      const std::string text = std::string(MessageFor(*remark).text) + '\n';
+      const std::string text = std::string(translated(MessageFor(*remark).text)) + '\n';
       std::fwrite(text.data(), 1, text.size(), out_);
     }
   }
@@ -90,13 +96,14 @@ class TextWriter final : public RowWriter {
     }
     beginRow(line);
     Table table;
-    table.add({"poziom", "Temp [K]", "P [W]", "I [A]", "d [mm]", "Tteor [h]"});
+    table.add({std::string(translated(DRAVELIN_TEXT("poziom"))), "Temp [K]", "P [W]", "I [A]",
+               "d [mm]", "Tteor [h]"});
     for (const LevelStep& step : walk.tried()) {
       table.add({FormatInteger(step.level, symbols_), FormatInteger(step.row->Temp, symbols_),
                  FormatSingle(step.trial.P, symbols_), FormatSingle(step.trial.I, symbols_),
                  FormatSingle(DiameterInMillimetres(step.trial.d), symbols_),
                  FormatInteger(static_cast<std::int32_t>(step.trial.lifetime), symbols_),
-                 step.kept && !anyTemperature ? kKept : ""});
+                 step.kept && !anyTemperature ? std::string(translated(kKept)) : ""});
     }
     // At any temperature the kept design lies between the levels tried: the last line, with no
     // level of its own.
@@ -104,7 +111,7 @@ class TextWriter final : public RowWriter {
       const CathodeResults& kept = *anyTemperature;
       table.add({"", FormatInteger(kept.Temp, symbols_), FormatSingle(kept.P, symbols_),
                  FormatSingle(kept.I, symbols_), FormatSingle(kept.d, symbols_),
-                 FormatInteger(kept.Tteor, symbols_), kKept});
+                 FormatInteger(kept.Tteor, symbols_), std::string(translated(kKept))});
     }
     table.writeTo(out_);
   }
@@ -126,7 +133,8 @@ class TextWriter final : public RowWriter {
     warn(line, MessageId::Unsolvable);
     beginRow(line);
     writeSolution(nearest);
-    if (const auto note = ClosestMatchNote({nearest.assumedIe, nearest.deviation}, symbols_)) {
+    if (const auto note =
+            ClosestMatchNote({nearest.assumedIe, nearest.deviation}, symbols_, language_)) {
       const std::string text = *note + '\n';
       std::fwrite(text.data(), 1, text.size(), out_);
     }
@@ -138,12 +146,12 @@ class TextWriter final : public RowWriter {
   // marked and one refused followed by its message; then the filament's own figures.
   void service(LineNumber line, const Design& design, const ServiceTable& service) override {
     this->design(line, design);
-    write(std::string(1, '\n').append(kServiceTitle).append(1, '\n'));
+    write(std::string(1, '\n').append(translated(kServiceTitle)).append(1, '\n'));
     Table points;
     Table::Row captions;
     Table::Row units;
     for (const ServiceColumnCaption& column : ServiceColumnCaptions(service.quantity)) {
-      captions.emplace_back(column.caption);
+      captions.emplace_back(translated(column.caption));
       units.emplace_back(column.unit);
     }
     points.add(std::move(captions));
@@ -153,7 +161,7 @@ class TextWriter final : public RowWriter {
       const auto cells = ServiceRowCells(row, symbols_);
       Table::Row point(cells.begin(), cells.end());
       if (row.point.refusal != ServiceRefusal::None) {
-        point.emplace_back(MessageFor(MessageForRefusal(row.point.refusal)).text);
+        point.emplace_back(translated(MessageFor(MessageForRefusal(row.point.refusal)).text));
       } else if (row.point.beyondTable) {
         point.emplace_back(kBeyondTableMark);
         beyondTable = true;
@@ -162,25 +170,34 @@ class TextWriter final : public RowWriter {
     }
     points.writeTo(out_);
     if (beyondTable) {
-      write(std::string(kBeyondTableMark).append(1, ' ').append(kBeyondTableNote).append(1, '\n'));
+      write(std::string(kBeyondTableMark)
+                .append(1, ' ')
+                .append(translated(kBeyondTableNote))
+                .append(1, '\n'));
     }
     std::putc('\n', out_);
     Table figures;
     for (const ServiceFigure& figure : ServiceFigures(service, symbols_)) {
-      figures.add({std::string(figure.caption), figure.value, std::string(figure.unit)});
+      figures.add(
+          {std::string(translated(figure.caption)), figure.value, std::string(figure.unit)});
     }
     figures.writeTo(out_);
-    write(std::string(kInrushNote) + '\n');
+    write(std::string(translated(kInrushNote)) + '\n');
   }
 
  private:
+  std::string_view translated(std::string_view polish) const {
+    return Translate(language_, polish);
+  }
+
   void writeSolution(const Solution& solution) const {
     Table table;
     // The figure to type into the window: as many digits as it takes to read back exactly.
-    table.add({AssumedEmissionCaption(), FormatSingleExactly(solution.assumedIe, symbols_)});
-    addDesign(table, solution.results);
     table.add(
-        {"odchyłka względna:", FormatSingle(static_cast<float>(solution.deviation), symbols_)});
+        {AssumedEmissionCaption(language_), FormatSingleExactly(solution.assumedIe, symbols_)});
+    addDesign(table, solution.results);
+    table.add({std::string(translated(DRAVELIN_TEXT("odchyłka względna:"))),
+               FormatSingle(static_cast<float>(solution.deviation), symbols_)});
     table.writeTo(out_);
   }
 
@@ -191,10 +208,10 @@ class TextWriter final : public RowWriter {
   void addDesign(Table& table, const CathodeResults& results, bool onWire = false) const {
     const auto texts = FormatResults(results, symbols_);
     for (const ResultRow& row : kResultRows) {
-      table.add({std::string(row.caption), texts[static_cast<std::size_t>(row.label)],
+      table.add({std::string(translated(row.caption)), texts[static_cast<std::size_t>(row.label)],
                  std::string(row.unit)});
       if (row.label == ResultLabel::I && (model_ == TemperatureModel::Any || onWire)) {
-        table.add({std::string(kHeatingPowerCaption), FormatSingle(results.P, symbols_),
+        table.add({std::string(translated(kHeatingPowerCaption)), FormatSingle(results.P, symbols_),
                    std::string(kHeatingPowerUnit)});
       }
     }
@@ -205,35 +222,41 @@ class TextWriter final : public RowWriter {
     if (!batch_) {
       return;
     }
-    const std::string heading =
-        (rowsWritten_++ > 0 ? "\nwiersz " : "wiersz ") + std::to_string(line) + ":\n";
+    std::string heading = rowsWritten_++ > 0 ? "\n" : "";
+    heading += TranslateWith(language_, DRAVELIN_TEXT("wiersz %1:"), {std::to_string(line)});
+    heading += '\n';
     std::fputs(heading.c_str(), out_);
   }
 
   // In one write, after what came before on the results.
   void warn(LineNumber line, MessageId id) {
     std::fflush(out_);
-    std::string warning = batch_ ? "wiersz " + std::to_string(line) + ": " : std::string();
-    warning.append(MessageFor(id).text).append(1, '\n');
+    const std::string_view message = translated(MessageFor(id).text);
+    std::string warning = batch_ ? TranslateWith(language_, DRAVELIN_TEXT("wiersz %1: %2"),
+                                                 {std::to_string(line), message})
+                                 : std::string(message);
+    warning += '\n';
     std::fwrite(warning.data(), 1, warning.size(), err_);
     std::fflush(err_);
   }
 
-  static constexpr const char* kKept = "przyjęty";
+  static constexpr std::string_view kKept = DRAVELIN_TEXT("przyjęty");
 
   bool batch_;
   std::FILE* out_;
   std::FILE* err_;
   const NumberSymbols& symbols_;
   TemperatureModel model_;
+  Language language_;
   int rowsWritten_ = 0;
 };
 
 }  // namespace
 
 std::unique_ptr<RowWriter> MakeTextWriter(bool batch, std::FILE* out, std::FILE* err,
-                                          const NumberSymbols& symbols, RowContent content) {
-  return std::make_unique<TextWriter>(batch, out, err, symbols, content.model);
+                                          const NumberSymbols& symbols, RowContent content,
+                                          Language language) {
+  return std::make_unique<TextWriter>(batch, out, err, symbols, content.model, language);
 }
 
 }  // namespace dravelin::cli

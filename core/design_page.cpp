@@ -8,6 +8,7 @@
 #include "calculation/cathode.h"
 #include "calculation/operating.h"
 #include "core/captions.h"
+#include "core/catalogue.h"
 #include "core/messages.h"
 #include "core/results_text.h"
 #include "core/service.h"
@@ -30,6 +31,9 @@ struct SheetContext {
   const Design& design;
   const NumberSymbols& symbols;
   std::optional<Design> levelsDesign;  // under any temperature: what the levels give
+  Language language;
+
+  std::string_view translated(std::string_view polish) const { return Translate(language, polish); }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -40,17 +44,17 @@ constexpr std::array<std::string_view, kResultCount> kResultIds{
     "result-Tteor", "result-Temp", "result-I", "result-d", "result-Lk", "result-Ls", "result-Ier"};
 
 double Entries(SvgWriter& svg, const SheetContext& sheet, double y) {
-  SectionTitle(svg, kLeft, y, "Założenia");
+  SectionTitle(svg, kLeft, y, sheet.translated(DRAVELIN_TEXT("Założenia")));
   for (std::size_t i = 0; i < kEntryCount; ++i) {
     y += kRowHeight;
-    svg.Text(kLeft, y, kEntryCaptions[i].caption);
+    svg.Text(kLeft, y, sheet.translated(kEntryCaptions[i].caption));
     svg.Text(102, y, EntryFigure(sheet.design, kEntryCaptions[i].field, sheet.symbols),
              std::string("text-anchor=\"end\" id=\"") + std::string(kEntryIds[i]) + '"');
   }
   if (sheet.design.requiredIer) {
     // Worded as the entries are, its unit in the caption.
     y += kRowHeight;
-    std::string caption = WithoutColon(kRequiredEmissionRow.caption);
+    std::string caption = WithoutColon(sheet.translated(kRequiredEmissionRow.caption));
     caption += ' ';
     caption += kRequiredEmissionRow.unit;
     caption += ':';
@@ -59,8 +63,9 @@ double Entries(SvgWriter& svg, const SheetContext& sheet, double y) {
              "text-anchor=\"end\" id=\"required-Ier\"");
   }
   y += kRowHeight;
-  svg.Text(kLeft, y, kModelCaption);
-  svg.Text(kLeft + 12, y, ModelDescription(sheet.design.model, sheet.symbols), "id=\"model\"");
+  svg.Text(kLeft, y, sheet.translated(kModelCaption));
+  svg.Text(kLeft + 12, y, ModelDescription(sheet.design.model, sheet.symbols, sheet.language),
+           "id=\"model\"");
   return y + 10;
 }
 
@@ -70,9 +75,10 @@ constexpr double kUnitColumn = 70;
 constexpr double kValueColumn = 102;  // right edge
 constexpr double kLevelsColumn = 128;
 
-void ResultLine(SvgWriter& svg, double y, const FigureCaption& row, const std::string& value,
-                std::string_view id, const std::optional<std::string>& levelsValue) {
-  svg.Text(kLeft, y, row.caption);
+void ResultLine(SvgWriter& svg, const SheetContext& sheet, double y, const FigureCaption& row,
+                const std::string& value, std::string_view id,
+                const std::optional<std::string>& levelsValue) {
+  svg.Text(kLeft, y, sheet.translated(row.caption));
   svg.Text(kUnitColumn, y, row.unit);
   svg.Text(kValueColumn, y, value,
            std::string("text-anchor=\"end\" id=\"") + std::string(id) + '"');
@@ -90,11 +96,13 @@ std::array<std::string, 2> ExtraFigures(const CathodeResults& results, const Num
 }
 
 double Results(SvgWriter& svg, const SheetContext& sheet, double y) {
-  SectionTitle(svg, kLeft, y, "Wyniki");
+  SectionTitle(svg, kLeft, y, sheet.translated(DRAVELIN_TEXT("Wyniki")));
   const bool sideBySide = sheet.levelsDesign.has_value();
   if (sideBySide) {
-    svg.Text(kValueColumn, y, "dowolna temperatura", "text-anchor=\"end\" font-size=\"2.9\"");
-    svg.Text(kLevelsColumn, y, "poziomy", "text-anchor=\"end\" font-size=\"2.9\"");
+    svg.Text(kValueColumn, y, sheet.translated(DRAVELIN_TEXT("dowolna temperatura")),
+             "text-anchor=\"end\" font-size=\"2.9\"");
+    svg.Text(kLevelsColumn, y, sheet.translated(DRAVELIN_TEXT("poziomy")),
+             "text-anchor=\"end\" font-size=\"2.9\"");
   }
   const auto figures = FormatResults(sheet.design.results, sheet.symbols);
   std::optional<std::array<std::string, kResultCount>> levelFigures;
@@ -104,7 +112,7 @@ double Results(SvgWriter& svg, const SheetContext& sheet, double y) {
   for (const ResultRow& row : kResultRows) {
     y += kRowHeight;
     const auto index = static_cast<std::size_t>(row.label);
-    ResultLine(svg, y, {row.caption, row.unit}, figures[index], kResultIds[index],
+    ResultLine(svg, sheet, y, {row.caption, row.unit}, figures[index], kResultIds[index],
                levelFigures ? std::optional((*levelFigures)[index]) : std::nullopt);
   }
   const auto extra = ExtraFigures(sheet.design.results, sheet.symbols);
@@ -113,16 +121,16 @@ double Results(SvgWriter& svg, const SheetContext& sheet, double y) {
     levelsExtra = ExtraFigures(sheet.levelsDesign->results, sheet.symbols);
   }
   y += kRowHeight;
-  ResultLine(svg, y, kHeatingPowerRow, extra[0], "result-P",
+  ResultLine(svg, sheet, y, kHeatingPowerRow, extra[0], "result-P",
              levelsExtra ? std::optional((*levelsExtra)[0]) : std::nullopt);
   y += kRowHeight;
-  ResultLine(svg, y, kEmissionPerWattRow, extra[1], "result-Ier-per-P",
+  ResultLine(svg, sheet, y, kEmissionPerWattRow, extra[1], "result-Ier-per-P",
              levelsExtra ? std::optional((*levelsExtra)[1]) : std::nullopt);
   if (sheet.design.requiredIer) {
     // The calculated emission against the one Dopasuj was asked for.
     const std::optional<float> deviation = RequiredEmissionDeviation(sheet.design);
     y += kRowHeight;
-    ResultLine(svg, y, kRequiredEmissionDeviationRow,
+    ResultLine(svg, sheet, y, kRequiredEmissionDeviationRow,
                deviation ? FormatSingle(*deviation, sheet.symbols) : std::string(kMissingFigure),
                "required-Ier-deviation", std::nullopt);
   }
@@ -138,7 +146,7 @@ void FilamentDiagram(SvgWriter& svg, const SheetContext& sheet, double x0, doubl
   constexpr double kWidth = 60;
   constexpr double kHeight = 86;
   svg.Rect(x0, y0 - 5, kWidth, kHeight, "fill=\"none\" stroke=\"#999999\" stroke-width=\"0.25\"");
-  SectionTitle(svg, x0 + 3, y0 + 1, "Katoda");
+  SectionTitle(svg, x0 + 3, y0 + 1, sheet.translated(DRAVELIN_TEXT("Katoda")));
   svg.Raw("<g id=\"filament-diagram\" transform=\"translate(" + Coordinate(x0) + ',' +
           Coordinate(y0) + ")\">\n");
   constexpr std::string_view kStroke = "stroke=\"black\" stroke-width=\"0.3\"";
@@ -197,7 +205,9 @@ void FilamentDiagram(SvgWriter& svg, const SheetContext& sheet, double x0, doubl
   const std::array<std::pair<std::string, std::string_view>, 4> legend{{
       {"Lk = " + FormatFigure(r.Lk, s) + " cm", "diagram-Lk"},
       {"Ls = " + FormatFigure(r.Ls, s) + " cm", "diagram-Ls"},
-      {"Lc = " + FormatFigure(cooledEnd, s) + " cm (każdy koniec)", "diagram-Lc"},
+      {TranslateWith(sheet.language, DRAVELIN_TEXT("Lc = %1 cm (każdy koniec)"),
+                     {FormatFigure(cooledEnd, s)}),
+       "diagram-Lc"},
       {"d = " + FormatFigure(r.d, s) + " mm", "diagram-d"},
   }};
   double y = y0 + 67;
@@ -217,33 +227,39 @@ double Notes(SvgWriter& svg, const SheetContext& sheet, double y) {
     const float levelsPower = sheet.levelsDesign->results.P;
     const float saved = levelsPower - r.P;
     const float percent = std::round(1000.0f * saved / levelsPower) / 10.0f;
-    std::string text = "Oszczędność mocy żarzenia względem poziomów z tablicy: ";
-    text += FormatFigure(saved, s);
-    text += " W";
     // No share of a power that rounds to zero.
-    if (std::isfinite(percent)) {
-      text += " (";
-      text += FormatSingle(percent, s);
-      text += " %)";
-    }
+    const std::string text =
+        std::isfinite(percent)
+            ? TranslateWith(
+                  sheet.language,
+                  DRAVELIN_TEXT(
+                      "Oszczędność mocy żarzenia względem poziomów z tablicy: %1 W (%2 %)"),
+                  {FormatFigure(saved, s), FormatSingle(percent, s)})
+            : TranslateWith(
+                  sheet.language,
+                  DRAVELIN_TEXT("Oszczędność mocy żarzenia względem poziomów z tablicy: %1 W"),
+                  {FormatFigure(saved, s)});
     svg.Text(kLeft, y, text, "id=\"power-saved\"");
     y += 8;
   }
   std::vector<std::string> lines;
   if (r.levelExhausted) {
-    lines.push_back(std::string(MessageFor(MessageId::Shortfall).text));
-    lines.push_back("Nawet w " + FormatInteger(kCoolestTemperature, s) + " K trwałość obliczona (" +
-                    FormatInteger(r.Tteor, s) + " h) jest krótsza od zakładanej (" +
-                    EntryFigure(sheet.design, EntryField::T, s) + " h).");
+    lines.emplace_back(sheet.translated(MessageFor(MessageId::Shortfall).text));
+    lines.push_back(TranslateWith(
+        sheet.language,
+        DRAVELIN_TEXT("Nawet w %1 K trwałość obliczona (%2 h) jest krótsza od zakładanej (%3 h)."),
+        {FormatInteger(kCoolestTemperature, s), FormatInteger(r.Tteor, s),
+         EntryFigure(sheet.design, EntryField::T, s)}));
   }
   if (const auto remark = sheet.design.remark()) {
-    for (std::string& line : WrappedAtSpaces(MessageFor(*remark).text, 92)) {
+    for (std::string& line : WrappedAtSpaces(sheet.translated(MessageFor(*remark).text), 92)) {
       lines.push_back(std::move(line));
     }
     const float cooledEnds = r.Lk - r.Ls;
-    lines.push_back("Oba końce chłodzone: 2·Lc = " + FormatFigure(cooledEnds, s) +
-                    " cm, cała katoda: Lk = " + FormatFigure(r.Lk, s) +
-                    " cm. Należy zwiększyć napięcie żarzenia.");
+    lines.push_back(TranslateWith(sheet.language,
+                                  DRAVELIN_TEXT("Oba końce chłodzone: 2·Lc = %1 cm, cała katoda: "
+                                                "Lk = %2 cm. Należy zwiększyć napięcie żarzenia."),
+                                  {FormatFigure(cooledEnds, s), FormatFigure(r.Lk, s)}));
   }
   if (lines.empty()) {
     return y;
@@ -268,7 +284,7 @@ constexpr std::array<double, 4> kWalkColumns{66, 96, 126, 156};  // right edges 
 double Walk(SvgWriter& svg, const SheetContext& sheet, double y) {
   const NumberSymbols& s = sheet.symbols;
   const CathodeInputs& in = sheet.design.inputs;
-  SectionTitle(svg, kLeft, y, "Kolejne przybliżenia");
+  SectionTitle(svg, kLeft, y, sheet.translated(DRAVELIN_TEXT("Kolejne przybliżenia")));
   y += kRowHeight + 3.5;
   const auto rowOf = [](ResultLabel label) {
     const ResultRow& row = *std::find_if(kResultRows.begin(), kResultRows.end(),
@@ -278,13 +294,13 @@ double Walk(SvgWriter& svg, const SheetContext& sheet, double y) {
   const std::array<FigureCaption, 4> headings{rowOf(ResultLabel::Temp), kHeatingPowerRow,
                                               rowOf(ResultLabel::d), rowOf(ResultLabel::Tteor)};
   constexpr std::string_view kHeading = "font-size=\"2.9\" fill=\"#555555\"";
-  svg.Text(kLeft, y, "poziom", kHeading);
+  svg.Text(kLeft, y, sheet.translated(DRAVELIN_TEXT("poziom")), kHeading);
   for (std::size_t i = 0; i < headings.size(); ++i) {
-    std::string caption = WithoutColon(headings[i].caption);
+    std::string caption = WithoutColon(sheet.translated(headings[i].caption));
     svg.Text(kWalkColumns[i], y - 3.2, caption, std::string(kHeading) + " text-anchor=\"end\"");
     svg.Text(kWalkColumns[i], y, headings[i].unit, std::string(kHeading) + " text-anchor=\"end\"");
   }
-  svg.Text(kWalkColumns.back() + 4, y, "trwałość", kHeading);
+  svg.Text(kWalkColumns.back() + 4, y, sheet.translated(DRAVELIN_TEXT("trwałość")), kHeading);
   svg.Line(kLeft, y + 1.5, kRight, y + 1.5, "stroke=\"#999999\" stroke-width=\"0.2\"");
   const bool any = sheet.design.model == TemperatureModel::Any;
   const auto row = [&](std::string_view name, int kelvin, float power, float diameter,
@@ -297,10 +313,11 @@ double Walk(SvgWriter& svg, const SheetContext& sheet, double y) {
     for (std::size_t i = 0; i < figures.size(); ++i) {
       svg.Text(kWalkColumns[i], y, figures[i], "text-anchor=\"end\"" + weight);
     }
-    std::string verdict = reaches ? "wystarcza" : "za krótka";
-    if (kept) {
-      verdict += " — wybrany";
-    }
+    const std::string_view verdict =
+        kept ? (reaches ? sheet.translated(DRAVELIN_TEXT("wystarcza — wybrany"))
+                        : sheet.translated(DRAVELIN_TEXT("za krótka — wybrany")))
+             : (reaches ? sheet.translated(DRAVELIN_TEXT("wystarcza"))
+                        : sheet.translated(DRAVELIN_TEXT("za krótka")));
     svg.Text(kWalkColumns.back() + 4, y, verdict, kept ? "font-weight=\"bold\"" : "");
   };
   if (const std::optional<double> wire = sheet.design.wireDiameter) {
@@ -327,7 +344,8 @@ double Walk(SvgWriter& svg, const SheetContext& sheet, double y) {
   }
   if (any) {
     const CathodeResults& r = sheet.design.results;
-    row("dowolna temperatura", r.Temp, r.P, r.d, r.Tteor, !r.levelExhausted, true);
+    row(sheet.translated(DRAVELIN_TEXT("dowolna temperatura")), r.Temp, r.P, r.d, r.Tteor,
+        !r.levelExhausted, true);
   }
   return y + 10;
 }
@@ -348,7 +366,7 @@ double Chart(SvgWriter& svg, const SheetContext& sheet, double y) {
   const NumberSymbols& s = sheet.symbols;
   const CathodeInputs& in = sheet.design.inputs;
   const CathodeResults& kept = sheet.design.results;
-  SectionTitle(svg, kLeft, y, "Trwałość a temperatura pracy");
+  SectionTitle(svg, kLeft, y, sheet.translated(DRAVELIN_TEXT("Trwałość a temperatura pracy")));
 
   // The values drawn: the model at every kelvin, the levels, the kept design and the required
   // lifetime. Lifetimes below one hour sit on the axis's lowest decade.
@@ -413,11 +431,11 @@ double Chart(SvgWriter& svg, const SheetContext& sheet, double y) {
   DecadeGrid(svg, axis, left, right, s, "");
   svg.Rect(left, axis.top, right - left, axis.bottom - axis.top,
            "fill=\"none\" stroke=\"black\" stroke-width=\"0.3\"");
-  svg.Text((left + right) / 2, axis.bottom + 9.5, "temperatura pracy [K]",
-           "text-anchor=\"middle\"");
+  svg.Text((left + right) / 2, axis.bottom + 9.5,
+           sheet.translated(DRAVELIN_TEXT("temperatura pracy [K]")), "text-anchor=\"middle\"");
   const double labelX = kLeft + 3;
   const double labelY = (axis.top + axis.bottom) / 2;
-  svg.Text(labelX, labelY, "trwałość obliczona [h]",
+  svg.Text(labelX, labelY, sheet.translated(DRAVELIN_TEXT("trwałość obliczona [h]")),
            "text-anchor=\"middle\" transform=\"rotate(-90 " + Coordinate(labelX) + ' ' +
                Coordinate(labelY) + ")\"");
 
@@ -453,26 +471,29 @@ double Chart(SvgWriter& svg, const SheetContext& sheet, double y) {
   double x = left;
   svg.Line(x, legendY - 1, x + 7, legendY - 1,
            std::string("stroke=\"") + std::string(kCurveColour) + "\" stroke-width=\"0.45\"");
-  svg.Text(x + 9, legendY, "dowolna temperatura", "font-size=\"2.9\"");
+  svg.Text(x + 9, legendY, sheet.translated(DRAVELIN_TEXT("dowolna temperatura")),
+           "font-size=\"2.9\"");
   x += 42;
   svg.Rect(x + 2.4, legendY - 2.1, 2.2, 2.2,
            "fill=\"white\" stroke=\"black\" stroke-width=\"0.3\"");
-  svg.Text(x + 7, legendY, "poziomy z tablicy", "font-size=\"2.9\"");
+  svg.Text(x + 7, legendY, sheet.translated(DRAVELIN_TEXT("poziomy z tablicy")),
+           "font-size=\"2.9\"");
   x += 36;
   svg.Circle(
       x + 3.5, legendY - 1, 1.6,
       std::string("fill=\"none\" stroke-width=\"0.4\" stroke=\"") + std::string(kKeptColour) + '"');
   svg.Circle(x + 3.5, legendY - 1, 0.6, std::string("fill=\"") + std::string(kKeptColour) + '"');
   svg.Text(x + 7, legendY,
-           "wybrany projekt: " + FormatInteger(kept.Temp, s) + " K, " +
-               FormatInteger(kept.Tteor, s) + " h",
+           TranslateWith(sheet.language, DRAVELIN_TEXT("wybrany projekt: %1 K, %2 h"),
+                         {FormatInteger(kept.Temp, s), FormatInteger(kept.Tteor, s)}),
            "font-size=\"2.9\"");
   legendY += 4.5;
   svg.Line(left, legendY - 1, left + 7, legendY - 1,
            std::string("stroke=\"") + std::string(kKeptColour) +
                "\" stroke-width=\"0.35\" stroke-dasharray=\"2,1\"");
   svg.Text(left + 9, legendY,
-           "wymagana trwałość T = " + EntryFigure(sheet.design, EntryField::T, s) + " h",
+           TranslateWith(sheet.language, DRAVELIN_TEXT("wymagana trwałość T = %1 h"),
+                         {EntryFigure(sheet.design, EntryField::T, s)}),
            "font-size=\"2.9\"");
   return legendY + 6;
 }
@@ -480,8 +501,8 @@ double Chart(SvgWriter& svg, const SheetContext& sheet, double y) {
 }  // namespace
 
 void DesignPage(SvgWriter& svg, const Design& design, const NumberSymbols& symbols,
-                const SheetStamp& stamp, [[maybe_unused]] Language language) {
-  SheetContext sheet{design, symbols, std::nullopt};
+                const SheetStamp& stamp, Language language) {
+  SheetContext sheet{design, symbols, std::nullopt, language};
   if (design.model == TemperatureModel::Any) {
     // The same design under the levels: on the same wire when it is a stock wire's.
     auto levels = design.wireDiameter ? EvaluateOnWire(design.inputs, *design.wireDiameter,
@@ -491,7 +512,8 @@ void DesignPage(SvgWriter& svg, const Design& design, const NumberSymbols& symbo
       sheet.levelsDesign = *levelsDesign;
     }
   }
-  double y = PageHeading(svg, kSheetTitle, design, symbols, stamp, "");
+  double y =
+      PageHeading(svg, Translate(language, kSheetTitle), design, symbols, stamp, "", language);
   const double top = y;
   y = Entries(svg, sheet, y);
   y = Results(svg, sheet, y);

@@ -4,6 +4,7 @@
 
 #include "core/design_sheet.h"
 
+#include "core/catalogue.h"
 #include "core/service.h"
 #include "core/sheet_pages.h"
 #include "core/sheet_svg.h"
@@ -18,10 +19,11 @@ namespace dravelin {
 
 namespace {
 
-std::string ServicePageTitle() {
-  std::string title(sheet::kSheetTitle);
+// The two titles, each translated whole, after one another as a heading's parts.
+std::string ServicePageTitle(Language language) {
+  std::string title(Translate(language, sheet::kSheetTitle));
   title += " — ";
-  title += kServiceTitle;
+  title += Translate(language, kServiceTitle);
   return title;
 }
 
@@ -31,11 +33,11 @@ std::vector<std::string> DesignSheetPages(const Design& design, const NumberSymb
                                           const SheetStamp& stamp, Language language) {
   using namespace sheet;
   SvgWriter first;
-  first.Raw(DocumentStart(kPageWidth, kPageHeight, kSheetTitle));
+  first.Raw(DocumentStart(kPageWidth, kPageHeight, Translate(language, kSheetTitle)));
   DesignPage(first, design, symbols, stamp, language);
   first.Raw("</svg>\n");
   SvgWriter second;
-  second.Raw(DocumentStart(kPageWidth, kPageHeight, ServicePageTitle()));
+  second.Raw(DocumentStart(kPageWidth, kPageHeight, ServicePageTitle(language)));
   ServicePage(second, design, symbols, stamp, language);
   second.Raw("</svg>\n");
   return {first.Take(), second.Take()};
@@ -45,7 +47,7 @@ std::string DesignSheetSvg(const Design& design, const NumberSymbols& symbols,
                            const SheetStamp& stamp, Language language) {
   using namespace sheet;
   SvgWriter svg;
-  svg.Raw(DocumentStart(kPageWidth, 2 * kPageHeight, kSheetTitle));
+  svg.Raw(DocumentStart(kPageWidth, 2 * kPageHeight, Translate(language, kSheetTitle)));
   svg.Raw("<g id=\"page-1\">\n");
   DesignPage(svg, design, symbols, stamp, language);
   svg.Raw("</g>\n<g id=\"page-2\" transform=\"translate(0," + Coordinate(kPageHeight) + ")\">\n");
@@ -60,7 +62,7 @@ std::string ServiceChartSvg(const Design& design, const NumberSymbols& symbols, 
   constexpr double kWidth = kServiceChartWidth + 2 * kMargin;
   constexpr double kHeight = kServiceChartHeight + 2 * kMargin;
   SvgWriter svg;
-  svg.Raw(DocumentStart(kWidth, kHeight, kServiceTitle));
+  svg.Raw(DocumentStart(kWidth, kHeight, Translate(language, kServiceTitle)));
   svg.Rect(0, 0, kWidth, kHeight, "fill=\"white\"");
   ServiceChart(svg, ServiceTableOf(design, HeatingQuantity::Voltage), symbols, kMargin, kMargin,
                language);

@@ -6,6 +6,7 @@
 #include "core/sheet_pages.h"
 
 #include "calculation/operating.h"
+#include "core/catalogue.h"
 #include "core/messages.h"
 #include "core/results_text.h"
 #include "core/service.h"
@@ -117,8 +118,11 @@ bool Beyond(const std::vector<const Sample*>& run) {
 }  // namespace
 
 void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols& symbols,
-                  double x0, double y0, [[maybe_unused]] Language language) {
+                  double x0, double y0, Language language) {
   const NumberSymbols& s = symbols;
+  const auto translated = [language](std::string_view polish) {
+    return Translate(language, polish);
+  };
   const double nominal = table.nominal;
   std::vector<Sample> samples;
   std::vector<ServiceRefusal> refusals;
@@ -203,16 +207,17 @@ void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols
   }
   svg.Rect(left, top, right - left, bottom - top,
            "fill=\"none\" stroke=\"black\" stroke-width=\"0.3\"");
-  svg.Text((left + right) / 2, bottom + 12.5, "napięcie żarzenia U/Un [%], pod nim U [V]",
+  svg.Text((left + right) / 2, bottom + 12.5,
+           translated(DRAVELIN_TEXT("napięcie żarzenia U/Un [%], pod nim U [V]")),
            "text-anchor=\"middle\"");
   const double lifeLabelX = x0 + 3;
   const double labelY = (top + bottom) / 2;
-  svg.Text(lifeLabelX, labelY, "trwałość obliczona [h]",
+  svg.Text(lifeLabelX, labelY, translated(DRAVELIN_TEXT("trwałość obliczona [h]")),
            std::string("text-anchor=\"middle\" fill=\"") + std::string(kCurveColour) +
                "\" transform=\"rotate(-90 " + Coordinate(lifeLabelX) + ' ' + Coordinate(labelY) +
                ")\"");
   const double emissionLabelX = x0 + kServiceChartWidth - 3;
-  svg.Text(emissionLabelX, labelY, "prąd emisji Ier [mA]",
+  svg.Text(emissionLabelX, labelY, translated(DRAVELIN_TEXT("prąd emisji Ier [mA]")),
            std::string("text-anchor=\"middle\" fill=\"") + std::string(kEmissionColour) +
                "\" transform=\"rotate(90 " + Coordinate(emissionLabelX) + ' ' + Coordinate(labelY) +
                ")\"");
@@ -267,9 +272,9 @@ void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols
                  std::string(kKeptColour) + '"');
   }
   if (samples.empty()) {
-    const std::string_view why =
+    const std::string_view why = translated(
         MessageFor(MessageForRefusal(refusals.empty() ? ServiceRefusal::NoFilament : refusals[0]))
-            .text;
+            .text);
     double lineY = (top + bottom) / 2 - 3;
     for (const std::string& line : WrappedAtSpaces(why, 60)) {
       svg.Text((left + right) / 2, lineY, line,
@@ -294,10 +299,11 @@ void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols
     svg.Line(legendX, legendY - 1, legendX + 7, legendY - 1, attributes);
   };
   key(kCurveColour, "");
-  svg.Text(legendX + 9, legendY, "trwałość obliczona", "font-size=\"2.9\"");
+  svg.Text(legendX + 9, legendY, translated(DRAVELIN_TEXT("trwałość obliczona")),
+           "font-size=\"2.9\"");
   legendX += 40;
   key(kEmissionColour, "");
-  svg.Text(legendX + 9, legendY, "prąd emisji Ier", "font-size=\"2.9\"");
+  svg.Text(legendX + 9, legendY, translated(DRAVELIN_TEXT("prąd emisji Ier")), "font-size=\"2.9\"");
   legendX += 34;
   if (designRuns) {
     svg.Circle(legendX + 3.5, legendY - 1, 1.6,
@@ -305,13 +311,10 @@ void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols
                    std::string(kKeptColour) + '"');
     svg.Circle(legendX + 3.5, legendY - 1, 0.6,
                std::string("fill=\"") + std::string(kKeptColour) + '"');
-    std::string text = "projekt, 100 %: ";
-    text += FormatSignificant(design100.Temp, 5, s);
-    text += " K, ";
-    text += FormatWhole(design100.lifetime, s);
-    text += " h, ";
-    text += FormatSignificant(design100.Ier, 4, s);
-    text += " mA";
+    const std::string text =
+        TranslateWith(language, DRAVELIN_TEXT("projekt, 100 %: %1 K, %2 h, %3 mA"),
+                      {FormatSignificant(design100.Temp, 5, s), FormatWhole(design100.lifetime, s),
+                       FormatSignificant(design100.Ier, 4, s)});
     svg.Text(legendX + 7, legendY, text, "id=\"service-design-legend\" font-size=\"2.9\"");
   }
   const bool anyBeyond = std::any_of(samples.begin(), samples.end(),
@@ -320,13 +323,13 @@ void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols
     legendY += 4.5;
     legendX = left;
     key(kBeyondCurveColour, kBeyondDash);
-    svg.Text(legendX + 9, legendY, kBeyondTableNote,
+    svg.Text(legendX + 9, legendY, translated(kBeyondTableNote),
              "id=\"service-beyond-note\" font-size=\"2.9\"");
   }
   if (!refusals.empty() && !samples.empty()) {
     for (const ServiceRefusal refusal : refusals) {
       legendY += 4.5;
-      svg.Text(left, legendY, MessageFor(MessageForRefusal(refusal)).text,
+      svg.Text(left, legendY, translated(MessageFor(MessageForRefusal(refusal)).text),
                std::string("class=\"service-refused-note\" font-size=\"2.9\" fill=\"") +
                    std::string(kWarningColour) + '"');
     }
@@ -338,13 +341,18 @@ namespace {
 // Right edges of the table's columns, in ServiceColumn order.
 constexpr std::array<double, kServiceColumnCount> kTableColumns{30, 52, 74, 96, 121, 146, 170, 194};
 
-double VoltageTable(SvgWriter& svg, const ServiceTable& table, const NumberSymbols& s, double y) {
-  SectionTitle(svg, kLeft, y, "Napięcie żarzenia od 85 do 115 % projektu");
+double VoltageTable(SvgWriter& svg, const ServiceTable& table, const NumberSymbols& s, double y,
+                    Language language) {
+  const auto translated = [language](std::string_view polish) {
+    return Translate(language, polish);
+  };
+  SectionTitle(svg, kLeft, y,
+               translated(DRAVELIN_TEXT("Napięcie żarzenia od 85 do 115 % projektu")));
   y += kRowHeight + 3.5;
   constexpr std::string_view kHeading = "font-size=\"2.9\" fill=\"#555555\" text-anchor=\"end\"";
   const auto captions = ServiceColumnCaptions(table.quantity);
   for (std::size_t i = 0; i < captions.size(); ++i) {
-    svg.Text(kTableColumns[i], y - 3.2, captions[i].caption, kHeading);
+    svg.Text(kTableColumns[i], y - 3.2, translated(captions[i].caption), kHeading);
     svg.Text(kTableColumns[i], y, captions[i].unit, kHeading);
   }
   svg.Line(kLeft, y + 1.5, kRight, y + 1.5, "stroke=\"#999999\" stroke-width=\"0.2\"");
@@ -360,7 +368,8 @@ double VoltageTable(SvgWriter& svg, const ServiceTable& table, const NumberSymbo
              std::string("text-anchor=\"end\" ") +
                  Attribute("id", "service-cell-" + percent + "-0") + weight);
     if (refused) {
-      svg.Text(kTableColumns[0] + 6, y, MessageFor(MessageForRefusal(row.point.refusal)).text,
+      svg.Text(kTableColumns[0] + 6, y,
+               translated(MessageFor(MessageForRefusal(row.point.refusal)).text),
                Attribute("id", "service-refusal-" + percent) +
                    " class=\"service-refusal\" font-size=\"2.6\" fill=\"" +
                    std::string(kWarningColour) + '"');
@@ -379,26 +388,30 @@ double VoltageTable(SvgWriter& svg, const ServiceTable& table, const NumberSymbo
   }
   y += kRowHeight + 1;
   if (anyBeyond) {
-    svg.Text(kLeft, y, std::string("* ") += kBeyondTableNote,
+    svg.Text(kLeft, y, std::string("* ") += translated(kBeyondTableNote),
              "id=\"service-table-note\" font-size=\"2.9\"");
     y += kRowHeight;
   }
   return y + 5;
 }
 
-double Figures(SvgWriter& svg, const ServiceTable& table, const NumberSymbols& s, double y) {
-  SectionTitle(svg, kLeft, y, "Katoda");
+double Figures(SvgWriter& svg, const ServiceTable& table, const NumberSymbols& s, double y,
+               Language language) {
+  const auto translated = [language](std::string_view polish) {
+    return Translate(language, polish);
+  };
+  SectionTitle(svg, kLeft, y, translated(DRAVELIN_TEXT("Katoda")));
   const auto figures = ServiceFigures(table, s);
   for (std::size_t i = 0; i < figures.size(); ++i) {
     y += kRowHeight;
-    svg.Text(kLeft, y, figures[i].caption);
+    svg.Text(kLeft, y, translated(figures[i].caption));
     svg.Text(122, y, figures[i].value,
              std::string("text-anchor=\"end\" ") +
                  Attribute("id", "service-figure-" + std::to_string(i)));
     svg.Text(124, y, figures[i].unit);
   }
   y += 2;
-  for (const std::string& line : WrappedAtSpaces(kInrushNote, 100)) {
+  for (const std::string& line : WrappedAtSpaces(translated(kInrushNote), 100)) {
     y += 4.2;
     svg.Text(kLeft, y, line, "class=\"service-inrush-note\" font-size=\"2.9\"");
   }
@@ -410,27 +423,23 @@ double Figures(SvgWriter& svg, const ServiceTable& table, const NumberSymbols& s
 void ServicePage(SvgWriter& svg, const Design& design, const NumberSymbols& symbols,
                  const SheetStamp& stamp, Language language) {
   const NumberSymbols& s = symbols;
-  double y = PageHeading(svg, kServiceTitle, design, s, stamp, "service-");
+  double y =
+      PageHeading(svg, Translate(language, kServiceTitle), design, s, stamp, "service-", language);
   // Which design this is, as the first page gives it.
-  std::string summary = "Projekt: Ie = ";
-  summary += EntryFigure(design, EntryField::Ie, s);
-  summary += " mA, T = ";
-  summary += EntryFigure(design, EntryField::T, s);
-  summary += " h, U = ";
-  summary += EntryFigure(design, EntryField::U, s);
-  summary += " V; d = ";
-  summary += FormatFigure(design.results.d, s);
-  summary += " mm, Lk = ";
-  summary += FormatFigure(design.results.Lk, s);
-  summary += " cm";
+  const std::string summary = TranslateWith(
+      language, DRAVELIN_TEXT("Projekt: Ie = %1 mA, T = %2 h, U = %3 V; d = %4 mm, Lk = %5 cm"),
+      {EntryFigure(design, EntryField::Ie, s), EntryFigure(design, EntryField::T, s),
+       EntryFigure(design, EntryField::U, s), FormatFigure(design.results.d, s),
+       FormatFigure(design.results.Lk, s)});
   svg.Text(kLeft, y - 2, summary, "id=\"service-design\"");
   y += 6;
-  SectionTitle(svg, kLeft, y, "Trwałość i prąd emisji a napięcie żarzenia");
+  SectionTitle(svg, kLeft, y,
+               Translate(language, DRAVELIN_TEXT("Trwałość i prąd emisji a napięcie żarzenia")));
   const ServiceTable table = ServiceTableOf(design, HeatingQuantity::Voltage);
   ServiceChart(svg, table, s, kLeft, y + 2, language);
   y += 2 + kServiceChartHeight + 6;
-  y = VoltageTable(svg, table, s, y);
-  Figures(svg, table, s, y);
+  y = VoltageTable(svg, table, s, y, language);
+  Figures(svg, table, s, y, language);
 }
 
 }  // namespace dravelin::sheet

@@ -173,8 +173,8 @@ std::string DocumentStart(double width, double height, std::string_view title) {
 }
 
 double PageHeading(SvgWriter& svg, std::string_view title, const Design& design,
-                   const NumberSymbols& symbols, const SheetStamp& stamp,
-                   std::string_view idPrefix) {
+                   const NumberSymbols& symbols, const SheetStamp& stamp, std::string_view idPrefix,
+                   Language language) {
   constexpr double kTitleSize = 7;
   const auto id = [idPrefix](std::string_view name) {
     std::string attribute = " id=\"";
@@ -188,7 +188,7 @@ double PageHeading(SvgWriter& svg, std::string_view title, const Design& design,
   if (design.wireDiameter) {
     // After the title, which is about as wide as its figures would be in bold.
     const double x = kLeft + NumberWidth(title, kTitleSize) + 4;
-    svg.Text(x, 20, WireTitle(*design.wireDiameter, symbols),
+    svg.Text(x, 20, WireTitle(*design.wireDiameter, symbols, language),
              std::string("font-size=\"4.2\"") + id("wire"));
   }
   svg.Text(kRight, 15, "Dravelin " + stamp.version,

@@ -6,6 +6,7 @@
 // plain <text> element holding only escaped characters: the window's PDF draws them as PDF text
 // from whole elements.
 
+#include "core/catalogue.h"
 #include "core/design_sheet.h"
 #include "core/number_text.h"
 
@@ -31,7 +32,7 @@ inline constexpr std::string_view kFontFamilies = "'Liberation Sans', Arial, Hel
 inline constexpr std::string_view kWarningColour = "#b00000";
 inline constexpr std::string_view kKeptColour = "#c00000";
 inline constexpr std::string_view kCurveColour = "#1f4e9c";
-inline constexpr std::string_view kSheetTitle = "Karta katody wolframowej";
+inline constexpr std::string_view kSheetTitle = DRAVELIN_TEXT("Karta katody wolframowej");
 
 // A coordinate in hundredths of a millimetre, written without the C library's locale: a Qt
 // program runs with the user's LC_NUMERIC, which may well write a decimal comma.
@@ -80,10 +81,10 @@ void Arrowhead(SvgWriter& svg, double x, double y, double dx, double dy, double 
 std::string DocumentStart(double width, double height, std::string_view title);
 
 // A page's white ground and heading: its title, the stock wire when the design is on one, the
-// version and the date, over a rule. The heading's ids start with `idPrefix`. Gives where the
-// page's content starts.
+// version and the date, over a rule. The heading's ids start with `idPrefix`; the wire is named
+// in `language`, as the title is given in it. Gives where the page's content starts.
 double PageHeading(SvgWriter& svg, std::string_view title, const Design& design,
-                   const NumberSymbols& symbols, const SheetStamp& stamp,
-                   std::string_view idPrefix);
+                   const NumberSymbols& symbols, const SheetStamp& stamp, std::string_view idPrefix,
+                   Language language);
 
 }  // namespace dravelin::sheet

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Bash completion of dravelin-calc: its options, the formats after --format, the models after
-# --temperature, the heating quantities after --operating, file names after --batch and --sheet,
+# --temperature, the heating quantities after --operating, the language codes after --language,
+# file names after --batch and --sheet,
 # nothing after --wire, whose diameter is a number. Installed as
 # share/bash-completion/completions/dravelin-calc; it needs nothing from the bash-completion
 # package.
@@ -43,6 +44,10 @@ _dravelin_calc() {
       mapfile -t COMPREPLY < <(compgen -P "$prefix" -W 'voltage current' -- "$cur")
       return 0
       ;;
+    --language)
+      mapfile -t COMPREPLY < <(compgen -P "$prefix" -W 'pl en' -- "$cur")
+      return 0
+      ;;
     --wire)
       # The wire's diameter in mm: a number, as the entries.
       return 0
@@ -58,7 +63,7 @@ _dravelin_calc() {
   # The entries IE T U are numbers: only options are offered, once a word starts with "-".
   if [[ $cur == -* ]]; then
     mapfile -t COMPREPLY < <(compgen -W '--levels --solve --temperature --operating --wire --batch
-      --sheet --format --help -h --version --' -- "$cur")
+      --sheet --format --language --help -h --version --' -- "$cur")
   fi
   return 0
 }

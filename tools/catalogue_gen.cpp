@@ -14,6 +14,7 @@
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -42,7 +43,9 @@ std::string Unescape(std::string_view xml) {
     }
     const std::size_t end = xml.find(';', i);
     if (xml.substr(i, 2) != "&#" || end == std::string_view::npos) {
-      throw std::runtime_error("unknown entity at " + std::string(xml.substr(i, 12)));
+      std::string complaint = "unknown entity at ";
+      complaint += xml.substr(i, 12);
+      throw std::runtime_error(complaint);
     }
     const bool hex = xml[i + 2] == 'x';
     const unsigned long code =
@@ -72,7 +75,8 @@ std::string Unescape(std::string_view xml) {
 // for an empty <tag/>.
 bool Element(std::string_view block, std::string_view tag, std::string& openTag,
              std::string& content) {
-  const std::string open = "<" + std::string(tag);
+  std::string open = "<";
+  open += tag;
   const std::size_t start = block.find(open);
   if (start == std::string_view::npos) {
     return false;
@@ -83,7 +87,8 @@ bool Element(std::string_view block, std::string_view tag, std::string& openTag,
   if (block[openEnd - 1] == '/') {
     return true;
   }
-  const std::string close = "</" + std::string(tag) + ">";
+  std::string close = "</";
+  close.append(tag).append(">");
   const std::size_t closeAt = block.find(close, openEnd);
   content = Unescape(block.substr(openEnd + 1, closeAt - openEnd - 1));
   return true;

@@ -113,6 +113,152 @@
     </message>
 </context>
 <context>
+    <name>dravelin::cli::TextWriter</name>
+    <message>
+        <source>poziom</source>
+        <translation>level</translation>
+    </message>
+    <message>
+        <source>odchyłka względna:</source>
+        <translation>relative deviation:</translation>
+    </message>
+    <message>
+        <source>wiersz %1:</source>
+        <translation>line %1:</translation>
+    </message>
+    <message>
+        <source>wiersz %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>dravelin::sheet</name>
+    <message>
+        <source>Założenia</source>
+        <translation>Assumptions</translation>
+    </message>
+    <message>
+        <source>Wyniki</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>dowolna temperatura</source>
+        <translation>any temperature</translation>
+    </message>
+    <message>
+        <source>poziomy</source>
+        <translation>levels</translation>
+    </message>
+    <message>
+        <source>Katoda</source>
+        <translation>Filament</translation>
+    </message>
+    <message>
+        <source>Lc = %1 cm (każdy koniec)</source>
+        <translation>Lc = %1 cm (each end)</translation>
+    </message>
+    <message>
+        <source>Oszczędność mocy żarzenia względem poziomów z tablicy: %1 W (%2 %)</source>
+        <translation>Heating power saved against the table&apos;s levels: %1 W (%2 %)</translation>
+    </message>
+    <message>
+        <source>Oszczędność mocy żarzenia względem poziomów z tablicy: %1 W</source>
+        <translation>Heating power saved against the table&apos;s levels: %1 W</translation>
+    </message>
+    <message>
+        <source>Nawet w %1 K trwałość obliczona (%2 h) jest krótsza od zakładanej (%3 h).</source>
+        <translation>Even at %1 K the calculated lifetime (%2 h) is shorter than the required one (%3 h).</translation>
+    </message>
+    <message>
+        <source>Oba końce chłodzone: 2·Lc = %1 cm, cała katoda: Lk = %2 cm. Należy zwiększyć napięcie żarzenia.</source>
+        <translation>Both cooled ends: 2·Lc = %1 cm, whole filament: Lk = %2 cm. Raise the heating voltage.</translation>
+    </message>
+    <message>
+        <source>Kolejne przybliżenia</source>
+        <translation>Successive approximations</translation>
+    </message>
+    <message>
+        <source>poziom</source>
+        <translation>level</translation>
+    </message>
+    <message>
+        <source>trwałość</source>
+        <translation>lifetime</translation>
+    </message>
+    <message>
+        <source>wystarcza — wybrany</source>
+        <translation>suffices — chosen</translation>
+    </message>
+    <message>
+        <source>za krótka — wybrany</source>
+        <translation>too short — chosen</translation>
+    </message>
+    <message>
+        <source>wystarcza</source>
+        <translation>suffices</translation>
+    </message>
+    <message>
+        <source>za krótka</source>
+        <translation>too short</translation>
+    </message>
+    <message>
+        <source>Trwałość a temperatura pracy</source>
+        <translation>Lifetime against working temperature</translation>
+    </message>
+    <message>
+        <source>temperatura pracy [K]</source>
+        <translation>working temperature [K]</translation>
+    </message>
+    <message>
+        <source>trwałość obliczona [h]</source>
+        <translation>calculated lifetime [h]</translation>
+    </message>
+    <message>
+        <source>poziomy z tablicy</source>
+        <translation>table levels</translation>
+    </message>
+    <message>
+        <source>wybrany projekt: %1 K, %2 h</source>
+        <translation>chosen design: %1 K, %2 h</translation>
+    </message>
+    <message>
+        <source>wymagana trwałość T = %1 h</source>
+        <translation>required lifetime T = %1 h</translation>
+    </message>
+    <message>
+        <source>napięcie żarzenia U/Un [%], pod nim U [V]</source>
+        <translation>heating voltage U/Un [%], U [V] below it</translation>
+    </message>
+    <message>
+        <source>prąd emisji Ier [mA]</source>
+        <translation>emission current Ier [mA]</translation>
+    </message>
+    <message>
+        <source>trwałość obliczona</source>
+        <translation>calculated lifetime</translation>
+    </message>
+    <message>
+        <source>prąd emisji Ier</source>
+        <translation>emission Ier</translation>
+    </message>
+    <message>
+        <source>projekt, 100 %: %1 K, %2 h, %3 mA</source>
+        <translation>design, 100 %: %1 K, %2 h, %3 mA</translation>
+    </message>
+    <message>
+        <source>Napięcie żarzenia od 85 do 115 % projektu</source>
+        <translation>Heating voltage from 85 to 115 % of the design&apos;s</translation>
+    </message>
+    <message>
+        <source>Projekt: Ie = %1 mA, T = %2 h, U = %3 V; d = %4 mm, Lk = %5 cm</source>
+        <translation>Design: Ie = %1 mA, T = %2 h, U = %3 V; d = %4 mm, Lk = %5 cm</translation>
+    </message>
+    <message>
+        <source>Trwałość i prąd emisji a napięcie żarzenia</source>
+        <translation>Lifetime and emission current against heating voltage</translation>
+    </message>
+</context>
+<context>
     <name>std</name>
     <message>
         <source>moc żarzenia:</source>
@@ -281,6 +427,14 @@
     <message>
         <source>drut %1 mm</source>
         <translation>wire %1 mm</translation>
+    </message>
+    <message>
+        <source>Karta katody wolframowej</source>
+        <translation>Tungsten filament design sheet</translation>
+    </message>
+    <message>
+        <source>przyjęty</source>
+        <translation>kept</translation>
     </message>
     <message>
         <source>Brak obliczonej katody: wpisz dane w oknie obliczeń i naciśnij Oblicz.</source>

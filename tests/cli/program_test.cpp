@@ -4,6 +4,7 @@
 #include "calculation/cathode.h"
 #include "calculation/solver.h"
 #include "core/captions.h"
+#include "core/catalogue.h"
 #include "core/design_sheet.h"
 #include "core/evaluation.h"
 #include "core/messages.h"
@@ -29,6 +30,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <charconv>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,16 +82,18 @@ QString Line(MessageId id) {
 }
 
 // The seven rows in the window's order: caption, value, unit, with blanks between.
-void ExpectDesignText(const QString& out, const std::array<const char*, kResultCount>& values) {
+void ExpectDesignText(const QString& out, const std::array<const char*, kResultCount>& values,
+                      Language language = Language::Polish) {
   const QStringList lines = Lines(out);
   ASSERT_EQ(lines.size(), static_cast<qsizetype>(kResultRows.size())) << out.toStdString();
   for (std::size_t i = 0; i < kResultRows.size(); ++i) {
     const ResultRow& row = kResultRows[i];
-    const QString pattern = QStringLiteral("^%1 +%2 +%3$")
-                                .arg(QRegularExpression::escape(QString::fromUtf8(row.caption)),
-                                     QRegularExpression::escape(QString::fromUtf8(
-                                         values[static_cast<std::size_t>(row.label)])),
-                                     QRegularExpression::escape(QString::fromUtf8(row.unit)));
+    const QString pattern =
+        QStringLiteral("^%1 +%2 +%3$")
+            .arg(QRegularExpression::escape(QString::fromUtf8(Translate(language, row.caption))),
+                 QRegularExpression::escape(
+                     QString::fromUtf8(values[static_cast<std::size_t>(row.label)])),
+                 QRegularExpression::escape(QString::fromUtf8(row.unit)));
     EXPECT_TRUE(QRegularExpression(pattern).match(lines[static_cast<qsizetype>(i)]).hasMatch())
         << lines[static_cast<qsizetype>(i)].toStdString();
   }
@@ -1176,6 +1180,189 @@ TEST(DravelinCalc, OperatingInABatch) {
   EXPECT_TRUE(text.out.startsWith(QStringLiteral("wiersz 2:\ndrut 0.2 mm\n")));
   EXPECT_TRUE(text.out.contains(QStringLiteral("\n\nwiersz 3:\ndrut 0.2 mm\n")));
   EXPECT_EQ(text.out.count(QString::fromUtf8(kServiceTitle)), 2);
+}
+
+// ---------------------------------------------------------------------------------------------
+// --language: the words of the text, the warnings and the sheet; never the numbers, the machine
+// forms or the exit statuses.
+
+struct LanguageCase {
+  const char* name;
+  std::vector<const char*> args;
+  const char* input = "";  // standard input, for --batch -
+};
+
+void PrintTo(const LanguageCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class InEnglish : public testing::TestWithParam<LanguageCase> {
+ protected:
+  static QStringList With(const char* language, const std::vector<const char*>& args) {
+    QStringList list{QStringLiteral("--language"), QString::fromLatin1(language)};
+    for (const char* arg : args) {
+      list << QString::fromUtf8(arg);
+    }
+    return list;
+  }
+  static Outcome Run(const char* language, const std::vector<const char*>& args) {
+    return RunCalc(With(language, args), "C", QByteArray(GetParam().input));
+  }
+};
+
+// The first Polish letter in `text` with what stands around it, or nothing.
+std::optional<std::string> PolishLetterIn(const QString& text) {
+  static const QRegularExpression polish(QStringLiteral(".{0,30}[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ].{0,30}"));
+  const auto match = polish.match(text);
+  return match.hasMatch() ? std::optional(match.captured().toStdString()) : std::nullopt;
+}
+
+// The catalogue's Polish texts whose English differs, each pattern by the longest of its words
+// between the figures' places: one of them in English output is a text left untranslated, also
+// where it has no Polish letter ("wiersz 2:").
+std::vector<QString> UntranslatedForms() {
+  static const QRegularExpression place(QStringLiteral("%[1-9]"));
+  std::vector<QString> forms;
+  for (const CatalogueEntry& entry : EnglishCatalogue()) {
+    if (entry.english == entry.polish) {
+      continue;
+    }
+    QString longest;
+    for (const QString& part : QString::fromUtf8(entry.polish).split(place)) {
+      if (part.size() > longest.size()) {
+        longest = part;
+      }
+    }
+    if (longest.trimmed().size() >= 4) {
+      forms.push_back(longest);
+    }
+  }
+  return forms;
+}
+
+TEST_P(InEnglish, WordsTheTextAndItsWarningsInEnglish) {
+  const Outcome english = Run("en", GetParam().args);
+  const Outcome polish = Run("pl", GetParam().args);
+  EXPECT_EQ(english.status, polish.status);
+  const QString said = english.out + english.err;
+  ASSERT_FALSE(said.isEmpty());
+  EXPECT_EQ(PolishLetterIn(said), std::nullopt) << said.toStdString();
+  for (const QString& form : UntranslatedForms()) {
+    EXPECT_FALSE(said.contains(form)) << form.toStdString() << " in\n" << said.toStdString();
+  }
+  // Something was said in words, and in other words than in Polish.
+  EXPECT_NE(said, polish.out + polish.err);
+  // The same lines, the same figures.
+  EXPECT_EQ(english.out.count(u'\n'), polish.out.count(u'\n'));
+  EXPECT_EQ(english.err.count(u'\n'), polish.err.count(u'\n'));
+}
+
+TEST_P(InEnglish, WritesTheMachineFormsAsInPolish) {
+  for (const char* format : {"csv", "json"}) {
+    std::vector<const char*> args = GetParam().args;
+    args.insert(args.begin(), {"--format", format});
+    const Outcome english = Run("en", args);
+    const Outcome polish = Run("pl", args);
+    EXPECT_EQ(english.status, polish.status) << format;
+    EXPECT_EQ(english.out.toUtf8(), polish.out.toUtf8()) << format;
+    EXPECT_EQ(english.err.toUtf8(), polish.err.toUtf8()) << format;
+    EXPECT_FALSE(english.out.isEmpty()) << format;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DravelinCalc, InEnglish,
+    testing::Values(LanguageCase{"Design", {"100", "1000", "4"}},
+                    LanguageCase{"Levels", {"--levels", "100", "1000", "4"}},
+                    LanguageCase{"ShortfallOverLevelsAtAnyTemperature",
+                                 {"--levels", "--temperature", "any", "20", "20000", "4"}},
+                    LanguageCase{"NegativeEffectiveLength", {"1000", "1000", "0.5"}},
+                    LanguageCase{"StockWire", {"--wire", "0.25", "100", "1000", "4"}},
+                    LanguageCase{"Solve", {"--solve", "100", "1000", "4"}},
+                    LanguageCase{"SolveRefusedWithTheNearest", {"--solve", "100", "1000", "1"}},
+                    LanguageCase{"OperatingVoltage",
+                                 {"--operating", "voltage", "100", "1000", "4"}},
+                    LanguageCase{"OperatingCurrentWithShortfall",
+                                 {"--operating", "current", "20", "20000", "4"}},
+                    // Points refused in service, with their messages in their rows.
+                    LanguageCase{"OperatingRefusesPoints",
+                                 {"--operating", "voltage", "--wire", "0.05", "100", "1000", "4"}},
+                    LanguageCase{"Refused", {"abc", "1000", "4"}},
+                    LanguageCase{"BatchWithRefusedRows",
+                                 {"--batch", "-"},
+                                 "Ie,T,U\n100,1000,4\n1,2\nx,1,1\n20,20000,4\n"}),
+    [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
+
+// The sheet follows --language too: the results beside it stay those of the text.
+TEST(DravelinCalc, SheetInEnglish) {
+  for (const auto& args : {Args({"100", "1000", "4"}), Args({"--wire", "0.25", "20", "20000", "4"}),
+                           Args({"--temperature", "any", "1000", "1000", "0.5"})}) {
+    const QStringList english =
+        QStringList{QStringLiteral("--language"), QStringLiteral("en")} + args;
+    const Outcome sheet =
+        RunCalc(QStringList{QStringLiteral("--sheet"), QStringLiteral("-")} + english);
+    EXPECT_EQ(sheet.status, 0);
+    EXPECT_TRUE(sheet.out.startsWith(QStringLiteral("<?xml")));
+    EXPECT_EQ(PolishLetterIn(sheet.out), std::nullopt);
+    // The results on the error stream, after the warning they come with.
+    const Outcome text = RunCalc(english);
+    EXPECT_EQ(sheet.err, text.err + text.out);
+    // The Polish sheet of the same design differs in its words only, not in its ids.
+    const Outcome polish =
+        RunCalc(QStringList{QStringLiteral("--sheet"), QStringLiteral("-")} + args);
+    static const QRegularExpression id(QStringLiteral(" id=\"[^\"]*\""));
+    QStringList englishIds;
+    QStringList polishIds;
+    for (const auto& match : id.globalMatch(sheet.out)) {
+      englishIds << match.captured();
+    }
+    for (const auto& match : id.globalMatch(polish.out)) {
+      polishIds << match.captured();
+    }
+    EXPECT_FALSE(englishIds.isEmpty());
+    EXPECT_EQ(englishIds, polishIds);
+  }
+}
+
+// Polish unless English is asked for, whatever the locale says; the numbers follow the locale
+// whatever the language.
+TEST(DravelinCalc, LanguageIsPolishByDefaultAndNumbersFollowTheLocale) {
+  const QStringList design = Args({"100", "1000", "4"});
+  for (const char* locale : {"C", "en_US.UTF-8", "en_GB.UTF-8", "pl_PL.UTF-8"}) {
+    const Outcome byDefault = RunCalc(design, locale);
+    EXPECT_EQ(byDefault.out, RunCalc(Args({"--language", "pl", "100", "1000", "4"}), locale).out)
+        << locale;
+    EXPECT_TRUE(byDefault.out.startsWith(QString::fromUtf8(kResultRows[0].caption))) << locale;
+  }
+  const Outcome english = RunCalc(Args({"--language", "en", "100", "1000", "4"}), "pl_PL.UTF-8");
+  EXPECT_EQ(english.status, 0);
+  ExpectDesignText(english.out,
+                   {"3387", "2500", "6,410256", "0,2604388", "5,090924", "2,890639", "70,47991"},
+                   Language::English);
+  const Outcome dots = RunCalc(Args({"--language=en", "100", "1000", "4"}), "C");
+  ExpectDesignText(dots.out,
+                   {"3387", "2500", "6.410256", "0.2604388", "5.090924", "2.890639", "70.47991"},
+                   Language::English);
+  // The code is read as the user types it, case aside.
+  EXPECT_EQ(RunCalc(Args({"--language", "EN", "100", "1000", "4"})).out, dots.out);
+}
+
+TEST(DravelinCalc, UnknownLanguageIsAUsageError) {
+  for (const auto& args :
+       {Args({"--language", "de", "100", "1000", "4"}), Args({"--language=", "100", "1000", "4"}),
+        Args({"--language", "english", "100", "1000", "4"}),
+        Args({"--language", "pl_PL", "100", "1000", "4"}),
+        Args({"--language", "en", "--language", "xx", "100", "1000", "4"})}) {
+    const Outcome outcome = RunCalc(args);
+    EXPECT_EQ(outcome.status, 2) << args.join(u' ').toStdString();
+    EXPECT_EQ(outcome.out, QString());
+    EXPECT_THAT(outcome.err.toStdString(), testing::HasSubstr("(pl or en)"));
+    EXPECT_THAT(outcome.err.toStdString(), testing::HasSubstr("--help"));
+  }
+  // Without its code the option is refused as every option that takes a value.
+  const Outcome bare = RunCalc(Args({"100", "1000", "4", "--language"}));
+  EXPECT_EQ(bare.status, 2);
+  EXPECT_THAT(bare.err.toStdString(), testing::HasSubstr("--language"));
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 
 #include "calculation/cathode.h"
 #include "core/captions.h"
+#include "core/catalogue.h"
 #include "core/messages.h"
 #include "core/results_text.h"
 #include "core/service.h"
+#include "core/sheet_svg.h"
 #include "number_symbols.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +21,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dravelin {
@@ -916,6 +920,182 @@ TEST(DesignSheet, IsDatedBySourceDateEpochOrToday) {
     EXPECT_FALSE(stamp.version.empty());
   }
 }
+
+// ---------------------------------------------------------------------------------------------
+// The sheet in English: every text worded in English, and everything else as in Polish.
+
+struct EnglishSheetCase {
+  const char* name;
+  CathodeInputs inputs;
+  TemperatureModel model;
+  std::optional<double> wire;  // on a stock wire of this diameter [mm]
+  float voltageFactor;         // the design run at this times its heating voltage in service
+};
+
+void PrintTo(const EnglishSheetCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class EnglishSheetTest : public testing::TestWithParam<EnglishSheetCase> {
+ protected:
+  void SetUp() override {
+    const EnglishSheetCase& c = GetParam();
+    const auto evaluation =
+        c.wire ? EvaluateOnWire(c.inputs, *c.wire, c.model) : Evaluate(c.inputs, c.model);
+    ASSERT_TRUE(std::holds_alternative<Design>(evaluation));
+    design = std::get<Design>(evaluation);
+    design.inputs.U *= c.voltageFactor;
+  }
+
+  // The documents the sheet is given as, in `language`: both pages in one, each page alone, and
+  // the second page's chart alone.
+  std::vector<std::string> Documents(Language language) const {
+    std::vector<std::string> documents = DesignSheetPages(design, symbols, stamp, language);
+    documents.push_back(DesignSheetSvg(design, symbols, stamp, language));
+    documents.push_back(ServiceChartSvg(design, symbols, language));
+    return documents;
+  }
+
+  Design design;
+  const NumberSymbols& symbols = SymbolsFor("pl_PL");
+  SheetStamp stamp{"2026-12-14", "1.2.3"};
+};
+
+// The first Polish letter in `text`, or nothing.
+std::optional<std::string> PolishLetterIn(const std::string& text) {
+  static constexpr std::array<std::string_view, 18> kPolishLetters{
+      "ą", "ć", "ę", "ł", "ń", "ó", "ś", "ź", "ż", "Ą", "Ć", "Ę", "Ł", "Ń", "Ó", "Ś", "Ź", "Ż"};
+  for (const std::string_view letter : kPolishLetters) {
+    if (const std::size_t at = text.find(letter); at != std::string::npos) {
+      return text.substr(at >= 30 ? at - 30 : 0, 60);
+    }
+  }
+  return std::nullopt;
+}
+
+// The elements of a parsed sheet but the lines of a text wrapped at spaces, which may be more or
+// fewer in another language: the note on the switch-on current, the warning's lines and the
+// chart's reason for drawing nothing.
+std::vector<Element> WithoutWrappedLines(const std::vector<Element>& elements) {
+  std::vector<Element> kept;
+  for (const Element& element : elements) {
+    const std::string kind = element.attribute("class");
+    const bool wrapped = kind == "service-inrush-note" || kind == "warning" ||
+                         (kind == "service-refusal" && element.attribute("id").empty());
+    if (!wrapped) {
+      kept.push_back(element);
+    }
+  }
+  return kept;
+}
+
+bool HoldsWords(const std::string& text) {
+  return PolishLetterIn(text).has_value() || std::any_of(text.begin(), text.end(), [](char c) {
+           return std::isalpha(static_cast<unsigned char>(c)) != 0;
+         });
+}
+
+TEST_P(EnglishSheetTest, WordsEveryTextInEnglish) {
+  // Polish words without Polish letters ("Wyniki") are caught as the catalogue's Polish forms.
+  std::set<std::string, std::less<>> untranslated;
+  for (const CatalogueEntry& entry : EnglishCatalogue()) {
+    if (entry.english != entry.polish) {
+      untranslated.emplace(entry.polish);
+    }
+  }
+  for (const std::string& document : Documents(Language::English)) {
+    EXPECT_EQ(PolishLetterIn(document), std::nullopt);
+    const auto elements = ParseSheet(document);
+    EXPECT_FALSE(elements.empty());
+    for (const Element& element : elements) {
+      EXPECT_FALSE(untranslated.contains(element.text)) << element.text;
+    }
+  }
+  // The same documents in Polish do hold Polish letters: the check above has something to find.
+  for (const std::string& document : Documents(Language::Polish)) {
+    EXPECT_NE(PolishLetterIn(document), std::nullopt);
+  }
+}
+
+// The two languages differ in their words only: the same elements in the same order, with the
+// same ids, classes and places, and the same figures.
+TEST_P(EnglishSheetTest, KeepsEveryElementIdAndFigureOfThePolishSheet) {
+  const auto polishDocuments = Documents(Language::Polish);
+  const auto englishDocuments = Documents(Language::English);
+  ASSERT_EQ(polishDocuments.size(), englishDocuments.size());
+  for (std::size_t d = 0; d < polishDocuments.size(); ++d) {
+    SCOPED_TRACE(d);
+    const auto polish = WithoutWrappedLines(ParseSheet(polishDocuments[d]));
+    const auto english = WithoutWrappedLines(ParseSheet(englishDocuments[d]));
+    ASSERT_EQ(polish.size(), english.size());
+    int figures = 0;
+    for (std::size_t i = 0; i < polish.size(); ++i) {
+      const Element& p = polish[i];
+      const Element& e = english[i];
+      EXPECT_EQ(p.tag, e.tag) << i;
+      for (const char* attribute : {"id", "class", "y", "text-anchor", "data-kelvin",
+                                    "data-percent", "data-exponent", "data-value"}) {
+        EXPECT_EQ(p.attribute(attribute), e.attribute(attribute)) << i << ' ' << attribute;
+      }
+      // A text of figures alone (no letter in it) is the same in both.
+      if (p.tag == "text" && !HoldsWords(p.text) && !p.text.empty()) {
+        EXPECT_EQ(p.text, e.text) << p.attribute("id");
+        ++figures;
+      }
+    }
+    EXPECT_GT(figures, 5);
+  }
+}
+
+// The texts the sheet takes from core's shared wording are the English ones.
+TEST_P(EnglishSheetTest, TakesTheSharedTextsInEnglish) {
+  const auto pages = DesignSheetPages(design, symbols, stamp, Language::English);
+  const auto first = ParseSheet(pages[0]);
+  const auto second = ParseSheet(pages[1]);
+  EXPECT_EQ(TextOf(first, "model"), ModelDescription(design.model, symbols, Language::English));
+  if (const auto wire = GetParam().wire) {
+    EXPECT_EQ(TextOf(first, "wire"), WireTitle(*wire, symbols, Language::English));
+    EXPECT_EQ(TextOf(second, "service-wire"), WireTitle(*wire, symbols, Language::English));
+  }
+  EXPECT_EQ(first.front().tag, "svg");
+  EXPECT_EQ(first[1].text, Translate(Language::English, sheet::kSheetTitle));
+  const ServiceTable table = ServiceTableOf(design, HeatingQuantity::Voltage);
+  for (const ServiceRow& row : table.rows) {
+    if (row.point.refusal != ServiceRefusal::None) {
+      const std::string percent = std::to_string(std::lround(row.ratio * 100));
+      EXPECT_EQ(
+          TextOf(second, "service-refusal-" + percent),
+          Translate(Language::English, MessageFor(MessageForRefusal(row.point.refusal)).text));
+    }
+  }
+  for (const Element* note : ByClass(second, "service-inrush-note")) {
+    EXPECT_NE(std::string(Translate(Language::English, kInrushNote)).find(note->text),
+              std::string::npos);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, EnglishSheetTest,
+    testing::Values(
+        EnglishSheetCase{"BookOnTheLevels", {100, 1000, 4}, TemperatureModel::Levels, {}, 1},
+        // The levels beside it, and the power saved against them.
+        EnglishSheetCase{"BookAtAnyTemperature", {100, 1000, 4}, TemperatureModel::Any, {}, 1},
+        EnglishSheetCase{"Shortfall", {20, 20000, 4}, TemperatureModel::Levels, {}, 1},
+        EnglishSheetCase{"ShortfallAtAnyTemperature", {20, 20000, 4}, TemperatureModel::Any, {}, 1},
+        EnglishSheetCase{
+            "NegativeEffectiveLength", {1000, 1000, 0.5f}, TemperatureModel::Levels, {}, 1},
+        EnglishSheetCase{"StockWire", {100, 1000, 4}, TemperatureModel::Levels, 0.25, 1},
+        EnglishSheetCase{
+            "StockWireAtAnyTemperature", {100, 1000, 4}, TemperatureModel::Any, 0.25, 1},
+        // Points in service refused, in the table and under the chart.
+        EnglishSheetCase{
+            "SomePointsRefusedInService", {100, 1000, 4}, TemperatureModel::Levels, {}, 0.8f},
+        // None left to draw: the chart says why.
+        EnglishSheetCase{
+            "EveryPointRefusedInService", {100, 1000, 4}, TemperatureModel::Levels, {}, 0.3f}),
+    [](const testing::TestParamInfo<EnglishSheetCase>& info) {
+      return std::string(info.param.name);
+    });
 
 }  // namespace
 }  // namespace dravelin

@@ -47,9 +47,9 @@ expect() {
 
 # Bash hands over "--format=c" as "--format" "=" "c" while "=" is in COMP_WORDBREAKS, as it is by
 # default, and as one word "--format=c" where it is not: both are asked.
-expect '--|--batch|--format|--help|--levels|--operating|--sheet|--solve|--temperature|--version|--wire' dravelin-calc --
+expect '--|--batch|--format|--help|--language|--levels|--operating|--sheet|--solve|--temperature|--version|--wire' dravelin-calc --
 expect '--format' dravelin-calc --fo
-expect '-h|--batch|--format|--help|--levels|--operating|--sheet|--solve|--temperature|--version|--wire|--' dravelin-calc -
+expect '-h|--batch|--format|--help|--language|--levels|--operating|--sheet|--solve|--temperature|--version|--wire|--' dravelin-calc -
 expect '--levels' dravelin-calc 100 1000 4 --le
 expect 'text|csv|json' dravelin-calc --format ''
 expect 'csv' dravelin-calc --format c
@@ -62,6 +62,10 @@ expect 'levels|any' dravelin-calc --temperature ''
 expect 'any' dravelin-calc --solve --temperature a
 expect '--temperature=levels' dravelin-calc --temperature=l
 expect 'voltage|current' dravelin-calc --operating ''
+expect 'pl|en' dravelin-calc --language ''
+expect 'en' dravelin-calc --levels --language e
+expect '--language=pl' dravelin-calc --language=p
+expect '' dravelin-calc --language x
 expect 'current' dravelin-calc --wire 0.2 --operating c
 expect '--operating=voltage' dravelin-calc --operating=v
 expect 'voltage' dravelin-calc --operating = v
