@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <locale.h>
 #include <cerrno>
+#include <clocale>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -13,10 +16,11 @@ namespace dravelin {
 
 namespace {
 
-using Problem = std::string;
+// The errno of what failed; a call that failed without saying why is counted an I/O error.
+using Problem = int;
 
 Problem Reason(int error) {
-  return std::strerror(error != 0 ? error : EIO);
+  return error != 0 ? error : EIO;
 }
 
 // Closes a descriptor this file opened, once.
@@ -154,9 +158,7 @@ std::optional<Problem> ReplaceWhole(const std::string& target, std::string_view 
   return problem;
 }
 
-}  // namespace
-
-std::optional<std::string> WriteWholeFile(const std::string& path, std::string_view content) {
+std::optional<int> WholeFileFailure(const std::string& path, std::string_view content) {
   std::string target;
   if (auto problem = FollowLinks(path, target)) {
     return problem;
@@ -187,7 +189,7 @@ std::optional<std::string> WriteWholeFile(const std::string& path, std::string_v
   return ReplaceWhole(target, content, status);
 }
 
-std::optional<std::string> WriteToStream(std::FILE* stream, std::string_view content) {
+std::optional<int> StreamFailure(std::FILE* stream, std::string_view content) {
   errno = 0;
   if (std::fwrite(content.data(), 1, content.size(), stream) == content.size() &&
       std::fflush(stream) == 0) {
@@ -196,10 +198,99 @@ std::optional<std::string> WriteToStream(std::FILE* stream, std::string_view con
   return Reason(errno);
 }
 
+std::optional<int> DocumentFailure(const std::string& path, std::string_view content,
+                                   std::FILE* standardOutput) {
+  return path == kStandardStreamName ? StreamFailure(standardOutput, content)
+                                     : WholeFileFailure(path, content);
+}
+
+}  // namespace
+
+std::string SystemReason(int error) {
+  return std::strerror(error);
+}
+
+namespace {
+
+// The first of LC_ALL, LC_MESSAGES and LANG that is set: the locale the user's messages follow.
+std::string_view MessagesLocaleName() {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') {
+      return value;
+    }
+  }
+  return {};
+}
+
+bool IsUtf8Polish(std::string_view name) {
+  const auto dot = name.find('.');
+  if (!name.starts_with("pl") || dot == std::string_view::npos) {
+    return false;
+  }
+  std::string codeset(name.substr(dot + 1));
+  codeset = codeset.substr(0, codeset.find('@'));  // pl_PL.UTF-8@euro names a variant
+  for (char& c : codeset) {
+    c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  }
+  return codeset == "utf-8" || codeset == "utf8";
+}
+
+// The locale whose C library messages word a reason in `language`, in UTF-8; nothing where the
+// system has none (no Polish locale generated).
+locale_t WordingLocale(Language language) {
+  constexpr int kCategories = LC_CTYPE_MASK | LC_MESSAGES_MASK;
+  if (language == Language::English) {
+    return ::newlocale(kCategories, "C.UTF-8", static_cast<locale_t>(nullptr));
+  }
+  // The user's own Polish locale first (pl_PL, or another Polish one), then the usual one.
+  const std::string_view own = MessagesLocaleName();
+  if (IsUtf8Polish(own)) {
+    if (locale_t words = ::newlocale(kCategories, std::string(own).c_str(), nullptr)) {
+      return words;
+    }
+  }
+  return ::newlocale(kCategories, "pl_PL.UTF-8", static_cast<locale_t>(nullptr));
+}
+
+}  // namespace
+
+std::string SystemReason(int error, Language language) {
+  const locale_t words = WordingLocale(language);
+  if (words == static_cast<locale_t>(nullptr)) {
+    return SystemReason(error);  // no Polish locale: the system's own words
+  }
+  std::string reason = ::strerror_l(error, words);
+  ::freelocale(words);
+  return reason;
+}
+
+std::optional<std::string> WriteWholeFile(const std::string& path, std::string_view content) {
+  const auto failure = WholeFileFailure(path, content);
+  return failure ? std::optional(SystemReason(*failure)) : std::nullopt;
+}
+
+std::optional<std::string> WriteWholeFile(const std::string& path, std::string_view content,
+                                          Language language) {
+  const auto failure = WholeFileFailure(path, content);
+  return failure ? std::optional(SystemReason(*failure, language)) : std::nullopt;
+}
+
+std::optional<std::string> WriteToStream(std::FILE* stream, std::string_view content) {
+  const auto failure = StreamFailure(stream, content);
+  return failure ? std::optional(SystemReason(*failure)) : std::nullopt;
+}
+
 std::optional<std::string> WriteDocument(const std::string& path, std::string_view content,
                                          std::FILE* standardOutput) {
-  return path == kStandardStreamName ? WriteToStream(standardOutput, content)
-                                     : WriteWholeFile(path, content);
+  const auto failure = DocumentFailure(path, content, standardOutput);
+  return failure ? std::optional(SystemReason(*failure)) : std::nullopt;
+}
+
+std::optional<std::string> WriteDocument(const std::string& path, std::string_view content,
+                                         std::FILE* standardOutput, Language language) {
+  const auto failure = DocumentFailure(path, content, standardOutput);
+  return failure ? std::optional(SystemReason(*failure, language)) : std::nullopt;
 }
 
 bool HasExtension(std::string_view path, std::string_view extension) {

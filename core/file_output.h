@@ -6,6 +6,8 @@
 // where it is, and nothing that is not a regular file is ever removed or renamed over. Plain
 // C++ on POSIX calls; the web edition saves nothing and leaves this out.
 
+#include "core/language.h"
+
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -28,6 +30,10 @@ inline constexpr std::string_view kStandardStreamName = "-";
 // - Anything else (a FIFO, a terminal, /dev/null, /dev/full) is opened and written in place.
 std::optional<std::string> WriteWholeFile(const std::string& path, std::string_view content);
 
+// The same, the system's reason worded in `language` (SystemReason).
+std::optional<std::string> WriteWholeFile(const std::string& path, std::string_view content,
+                                          Language language);
+
 // Writes `content` to `stream` and flushes it; the system's reason when it fails.
 std::optional<std::string> WriteToStream(std::FILE* stream, std::string_view content);
 
@@ -35,6 +41,20 @@ std::optional<std::string> WriteToStream(std::FILE* stream, std::string_view con
 // WriteWholeFile writes it: the rule both programs give a sheet's name.
 std::optional<std::string> WriteDocument(const std::string& path, std::string_view content,
                                          std::FILE* standardOutput);
+
+// The same, the system's reason worded in `language` (SystemReason).
+std::optional<std::string> WriteDocument(const std::string& path, std::string_view content,
+                                         std::FILE* standardOutput, Language language);
+
+// The system's reason for errno `error`, as the C library words it in the user's locale.
+std::string SystemReason(int error);
+
+// The same reason worded by the C library in `language`, in UTF-8, so that a message and its
+// reason read in one language: in English its own words; in Polish those of the user's Polish
+// locale, or of pl_PL.UTF-8 when the user's is not Polish. Where the system has no Polish locale,
+// or no Polish messages (Debian's libc-l10n), or LANGUAGE puts another language first, the C
+// library's own wording is what there is.
+std::string SystemReason(int error, Language language);
 
 // Whether `path` ends in `extension` (".svg"), ASCII letters in either case.
 bool HasExtension(std::string_view path, std::string_view extension);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/qt_locale.h"
 
+#include "core/catalogue.h"
+
 namespace dravelin {
 
 NumberSymbols SymbolsOf(const QLocale& locale) {
@@ -14,12 +16,25 @@ NumberSymbols SymbolsOf(const QLocale& locale) {
   return symbols;
 }
 
-QString MessageTitle(MessageId id) {
-  return QString::fromUtf8(MessageFor(id).title);
+QString FromUtf8(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-QString MessageText(MessageId id) {
-  return QString::fromUtf8(MessageFor(id).text);
+QString Translated(Language language, std::string_view polish) {
+  return FromUtf8(Translate(language, polish));
+}
+
+QString MessageTitle(MessageId id, Language language) {
+  return Translated(language, MessageFor(id).title);
+}
+
+QString MessageText(MessageId id, Language language) {
+  return Translated(language, MessageFor(id).text);
+}
+
+QString MessageAdvice(MessageId id, Language language) {
+  const std::string_view advice = MessageFor(id).advice;
+  return advice.empty() ? QString() : Translated(language, advice);
 }
 
 }  // namespace dravelin

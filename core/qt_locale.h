@@ -4,6 +4,7 @@
 // Where the Qt front ends meet the shared rules: a QLocale's number symbols, and the message
 // table's texts as QStrings.
 
+#include "core/language.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 
@@ -14,7 +15,14 @@ namespace dravelin {
 
 NumberSymbols SymbolsOf(const QLocale& locale);
 
-QString MessageTitle(MessageId id);
-QString MessageText(MessageId id);
+// In `language`: the table holds them in Polish, the catalogue their English.
+QString MessageTitle(MessageId id, Language language = Language::Polish);
+QString MessageText(MessageId id, Language language = Language::Polish);
+// The message's advice, in `language`.
+QString MessageAdvice(MessageId id, Language language = Language::Polish);
+
+// `utf8` as a QString, and `polish` translated into `language` as a QString.
+QString FromUtf8(std::string_view utf8);
+QString Translated(Language language, std::string_view polish);
 
 }  // namespace dravelin

@@ -5,7 +5,7 @@
     <name>dravelin</name>
     <message>
         <source>zakładany prąd emisji [mA]:</source>
-        <translation>assumed emission current [mA]:</translation>
+        <translation>assumed emission [mA]:</translation>
     </message>
     <message>
         <source>zakładana trwałość [h]:</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>temperatura pracy:</source>
-        <translation>working temperature:</translation>
+        <translation>working temp.:</translation>
     </message>
     <message>
         <source>średnica katody:</source>
@@ -439,6 +439,14 @@
     <message>
         <source>Pokaż kartę katody</source>
         <translation>Show design sheet</translation>
+    </message>
+    <message>
+        <source>Brak obliczonej katody: wpisz dane w oknie obliczeń i naciśnij Oblicz.</source>
+        <translation>No cathode computed yet: enter the data in the calculation window and press Calculate.</translation>
+    </message>
+    <message>
+        <source>karta-katody.pdf</source>
+        <translation>design-sheet.pdf</translation>
     </message>
 </context>
 </TS>

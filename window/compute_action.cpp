@@ -36,7 +36,8 @@ std::variant<CathodeInputs, MessageId> ReadViewEntries(const ComputeView& view,
 
 void ShowDesign(ComputeView& view, const Design& design, const NumberSymbols& symbols) {
   if (const auto warning = design.warning()) {
-    view.showWarning(MessageText(*warning), MessageTitle(*warning));
+    view.showWarning(MessageText(*warning, view.language()),
+                     MessageTitle(*warning, view.language()));
   }
   const auto resultTexts = FormatResults(design.results, symbols);
   for (std::size_t i = 0; i < resultTexts.size(); ++i) {
@@ -52,7 +53,8 @@ std::optional<Design> RunComputeAction(ComputeView& view, const NumberSymbols& s
   // From the texts, so that the design carries them as the fields show them.
   const auto evaluation = Evaluate(EntriesOf(view, std::nullopt).texts(), symbols, model);
   if (const auto* refusal = std::get_if<MessageId>(&evaluation)) {
-    view.showWarning(MessageText(*refusal), MessageTitle(*refusal));
+    view.showWarning(MessageText(*refusal, view.language()),
+                     MessageTitle(*refusal, view.language()));
     return std::nullopt;
   }
   const Design& design = std::get<Design>(evaluation);

@@ -6,6 +6,7 @@
 // on a test's fake. "Dopasuj prąd emisji" (window/match_action.h) works on the same view.
 
 #include "core/evaluation.h"
+#include "core/language.h"
 #include "core/number_text.h"
 #include "core/quantities.h"
 
@@ -24,6 +25,8 @@ class ComputeView {
   virtual void setResultText(ResultLabel label, const QString& text) = 0;
   // Modal: returns once the user has closed the box.
   virtual void showWarning(const QString& prompt, const QString& title) = 0;
+  // The language the warnings are worded in.
+  virtual Language language() const { return Language::Polish; }
 
  protected:
   ~ComputeView() = default;

@@ -16,6 +16,7 @@
 #include "window/wire_action.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QFont>
 #include <QFontMetrics>
@@ -88,17 +89,18 @@ class Form1::View final : public WireView {
   void showWarning(const QString& prompt, const QString& title) override {
     ShowMessageBox(&form_, title, prompt);
   }
+  Language language() const override { return form_.language_; }
   std::optional<QString> askWireDiameter(const QString& text) override {
-    const std::string_view caption = CaptionWithoutEllipsis(FormAction::StockWire);
-    const QString title = QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
+    const Language language = form_.language_;
     QInputDialog dialog(&form_);
     dialog.setObjectName(QStringLiteral("WireDialog"));
     dialog.setFont(form_.font());
-    dialog.setWindowTitle(title);
-    dialog.setLabelText(QString::fromUtf8(kWireDiameterPrompt));
+    dialog.setWindowTitle(FromUtf8(
+        CaptionWithoutEllipsis(Translate(language, ActionRow(FormAction::StockWire).caption))));
+    dialog.setLabelText(Translated(language, kWireDiameterPrompt));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(text);
-    dialog.setCancelButtonText(QString::fromUtf8(kCancelCaption));
+    dialog.setCancelButtonText(Translated(language, kCancelCaption));
     if (dialog.exec() != QDialog::Accepted) {
       return std::nullopt;
     }
@@ -109,10 +111,12 @@ class Form1::View final : public WireView {
   Form1& form_;
 };
 
-Form1::Form1(const QLocale& locale)
-    : symbols_(SymbolsOf(locale)), menuHint_(QString::fromStdString(ContextMenuHint())) {
+Form1::Form1(const QLocale& locale, std::optional<Language> language)
+    : symbols_(SymbolsOf(locale)),
+      language_(language.value_or(SavedLanguage())),
+      menuHint_(QString::fromStdString(ContextMenuHint(language_))) {
+  qtTranslation_.follow(language_);
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QString::fromUtf8(kWindowTitle));
   setWindowIcon(QIcon(QStringLiteral(":/dravelin/dravelin.ico")));
   setFont(WindowFont());
   const QRect frame = ToPixels(kWindowFrame);
@@ -120,8 +124,9 @@ Form1::Form1(const QLocale& locale)
   move(frame.topLeft());
 
   std::array<QWidget*, kControls.size()> byTabIndex{};
-  for (const ControlRow& row : kControls) {
-    byTabIndex[static_cast<std::size_t>(row.tabIndex)] = createControl(row);
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
+    controls_[i] = createControl(kControls[i]);
+    byTabIndex[static_cast<std::size_t>(kControls[i].tabIndex)] = controls_[i];
   }
   // Only the fields and the buttons take the focus, so the chain of all 31 reduces to
   // TIe, TT, TU, Command1, Command2 and wraps around.
@@ -143,9 +148,70 @@ Form1::~Form1() {
   delete menu_;  // a menu has no parent, so that the window holds only its 31 controls
 }
 
-void Form1::createActions() {
+void Form1::setLanguage(Language language) {
+  if (language == language_) {
+    return;
+  }
+  language_ = language;
+  qtTranslation_.follow(language_);
+  retranslate();
+}
+
+void Form1::retranslate() {
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
+    const ControlRow& row = kControls[i];
+    if (row.kind == ControlKind::Label) {
+      static_cast<QLabel*>(controls_[i])->setText(Translated(language_, row.content));
+    } else if (row.kind == ControlKind::Button) {
+      static_cast<QPushButton*>(controls_[i])->setText(Translated(language_, row.content));
+    }
+  }
   for (const FormActionRow& row : kFormActions) {
-    auto* action = new QAction(QString::fromUtf8(row.caption), this);
+    actions_[IndexOf(row.action)]->setText(Translated(language_, row.caption));
+  }
+  for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+    languageActions_[i]->setChecked(kLanguages[i].language == language_);
+  }
+  menuHint_ = QString::fromStdString(ContextMenuHint(language_));
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
+    const ControlKind kind = kControls[i].kind;
+    if (kind == ControlKind::Button || kind == ControlKind::PictureBox) {
+      controls_[i]->setToolTip(menuHint_);
+    }
+  }
+  if (service_ != nullptr) {
+    service_->setLanguage(language_);
+  }
+  showState();  // the title, and the results' tooltips and descriptions
+}
+
+void Form1::addLanguageMenu(QMenu& menu) {
+  QMenu* languages = menu.addMenu(FromUtf8(kLanguageChoiceCaption));
+  languages->setObjectName(QStringLiteral("LanguageMenu"));
+  languages->setFont(font());
+  for (QAction* action : languageActions_) {
+    languages->addAction(action);
+  }
+}
+
+void Form1::createActions() {
+  // Each language in its own name, so that whoever cannot read the one in use finds his own.
+  auto* languageGroup = new QActionGroup(this);
+  languageGroup->setExclusive(true);
+  for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+    const LanguageName& entry = kLanguages[i];
+    auto* action = new QAction(FromUtf8(entry.name), languageGroup);
+    action->setObjectName(QStringLiteral("Language_") + FromUtf8(entry.code));
+    action->setCheckable(true);
+    action->setChecked(entry.language == language_);
+    connect(action, &QAction::triggered, this, [this, language = entry.language] {
+      SaveLanguage(language);  // for the next start
+      setLanguage(language);
+    });
+    languageActions_[i] = action;
+  }
+  for (const FormActionRow& row : kFormActions) {
+    auto* action = new QAction(Translated(language_, row.caption), this);
     action->setObjectName(QString::fromUtf8(row.name));
     action->setShortcut(QKeySequence(QString::fromUtf8(row.shortcut), QKeySequence::PortableText));
     action->setShortcutContext(Qt::WindowShortcut);
@@ -204,6 +270,8 @@ void Form1::popUpMenu(const QPoint& globalPosition) {
     for (QAction* action : actions_) {
       menu_->addAction(action);
     }
+    menu_->addSeparator();
+    addLanguageMenu(*menu_);
   }
   menu_->popup(globalPosition);
 }
@@ -214,10 +282,12 @@ void Form1::popUpFieldMenu(QLineEdit* field, const QPoint& globalPosition) {
   QMenu* menu = field->createStandardContextMenu();  // the field's child, gone once closed
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->setFont(font());
-  menu->addSection(QString::fromUtf8(kFormActionsHeading));
+  menu->addSection(Translated(language_, kFormActionsHeading));
   for (QAction* action : actions_) {
     menu->addAction(action);
   }
+  menu->addSeparator();
+  addLanguageMenu(*menu);
   menu->popup(globalPosition);
 }
 
@@ -238,13 +308,13 @@ void Form1::run(FormAction action) {
     case FormAction::AnyTemperature:
       break;  // a switch: toggled, not triggered
     case FormAction::CopyResults:
-      RunCopyResultsAction(*design_, symbols_);
+      RunCopyResultsAction(*design_, symbols_, language_);
       break;
     case FormAction::SaveSheet:
-      RunSaveSheetAction(this, *design_, symbols_);
+      RunSaveSheetAction(this, *design_, symbols_, language_);
       break;
     case FormAction::PrintSheet:
-      RunPrintSheetAction(this, *design_, symbols_);
+      RunPrintSheetAction(this, *design_, symbols_, language_);
       break;
     case FormAction::ServiceView:
       showService();
@@ -268,7 +338,7 @@ void Form1::setModel(TemperatureModel model) {
   const auto evaluation = Redesign(*design_, model);
   if (const auto* refusal = std::get_if<MessageId>(&evaluation)) {
     // Results of the other model must not stand under this title.
-    view.showWarning(MessageText(*refusal), MessageTitle(*refusal));
+    view.showWarning(MessageText(*refusal, language_), MessageTitle(*refusal, language_));
     for (QLabel* label : results_) {
       label->clear();
     }
@@ -303,7 +373,7 @@ void Form1::keep(std::optional<Design> design) {
 
 void Form1::showService() {
   if (service_ == nullptr) {
-    service_ = new ServiceWindow(symbols_, this);
+    service_ = new ServiceWindow(symbols_, this, language_);
     // The form's shortcuts work from this window too: Oblicz's results, the sheet and the wire
     // are what its table follows.
     for (QAction* action : actions_) {
@@ -334,12 +404,12 @@ void Form1::forgetRequirement() {
 
 void Form1::showState() {
   const auto requirementText = [this](float ier) {
-    return QString::fromUtf8(kRequiredEmissionText)
-        .arg(QString::fromStdString(FormatSingle(ier, symbols_)));
+    return QString::fromStdString(
+        TranslateWith(language_, kRequiredEmissionText, {FormatSingle(ier, symbols_)}));
   };
-  QString title = QString::fromUtf8(kWindowTitle);
+  QString title = Translated(language_, kWindowTitle);
   if (model_ == TemperatureModel::Any) {
-    title += QString::fromUtf8(kAnyTemperatureTitleSuffix);
+    title += Translated(language_, kAnyTemperatureTitleSuffix);
   }
   // Where the designer sees it whatever the pointer and the focus are on: the emission field
   // then holds an assumed emission, and the title says what it stands for.
@@ -349,7 +419,7 @@ void Form1::showState() {
   // The wire the design shown is made on, until a design by the book's method replaces it.
   if (design_ && design_->wireDiameter) {
     title += QString::fromUtf8(kTitleSeparator) +
-             QString::fromStdString(WireTitle(*design_->wireDiameter, symbols_));
+             QString::fromStdString(WireTitle(*design_->wireDiameter, symbols_, language_));
   }
   setWindowTitle(title);
 
@@ -360,12 +430,12 @@ void Form1::showState() {
   for (std::size_t i = 0; i < results_.size(); ++i) {
     const auto result = static_cast<ResultLabel>(i);
     const ResultRow& row = ResultRowOf(result);
-    QStringList about{QString::fromUtf8(row.caption) + u' ' + QString::fromUtf8(row.unit)};
+    QStringList about{Translated(language_, row.caption) + u' ' + FromUtf8(row.unit)};
     QStringList tips;
     const bool unusable = remark && MarkedWhenUnusable(result);
     if (unusable) {
       const QString why =
-          MessageText(*remark) + u' ' + QString::fromUtf8(MessageFor(*remark).advice);
+          MessageText(*remark, language_) + u' ' + MessageAdvice(*remark, language_);
       about << why;
       tips << why;
     }
@@ -386,7 +456,7 @@ QWidget* Form1::createControl(const ControlRow& row) {
   switch (row.kind) {
     case ControlKind::Label:
     case ControlKind::ResultLabel: {
-      auto* label = new QLabel(QString::fromUtf8(row.content), this);
+      auto* label = new QLabel(Translated(language_, row.content), this);
       label->setTextFormat(Qt::PlainText);
       label->setWordWrap(true);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -396,8 +466,8 @@ QWidget* Form1::createControl(const ControlRow& row) {
       if (const auto* result = std::get_if<ResultLabel>(&row.role)) {
         // The value is the label's accessible name; what it is comes as its description.
         const ResultRow& resultRow = ResultRowOf(*result);
-        label->setAccessibleDescription(QString::fromUtf8(resultRow.caption) + u' ' +
-                                        QString::fromUtf8(resultRow.unit));
+        label->setAccessibleDescription(Translated(language_, resultRow.caption) + u' ' +
+                                        FromUtf8(resultRow.unit));
         results_[IndexOf(*result)] = label;
       }
       control = label;
@@ -411,7 +481,7 @@ QWidget* Form1::createControl(const ControlRow& row) {
       break;
     }
     case ControlKind::Button: {
-      auto* button = new QPushButton(QString::fromUtf8(row.content), this);
+      auto* button = new QPushButton(Translated(language_, row.content), this);
       // Enter presses nothing: no button is the window's default.
       button->setAutoDefault(false);
       button->setDefault(false);
@@ -446,7 +516,7 @@ void Form1::connectButton(QPushButton* button, ButtonAction action) {
       });
       break;
     case ButtonAction::Help:
-      connect(button, &QPushButton::clicked, this, [this] { RunHelpAction(this); });
+      connect(button, &QPushButton::clicked, this, [this] { RunHelpAction(this, language_); });
       break;
   }
 }

@@ -11,6 +11,7 @@
 #include "window/compute_action.h"
 #include "window/controls.h"
 #include "window/form_actions.h"
+#include "window/language_choice.h"
 
 #include <QLocale>
 #include <QPointer>
@@ -33,9 +34,17 @@ class Form1 final : public QWidget {
   Q_OBJECT
 
  public:
-  // The locale reads the entries and writes the results; the user's own unless a test says.
-  explicit Form1(const QLocale& locale = QLocale::system());
+  // The locale reads the entries and writes the results; the user's own unless a test says. Its
+  // symbols only: the language is `language` when the command line gives one (for this run,
+  // not kept), otherwise the one last chosen in the menu (language_choice.h).
+  explicit Form1(const QLocale& locale = QLocale::system(),
+                 std::optional<Language> language = std::nullopt);
   ~Form1() override;
+
+  Language language() const { return language_; }
+  // Every text of the window, of its menu and of the "Katoda w pracy" window in `language`, at
+  // once, and Qt's own; what opens later opens in it.
+  void setLanguage(Language language);
 
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -56,6 +65,9 @@ class Form1 final : public QWidget {
   QWidget* createControl(const ControlRow& row);
   void connectButton(QPushButton* button, ButtonAction action);
   void createActions();
+  // The language choice's submenu, at the end of `menu`.
+  void addLanguageMenu(QMenu& menu);
+  void retranslate();
   void run(FormAction action);
   void setModel(TemperatureModel model);
   // Opens the "Katoda w pracy" window, or raises it when it is open.
@@ -71,11 +83,15 @@ class Form1 final : public QWidget {
   // the requirement and the design shown.
   void showState();
 
-  NumberSymbols symbols_;                                // the locale's, read once
-  std::array<QLineEdit*, 3> fields_{};                   // by EntryField
-  std::array<QLabel*, 3> fieldCaptions_{};               // by EntryField
-  std::array<QLabel*, kResultCount> results_{};          // by ResultLabel
-  std::array<QAction*, kFormActions.size()> actions_{};  // by FormAction
+  NumberSymbols symbols_;  // the locale's, read once
+  Language language_;
+  QtTranslation qtTranslation_;
+  std::array<QWidget*, kControls.size()> controls_{};          // by their row in kControls
+  std::array<QLineEdit*, 3> fields_{};                         // by EntryField
+  std::array<QLabel*, 3> fieldCaptions_{};                     // by EntryField
+  std::array<QLabel*, kResultCount> results_{};                // by ResultLabel
+  std::array<QAction*, kFormActions.size()> actions_{};        // by FormAction
+  std::array<QAction*, kLanguages.size()> languageActions_{};  // as kLanguages orders them
   QPointer<QMenu> menu_;
   QPointer<ServiceWindow> service_;  // the window's own, closed and opened again as it is
   TemperatureModel model_ = TemperatureModel::Levels;

@@ -6,6 +6,7 @@
 // here, so that the page's generator reads the same table.
 
 #include "core/catalogue.h"
+#include "core/language.h"
 
 #include <array>
 #include <string>
@@ -62,13 +63,15 @@ constexpr const FormActionRow& ActionRow(FormAction action) {
 
 // An action's caption without the "…" that announces its dialog: the dialog's title, and the
 // caption where its shortcut follows it.
-constexpr std::string_view CaptionWithoutEllipsis(FormAction action) {
+constexpr std::string_view CaptionWithoutEllipsis(std::string_view caption) {
   constexpr std::string_view kEllipsis = "…";
-  std::string_view caption = ActionRow(action).caption;
   if (caption.ends_with(kEllipsis)) {
     caption.remove_suffix(kEllipsis.size());
   }
   return caption;
+}
+constexpr std::string_view CaptionWithoutEllipsis(FormAction action) {
+  return CaptionWithoutEllipsis(ActionRow(action).caption);
 }
 
 // The heading of the actions where they follow an entry field's own edit menu, and the name of
@@ -82,12 +85,13 @@ inline constexpr std::string_view kContextMenuWays =
 // The hint on the window's buttons, results and diagram, so that the menu is found: its ways,
 // then each action with its shortcut, one a line, as the table holds them. A caption's "…" (a
 // dialog follows) is left out, where the shortcut follows it in brackets.
-inline std::string ContextMenuHint() {
-  std::string hint(kContextMenuWays);
+// In `language`, the captions as the menu shows them.
+inline std::string ContextMenuHint(Language language = Language::Polish) {
+  std::string hint(Translate(language, kContextMenuWays));
   hint += ':';
   for (const FormActionRow& row : kFormActions) {
     hint.append("\n")
-        .append(CaptionWithoutEllipsis(row.action))
+        .append(CaptionWithoutEllipsis(Translate(language, row.caption)))
         .append(" (")
         .append(row.shortcut)
         .append(")");

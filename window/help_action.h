@@ -4,10 +4,12 @@
 // What "Pomoc" does: shows the help text in a box over the window and nothing else. It reads no
 // field and writes no result.
 
+#include "core/language.h"
+
 class QWidget;
 
 namespace dravelin {
 
-void RunHelpAction(QWidget* window);
+void RunHelpAction(QWidget* window, Language language = Language::Polish);
 
 }  // namespace dravelin

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // dravelin: opens Form1 and hands over to the event loop; closing the window ends the program.
 // `dravelin --sheet FILE [--temperature MODEL] IE T U` writes the design sheet instead and ends
-// without opening the window.
+// without opening the window. `--language pl|en` words either in that language for this run.
 
 #include "core/evaluation.h"
 #include "core/file_output.h"
 #include "core/qt_locale.h"
 #include "dravelin/version.h"
 #include "window/form1.h"
+#include "window/language_choice.h"
 #include "window/sheet_actions.h"
 #include "window/sheet_command.h"
 #include "window/sheet_output.h"
@@ -37,7 +38,10 @@ void Say(const QString& line) {
 }
 
 // The sheet is drawn on the offscreen platform: no display is needed, and none is opened.
-int WriteSheet(const SheetCommand& command, const NumberSymbols& symbols, char* program) {
+// In Polish unless the command line `asked` for a language.
+int WriteSheet(const SheetCommand& command, const NumberSymbols& symbols,
+               std::optional<Language> asked, char* program) {
+  const Language language = asked.value_or(Language::Polish);
   // The same entries and date give the same file: Qt's PDF writer emits the fonts in the order of
   // a hash, and a process that writes one file from three numbers and ends gains nothing from a
   // random hash seed. Set before Qt makes any hash.
@@ -52,54 +56,69 @@ int WriteSheet(const SheetCommand& command, const NumberSymbols& symbols, char* 
   const auto& e = command.entries;
   const auto evaluation = Evaluate({e[0], e[1], e[2]}, symbols, command.model);
   if (const auto* refusal = std::get_if<MessageId>(&evaluation)) {
-    Say(MessageText(*refusal));
+    Say(MessageText(*refusal, language));
     return kSheetRefused;
   }
   const Design& design = std::get<Design>(evaluation);
   if (const auto warning = design.warning()) {
-    Say(MessageText(*warning));
+    Say(MessageText(*warning, language));
   }
   // Both pages in one SVG document, as dravelin-calc writes it; a page each in the PDF.
   const std::variant<QByteArray, QString> document =
       SheetFormatFor(command.path) == SheetFormat::Svg
-          ? std::variant<QByteArray, QString>(SheetOf(design, symbols))
-          : SheetPdf(SheetPagesOf(design, symbols));
+          ? std::variant<QByteArray, QString>(SheetOf(design, symbols, language))
+          : SheetPdf(SheetPagesOf(design, symbols, language), language);
   QString reason;
   if (const auto* problem = std::get_if<QString>(&document)) {
     reason = *problem;
   } else {
     // The name as the command line gave it, in the system's encoding; the system's reason in the
-    // C library's words.
+    // C library's words: for the language asked (UTF-8), or as the user's locale words it.
     const QByteArray& bytes = std::get<QByteArray>(document);
-    const auto written = WriteDocument(
-        command.path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-        stdout);
-    reason = written ? QString::fromLocal8Bit(*written) : QString();
+    const std::string_view content(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (asked) {
+      const auto written = WriteDocument(command.path, content, stdout, *asked);
+      reason = written ? QString::fromStdString(*written) : QString();
+    } else {
+      const auto written = WriteDocument(command.path, content, stdout);
+      reason = written ? QString::fromLocal8Bit(*written) : QString();
+    }
   }
   if (!reason.isEmpty()) {
-    Say(MessageText(MessageId::SheetNotSaved).arg(reason));
+    Say(MessageText(MessageId::SheetNotSaved, language).arg(reason));
     return kUsageOrIoError;
   }
   return kSheetWritten;
 }
 
+int RefuseCommandLine(const SheetUsageError& error) {
+  std::string text = "dravelin: ";  // appends: GCC 12 misreads "literal" + string
+  text.append(error.message).append(1, '\n').append(kSheetUsage);
+  std::fputs(text.c_str(), stderr);
+  return kUsageOrIoError;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // Only a command line with arguments can ask for the sheet; a plain start goes straight to the
-  // window.
+  // Only a command line with arguments can ask for the sheet or a language; a plain start goes
+  // straight to the window.
+  std::optional<Language> language;  // the command line's: for this run, never kept
   if (argc > 1) {
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const std::vector<std::string_view> all(argv + 1, argv + argc);
+    const auto option = TakeLanguageOption(all);
+    if (const auto* error = std::get_if<SheetUsageError>(&option)) {
+      return RefuseCommandLine(*error);
+    }
+    language = std::get<LanguageOption>(option).language;
+    const std::vector<std::string_view>& args = std::get<LanguageOption>(option).rest;
     // Entries are read and results written in the user's locale, as the window's are.
     const NumberSymbols symbols = SymbolsOf(QLocale::system());
     if (const auto sheet = ParseSheetCommand(args, symbols)) {
       if (const auto* error = std::get_if<SheetUsageError>(&*sheet)) {
-        std::string text = "dravelin: ";  // appends: GCC 12 misreads "literal" + string
-        text.append(error->message).append(1, '\n').append(kSheetUsage);
-        std::fputs(text.c_str(), stderr);
-        return kUsageOrIoError;
+        return RefuseCommandLine(*error);
       }
-      return WriteSheet(std::get<SheetCommand>(*sheet), symbols, argv[0]);
+      return WriteSheet(std::get<SheetCommand>(*sheet), symbols, language, argv[0]);
     }
   }
 
@@ -107,8 +126,9 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Dravelin"));
   QApplication::setApplicationVersion(QString::fromUtf8(kVersion));
   QApplication::setDesktopFileName(QStringLiteral("dravelin"));
+  QApplication::setOrganizationName(QString::fromLatin1(kSettingsOrganization));
 
-  Form1 window;  // registers the bundled font on its way
+  Form1 window(QLocale::system(), language);  // registers the bundled font on its way
   window.show();
   return QApplication::exec();
 }

@@ -17,14 +17,16 @@ std::optional<Design> RunMatchEmissionAction(ComputeView& view, const NumberSymb
                          ? std::variant<EmissionMatch, MessageId>(std::get<MessageId>(entries))
                          : MatchEmission(std::get<CathodeInputs>(entries), model);
   if (const auto* refusal = std::get_if<MessageId>(&match)) {
-    view.showWarning(MessageText(*refusal), MessageTitle(*refusal));
+    view.showWarning(MessageText(*refusal, view.language()),
+                     MessageTitle(*refusal, view.language()));
     return std::nullopt;  // and nothing changes
   }
   const EmissionMatch& found = std::get<EmissionMatch>(match);
   view.setEntryText(EntryField::Ie,
                     QString::fromStdString(FormatSingleExactly(found.assumedIe, symbols)));
-  if (const auto note = ClosestMatchNote(found, symbols)) {
-    view.showWarning(QString::fromStdString(*note), MessageTitle(MessageId::ClosestMatch));
+  if (const auto note = ClosestMatchNote(found, symbols, view.language())) {
+    view.showWarning(QString::fromStdString(*note),
+                     MessageTitle(MessageId::ClosestMatch, view.language()));
   }
   auto design = RunComputeAction(view, symbols, model);
   if (design) {

@@ -31,11 +31,11 @@ QString Text(std::string_view utf8) {
 }
 
 // What the title says of the design: its wire, or its diameter, its length and its voltage.
-QString Summary(const Design& design, const NumberSymbols& symbols) {
+QString Summary(const Design& design, const NumberSymbols& symbols, Language language) {
   constexpr int kDigits = 4;
   std::string summary;
   if (design.wireDiameter) {
-    summary = WireTitle(*design.wireDiameter, symbols);
+    summary = WireTitle(*design.wireDiameter, symbols, language);
   } else {
     summary = "d = ";
     summary += FormatSignificant(design.results.d, kDigits, symbols);
@@ -54,10 +54,9 @@ QString Summary(const Design& design, const NumberSymbols& symbols) {
 
 }  // namespace
 
-ServiceWindow::ServiceWindow(const NumberSymbols& symbols, QWidget* parent)
-    : QWidget(parent, Qt::Window), symbols_(symbols) {
+ServiceWindow::ServiceWindow(const NumberSymbols& symbols, QWidget* parent, Language language)
+    : QWidget(parent, Qt::Window), symbols_(symbols), language_(language) {
   setObjectName(QStringLiteral("ServiceWindow"));
-  setWindowTitle(Text(kServiceTitle));
   if (parent != nullptr) {
     setFont(parent->font());
     setWindowIcon(parent->windowIcon());
@@ -65,7 +64,7 @@ ServiceWindow::ServiceWindow(const NumberSymbols& symbols, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize);  // the window is as big as what it shows
 
-  hint_ = new QLabel(Text(kServiceNoDesignHint), this);
+  hint_ = new QLabel(this);
   hint_->setObjectName(QStringLiteral("ServiceHint"));
   hint_->setWordWrap(true);
   hint_->setFixedWidth(kServiceWindowChartWidth);
@@ -87,8 +86,8 @@ ServiceWindow::ServiceWindow(const NumberSymbols& symbols, QWidget* parent)
 
   quantities_ = new QTabBar(content_);
   quantities_->setObjectName(QStringLiteral("ServiceQuantity"));
-  for (const std::string_view caption : kHeatingQuantityCaptions) {
-    quantities_->addTab(Text(caption));
+  for (std::size_t i = 0; i < kHeatingQuantityCaptions.size(); ++i) {
+    quantities_->addTab(QString());
   }
   quantities_->setDrawBase(false);
   inner->addWidget(quantities_);
@@ -109,7 +108,7 @@ ServiceWindow::ServiceWindow(const NumberSymbols& symbols, QWidget* parent)
   table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   inner->addWidget(table_);
 
-  beyondNote_ = new QLabel(Text(kBeyondTableMark) + u' ' + Text(kBeyondTableNote), content_);
+  beyondNote_ = new QLabel(content_);
   beyondNote_->setObjectName(QStringLiteral("BeyondTableNote"));
   beyondNote_->setWordWrap(true);
   inner->addWidget(beyondNote_);
@@ -122,21 +121,38 @@ ServiceWindow::ServiceWindow(const NumberSymbols& symbols, QWidget* parent)
   figures_->setVerticalSpacing(3);
   inner->addWidget(figures);
 
-  auto* inrush = new QLabel(Text(kInrushNote), content_);
-  inrush->setObjectName(QStringLiteral("InrushNote"));
-  inrush->setWordWrap(true);
-  inner->addWidget(inrush);
+  inrushNote_ = new QLabel(content_);
+  inrushNote_->setObjectName(QStringLiteral("InrushNote"));
+  inrushNote_->setWordWrap(true);
+  inner->addWidget(inrushNote_);
 
+  showFixedTexts();
   showDesign(std::nullopt);
+}
+
+void ServiceWindow::showFixedTexts() {
+  hint_->setText(Translated(language_, kServiceNoDesignHint));
+  for (std::size_t i = 0; i < kHeatingQuantityCaptions.size(); ++i) {
+    quantities_->setTabText(static_cast<int>(i),
+                            Translated(language_, kHeatingQuantityCaptions[i]));
+  }
+  beyondNote_->setText(Text(kBeyondTableMark) + u' ' + Translated(language_, kBeyondTableNote));
+  inrushNote_->setText(Translated(language_, kInrushNote));
+}
+
+void ServiceWindow::setLanguage(Language language) {
+  language_ = language;
+  showFixedTexts();
+  showDesign(design_);  // the title, the table, the figures and the chart
 }
 
 void ServiceWindow::showDesign(const std::optional<Design>& design) {
   design_ = design;
   hint_->setVisible(!design_);
   content_->setVisible(design_.has_value());
-  QString title = Text(kServiceTitle);
+  QString title = Translated(language_, kServiceTitle);
   if (design_) {
-    title += Text(kTitleSeparator) + Summary(*design_, symbols_);
+    title += Text(kTitleSeparator) + Summary(*design_, symbols_, language_);
   }
   setWindowTitle(title);
   if (!design_) {
@@ -155,7 +171,7 @@ void ServiceWindow::showDesign(const std::optional<Design>& design) {
 void ServiceWindow::showTable(const ServiceTable& table) {
   QStringList captions;
   for (const ServiceColumnCaption& column : ServiceColumnCaptions(quantity_)) {
-    captions << Text(column.caption) + u'\n' + Text(column.unit);
+    captions << Translated(language_, column.caption) + u'\n' + Translated(language_, column.unit);
   }
   table_->setHorizontalHeaderLabels(captions);
   table_->clearSpans();
@@ -174,7 +190,7 @@ void ServiceWindow::showTable(const ServiceTable& table) {
         text += Text(kBeyondTableMark);
       }
       if (refused && c == 1) {
-        text = MessageText(MessageForRefusal(row.point.refusal));
+        text = MessageText(MessageForRefusal(row.point.refusal), language_);
       } else if (refused && c > 1) {
         text.clear();
       }
@@ -229,9 +245,9 @@ void ServiceWindow::showFigures(const ServiceTable& table) {
     const int column = i / kRows * 4;
     auto* value = new QLabel(QString::fromStdString(figure.value), holder);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    figures_->addWidget(new QLabel(Text(figure.caption), holder), row, column);
+    figures_->addWidget(new QLabel(Translated(language_, figure.caption), holder), row, column);
     figures_->addWidget(value, row, column + 1);
-    figures_->addWidget(new QLabel(Text(figure.unit), holder), row, column + 2);
+    figures_->addWidget(new QLabel(Translated(language_, figure.unit), holder), row, column + 2);
     ++i;
   }
   figures_->setColumnMinimumWidth(3, 12);
@@ -240,8 +256,9 @@ void ServiceWindow::showFigures(const ServiceTable& table) {
 
 void ServiceWindow::drawChart() {
   chartDrawn_ = true;
-  const auto image = SvgImage(QByteArray::fromStdString(ServiceChartSvg(*design_, symbols_)),
-                              kServiceWindowChartWidth, devicePixelRatioF());
+  const auto image =
+      SvgImage(QByteArray::fromStdString(ServiceChartSvg(*design_, symbols_, language_)),
+               kServiceWindowChartWidth, devicePixelRatioF());
   if (const auto* reason = std::get_if<QString>(&image)) {
     chart_->setPixmap({});
     chart_->setText(*reason);  // the loader's words: the chart's module is missing or broken

@@ -8,7 +8,9 @@
 // follows every design Form1 shows; with none, it says how to get one.
 
 #include "calculation/operating.h"
+#include "core/catalogue.h"
 #include "core/evaluation.h"
+#include "core/language.h"
 #include "core/number_text.h"
 #include "core/service.h"
 
@@ -25,7 +27,7 @@ namespace dravelin {
 
 // What the window says while there is no design to show.
 inline constexpr std::string_view kServiceNoDesignHint =
-    "Brak obliczonej katody: wpisz dane w oknie obliczeń i naciśnij Oblicz.";
+    DRAVELIN_TEXT("Brak obliczonej katody: wpisz dane w oknie obliczeń i naciśnij Oblicz.");
 // The chart's width in the window's pixels.
 inline constexpr int kServiceWindowChartWidth = 540;
 
@@ -33,8 +35,12 @@ class ServiceWindow final : public QWidget {
   Q_OBJECT
 
  public:
-  // A window of its own over `parent`, which holds it.
-  ServiceWindow(const NumberSymbols& symbols, QWidget* parent);
+  // A window of its own over `parent`, which holds it, its texts in `language`.
+  ServiceWindow(const NumberSymbols& symbols, QWidget* parent,
+                Language language = Language::Polish);
+
+  // Every text, the chart's too, in `language` at once.
+  void setLanguage(Language language);
 
   // The design to show, or nothing when the results were cleared.
   void showDesign(const std::optional<Design>& design);
@@ -49,8 +55,11 @@ class ServiceWindow final : public QWidget {
   void showTable(const ServiceTable& table);
   void showFigures(const ServiceTable& table);
   void drawChart();
+  // The texts that do not follow the design.
+  void showFixedTexts();
 
   NumberSymbols symbols_;
+  Language language_;
   std::optional<Design> design_;
   HeatingQuantity quantity_ = HeatingQuantity::Voltage;
   bool chartDrawn_ = false;  // the chart is drawn while the window is shown, and once only
@@ -61,6 +70,7 @@ class ServiceWindow final : public QWidget {
   QTabBar* quantities_ = nullptr;
   QTableWidget* table_ = nullptr;
   QLabel* beyondNote_ = nullptr;
+  QLabel* inrushNote_ = nullptr;
   QGridLayout* figures_ = nullptr;
 };
 

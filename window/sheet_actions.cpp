@@ -17,31 +17,40 @@
 
 namespace dravelin {
 
-QByteArray SheetOf(const Design& design, const NumberSymbols& symbols) {
-  return QByteArray::fromStdString(DesignSheetSvg(design, symbols, TodaysStamp()));
+namespace {
+
+// The name the save dialog offers first.
+constexpr std::string_view kSheetFileName = DRAVELIN_TEXT("karta-katody.pdf");
+
+}  // namespace
+
+QByteArray SheetOf(const Design& design, const NumberSymbols& symbols, Language language) {
+  return QByteArray::fromStdString(DesignSheetSvg(design, symbols, TodaysStamp(), language));
 }
 
-QByteArrayList SheetPagesOf(const Design& design, const NumberSymbols& symbols) {
+QByteArrayList SheetPagesOf(const Design& design, const NumberSymbols& symbols, Language language) {
   QByteArrayList pages;
-  for (const std::string& page : DesignSheetPages(design, symbols, TodaysStamp())) {
+  for (const std::string& page : DesignSheetPages(design, symbols, TodaysStamp(), language)) {
     pages.append(QByteArray::fromStdString(page));
   }
   return pages;
 }
 
-void RunCopyResultsAction(const Design& design, const NumberSymbols& symbols) {
-  QGuiApplication::clipboard()->setText(QString::fromStdString(ResultsAsCells(design, symbols)));
+void RunCopyResultsAction(const Design& design, const NumberSymbols& symbols, Language language) {
+  QGuiApplication::clipboard()->setText(
+      QString::fromStdString(ResultsAsCells(design, symbols, language)));
 }
 
-void RunSaveSheetAction(QWidget* window, const Design& design, const NumberSymbols& symbols) {
+void RunSaveSheetAction(QWidget* window, const Design& design, const NumberSymbols& symbols,
+                        Language language) {
   // The documents folder, or home where there is none; never where the dialog last was, which
   // may be a place that cannot take the file.
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (!QDir(folder).exists()) {
     folder = QDir::homePath();
   }
-  QFileDialog dialog(window, QString::fromUtf8(ActionRow(FormAction::SaveSheet).caption),
-                     QDir(folder).filePath(QStringLiteral("karta-katody.pdf")),
+  QFileDialog dialog(window, Translated(language, ActionRow(FormAction::SaveSheet).caption),
+                     QDir(folder).filePath(Translated(language, kSheetFileName)),
                      QStringLiteral("PDF (*.pdf)"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
@@ -49,19 +58,20 @@ void RunSaveSheetAction(QWidget* window, const Design& design, const NumberSymbo
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
     return;
   }
-  const QString reason =
-      SaveSheetPdf(SheetPagesOf(design, symbols), dialog.selectedFiles().front());
+  const QString reason = SaveSheetPdf(SheetPagesOf(design, symbols, language),
+                                      dialog.selectedFiles().front(), language);
   if (!reason.isEmpty()) {
-    ShowMessageBox(window, MessageTitle(MessageId::SheetNotSaved),
-                   MessageText(MessageId::SheetNotSaved).arg(reason));
+    ShowMessageBox(window, MessageTitle(MessageId::SheetNotSaved, language),
+                   MessageText(MessageId::SheetNotSaved, language).arg(reason));
   }
 }
 
-void RunPrintSheetAction(QWidget* window, const Design& design, const NumberSymbols& symbols) {
-  const QString reason = PrintSheet(SheetPagesOf(design, symbols), window);
+void RunPrintSheetAction(QWidget* window, const Design& design, const NumberSymbols& symbols,
+                         Language language) {
+  const QString reason = PrintSheet(SheetPagesOf(design, symbols, language), window, language);
   if (!reason.isEmpty()) {
-    ShowMessageBox(window, MessageTitle(MessageId::SheetNotPrinted),
-                   MessageText(MessageId::SheetNotPrinted).arg(reason));
+    ShowMessageBox(window, MessageTitle(MessageId::SheetNotPrinted, language),
+                   MessageText(MessageId::SheetNotPrinted, language).arg(reason));
   }
 }
 

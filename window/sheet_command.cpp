@@ -71,6 +71,40 @@ std::optional<SheetCommandLine> ParseSheetCommand(std::span<const std::string_vi
   return command;
 }
 
+std::variant<LanguageOption, SheetUsageError> TakeLanguageOption(
+    std::span<const std::string_view> args) {
+  constexpr std::string_view kOption = "--language";
+  LanguageOption taken;
+  bool optionsEnded = false;
+  for (std::size_t next = 0; next < args.size();) {
+    const std::string_view arg = args[next++];
+    optionsEnded = optionsEnded || arg == "--";
+    const bool named = arg == kOption || (arg.starts_with(kOption) && arg[kOption.size()] == '=');
+    if (optionsEnded || !named) {
+      taken.rest.push_back(arg);
+      continue;
+    }
+    std::string_view code;
+    if (arg.size() > kOption.size()) {
+      code = arg.substr(kOption.size() + 1);
+    } else if (next < args.size()) {
+      code = args[next++];
+    } else {
+      return SheetUsageError{"option --language needs a value"};
+    }
+    if (taken.language) {
+      return SheetUsageError{"--language given twice"};
+    }
+    taken.language = LanguageFromCode(code);
+    if (!taken.language) {
+      std::string message = "unknown language '";  // appends: GCC 12 misreads "literal" + string
+      message.append(code).append("' (pl or en)");
+      return SheetUsageError{message};
+    }
+  }
+  return taken;
+}
+
 SheetFormat SheetFormatFor(std::string_view path) {
   return HasExtension(path, ".svg") ? SheetFormat::Svg : SheetFormat::Pdf;
 }

@@ -187,7 +187,7 @@ bool Draw(const QByteArrayList& pages, std::vector<std::unique_ptr<QSvgRenderer>
   return painter.end();
 }
 
-QString SheetPdf(const QByteArrayList& pages, QByteArray& pdf) {
+QString SheetPdf(const QByteArrayList& pages, const QString& title, QByteArray& pdf) {
   auto shapes = ShapesOf(pages);
   if (!shapes || pages.isEmpty()) {
     return QStringLiteral("invalid SVG");
@@ -198,7 +198,7 @@ QString SheetPdf(const QByteArrayList& pages, QByteArray& pdf) {
   {
     QPdfWriter writer(&buffer);
     writer.setCreator(QStringLiteral("Dravelin"));
-    writer.setTitle(QStringLiteral("Karta katody wolframowej"));
+    writer.setTitle(title);
     writer.setPageLayout(kA4Portrait);
     drawn = Draw(pages, *shapes, writer);
   }
@@ -208,12 +208,12 @@ QString SheetPdf(const QByteArrayList& pages, QByteArray& pdf) {
   return {};
 }
 
-void PrintSheet(const QByteArrayList& pages, QWidget* parent) {
+void PrintSheet(const QByteArrayList& pages, const QString& title, QWidget* parent) {
   auto shapes = ShapesOf(pages);
   QPrinter printer(QPrinter::HighResolution);
   printer.setFullPage(true);  // the page's own corner, not the printable area's
   printer.setPageLayout(kA4Portrait);
-  printer.setDocName(QStringLiteral("Karta katody wolframowej"));
+  printer.setDocName(title);
   QPrintDialog dialog(&printer, parent);
   dialog.setOption(QAbstractPrintDialog::PrintToFile);
   if (dialog.exec() == QDialog::Accepted && shapes && !pages.isEmpty()) {
@@ -225,13 +225,14 @@ void PrintSheet(const QByteArrayList& pages, QWidget* parent) {
 
 }  // namespace dravelin
 
-extern "C" Q_DECL_EXPORT void dravelin_sheet_pdf(const QByteArrayList* pages, QByteArray* pdf,
-                                                 QString* reason) {
-  *reason = dravelin::SheetPdf(*pages, *pdf);
+extern "C" Q_DECL_EXPORT void dravelin_sheet_pdf(const QByteArrayList* pages, const QString* title,
+                                                 QByteArray* pdf, QString* reason) {
+  *reason = dravelin::SheetPdf(*pages, *title, *pdf);
 }
 
-extern "C" Q_DECL_EXPORT void dravelin_print_sheet(const QByteArrayList* pages, QWidget* parent) {
-  dravelin::PrintSheet(*pages, parent);
+extern "C" Q_DECL_EXPORT void dravelin_print_sheet(const QByteArrayList* pages,
+                                                   const QString* title, QWidget* parent) {
+  dravelin::PrintSheet(*pages, *title, parent);
 }
 
 // The loader finds the entries by these names and calls them through these types.

@@ -17,14 +17,17 @@ class QWidget;
 namespace dravelin {
 
 // Draws the sheet's `pages`, each an A4 page's SVG (core/design_sheet.h's DesignSheetPages), as
-// an A4 PDF of as many pages into `pdf`; leaves `reason` empty when it is drawn, and says why not
-// otherwise. The file is the loader's to write (core/file_output.h), by the rule dravelin-calc
-// writes its sheet by.
-using SheetPdfEntry = void (*)(const QByteArrayList* pages, QByteArray* pdf, QString* reason);
+// an A4 PDF of as many pages into `pdf`, titled `title` (in the sheet's language); leaves
+// `reason` empty when it is drawn, and says why not otherwise. The file is the loader's to write
+// (core/file_output.h), by the rule dravelin-calc writes its sheet by.
+using SheetPdfEntry = void (*)(const QByteArrayList* pages, const QString* title, QByteArray* pdf,
+                               QString* reason);
 inline constexpr char kSheetPdfEntry[] = "dravelin_sheet_pdf";
 
-// Shows the print dialog over `parent` and prints the sheet's `pages` when the user accepts it.
-using PrintSheetEntry = void (*)(const QByteArrayList* pages, QWidget* parent);
+// Shows the print dialog over `parent` and prints the sheet's `pages` when the user accepts it,
+// as a document named `title` (the print queue's name, and the file's when printed to one).
+using PrintSheetEntry = void (*)(const QByteArrayList* pages, const QString* title,
+                                 QWidget* parent);
 inline constexpr char kPrintSheetEntry[] = "dravelin_print_sheet";
 
 // Draws `svg` as an image `width` pixels wide (in the window's pixels, `dpr` device pixels each),

@@ -2,6 +2,8 @@
 #include "window/sheet_output.h"
 
 #include "core/file_output.h"
+#include "core/qt_locale.h"
+#include "core/sheet_svg.h"
 #include "core/source_date_epoch.h"
 #include "window/sheet_module.h"
 #include "window/sheet_pdf_date.h"
@@ -40,16 +42,22 @@ std::variant<Entry, QString> ModuleEntry(const char* name) {
   return module.errorString();
 }
 
+// The document's own name, as the PDF's title and the print queue show it.
+QString DocumentTitle(Language language) {
+  return Translated(language, sheet::kSheetTitle);
+}
+
 }  // namespace
 
-std::variant<QByteArray, QString> SheetPdf(const QByteArrayList& pages) {
+std::variant<QByteArray, QString> SheetPdf(const QByteArrayList& pages, Language language) {
   const auto entry = ModuleEntry<SheetPdfEntry>(kSheetPdfEntry);
   if (const auto* reason = std::get_if<QString>(&entry)) {
     return *reason;
   }
   QByteArray pdf;
   QString reason;
-  std::get<SheetPdfEntry>(entry)(&pages, &pdf, &reason);
+  const QString title = DocumentTitle(language);
+  std::get<SheetPdfEntry>(entry)(&pages, &title, &pdf, &reason);
   if (!reason.isEmpty()) {
     return reason;
   }
@@ -59,28 +67,35 @@ std::variant<QByteArray, QString> SheetPdf(const QByteArrayList& pages) {
   return pdf;
 }
 
-QString SaveDocument(const QByteArray& document, const QString& path) {
-  const auto problem = WriteWholeFile(
-      QFile::encodeName(path).toStdString(),
-      std::string_view(document.constData(), static_cast<std::size_t>(document.size())));
+QString SaveDocument(const QByteArray& document, const QString& path,
+                     std::optional<Language> wording) {
+  const std::string target = QFile::encodeName(path).toStdString();
+  const std::string_view bytes(document.constData(), static_cast<std::size_t>(document.size()));
+  if (wording) {
+    const auto problem = WriteWholeFile(target, bytes, *wording);
+    return problem ? QString::fromStdString(*problem) : QString();  // UTF-8
+  }
+  const auto problem = WriteWholeFile(target, bytes);
   // The C library's words, in the user's language where it has them.
   return problem ? QString::fromLocal8Bit(*problem) : QString();
 }
 
-QString SaveSheetPdf(const QByteArrayList& pages, const QString& path) {
-  const auto pdf = SheetPdf(pages);
+QString SaveSheetPdf(const QByteArrayList& pages, const QString& path,
+                     std::optional<Language> wording) {
+  const auto pdf = SheetPdf(pages, wording.value_or(Language::Polish));
   if (const auto* reason = std::get_if<QString>(&pdf)) {
     return *reason;
   }
-  return SaveDocument(std::get<QByteArray>(pdf), path);
+  return SaveDocument(std::get<QByteArray>(pdf), path, wording);
 }
 
-QString PrintSheet(const QByteArrayList& pages, QWidget* parent) {
+QString PrintSheet(const QByteArrayList& pages, QWidget* parent, Language language) {
   const auto entry = ModuleEntry<PrintSheetEntry>(kPrintSheetEntry);
   if (const auto* reason = std::get_if<QString>(&entry)) {
     return *reason;
   }
-  std::get<PrintSheetEntry>(entry)(&pages, parent);
+  const QString title = DocumentTitle(language);
+  std::get<PrintSheetEntry>(entry)(&pages, &title, parent);
   return {};
 }
 

@@ -25,7 +25,8 @@ std::optional<Design> RunStockWireAction(WireView& view, const Design& shown,
                                 ? std::variant<Design, MessageId>(std::get<MessageId>(diameter))
                                 : EvaluateOnWire(shown.inputs, std::get<double>(diameter), model);
     if (const auto* refusal = std::get_if<MessageId>(&evaluation)) {
-      view.showWarning(MessageText(*refusal), MessageTitle(*refusal));
+      view.showWarning(MessageText(*refusal, view.language()),
+                       MessageTitle(*refusal, view.language()));
       continue;
     }
     Design design = std::get<Design>(evaluation);

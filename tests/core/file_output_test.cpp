@@ -8,12 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <locale.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -110,6 +113,32 @@ TEST_F(FileOutput, GivesTheSystemsReason) {
   EXPECT_TRUE(fs::is_character_file("/dev/full"));
   EXPECT_EQ(WriteWholeFile("/dev/null", "sheet"), std::nullopt);
   EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+// The reason in the language of the message it goes into, whatever the user's locale says: the
+// C locale's words in English, the Polish locale's in Polish (where the system has it).
+TEST_F(FileOutput, WordsTheReasonInTheLanguageAsked) {
+  const std::string missing = (folder / "brak" / "karta.svg").string();
+  const char* const before = std::getenv("LC_ALL");
+  const std::string saved = before != nullptr ? before : "";
+  const locale_t polish = ::newlocale(LC_CTYPE_MASK | LC_MESSAGES_MASK, "pl_PL.UTF-8", nullptr);
+  const std::string polishWords =
+      polish != nullptr ? ::strerror_l(ENOENT, polish) : std::string("No such file or directory");
+  if (polish != nullptr) {
+    ::freelocale(polish);
+  }
+  for (const char* userLocale : {"C", "pl_PL.UTF-8", "en_US.UTF-8"}) {
+    ::setenv("LC_ALL", userLocale, 1);
+    EXPECT_EQ(WriteWholeFile(missing, "sheet", Language::English), "No such file or directory")
+        << userLocale;
+    EXPECT_EQ(SystemReason(ENOSPC, Language::English), "No space left on device") << userLocale;
+    EXPECT_EQ(WriteWholeFile(missing, "sheet", Language::Polish), polishWords) << userLocale;
+  }
+  before != nullptr ? ::setenv("LC_ALL", saved.c_str(), 1) : ::unsetenv("LC_ALL");
+  if (polishWords == "No such file or directory") {
+    GTEST_SKIP() << "no Polish locale or no Polish C library messages here (libc-l10n)";
+  }
+  EXPECT_EQ(polishWords, "Nie ma takiego pliku ani katalogu");
 }
 
 // A FIFO gets the document through itself, to the reader at its other end, and stays a FIFO.

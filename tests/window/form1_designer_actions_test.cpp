@@ -68,7 +68,8 @@ class Form1ActionsTest : public Form1Test {
     return value.value_or(std::nan(""));
   }
 
-  // The menu opened by `open`, its actions read and the menu closed again.
+  // The menu opened by `open`, its actions read and the menu closed again. The choice of language
+  // that ends every context menu (its own test: form1_language_test.cpp) is checked and left out.
   QList<QAction*> menuOpenedBy(const std::function<void()>& open) {
     open();
     QMenu* menu = nullptr;
@@ -79,9 +80,16 @@ class Form1ActionsTest : public Form1Test {
     if (menu == nullptr) {
       return {};
     }
-    const QList<QAction*> actions = menu->actions();
+    QList<QAction*> actions = menu->actions();
     menu->close();
     EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    EXPECT_GE(actions.size(), 2);
+    if (actions.size() >= 2) {
+      EXPECT_TRUE(actions[actions.size() - 2]->isSeparator());
+      EXPECT_EQ(actions.back()->text(), QString::fromUtf8(kLanguageChoiceCaption));
+      EXPECT_NE(actions.back()->menu(), nullptr);
+      actions.resize(actions.size() - 2);
+    }
     return actions;
   }
 };

@@ -77,6 +77,45 @@ TEST(SheetCommand, UsageErrors) {
   }
 }
 
+// --language is taken out wherever it stands, so that the sheet's and Qt's parsers never see it.
+TEST(LanguageOption, TakenOutOfTheCommandLine) {
+  struct Case {
+    std::vector<std::string_view> args;
+    std::optional<Language> language;
+    std::vector<std::string_view> rest;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{}, std::nullopt, {}},
+           {{"--language", "en"}, Language::English, {}},
+           {{"--language=pl", "-platform", "xcb"}, Language::Polish, {"-platform", "xcb"}},
+           {{"--sheet", "a.pdf", "--language", "EN", "100", "1000", "4"},
+            Language::English,
+            {"--sheet", "a.pdf", "100", "1000", "4"}},
+           {{"--sheet", "a.pdf", "--", "--language", "en"},
+            std::nullopt,
+            {"--sheet", "a.pdf", "--", "--language", "en"}},
+           {{"--languages", "en"}, std::nullopt, {"--languages", "en"}},
+       }) {
+    const auto taken = TakeLanguageOption(c.args);
+    ASSERT_TRUE(std::holds_alternative<LanguageOption>(taken)) << c.args.size();
+    EXPECT_EQ(std::get<LanguageOption>(taken).language, c.language) << c.args.size();
+    EXPECT_EQ(std::get<LanguageOption>(taken).rest, c.rest) << c.args.size();
+  }
+}
+
+TEST(LanguageOption, RefusesWhatIsNotALanguage) {
+  for (const auto& args : std::vector<std::vector<std::string_view>>{
+           {"--language", "de"},
+           {"--language=polski"},
+           {"--language="},
+           {"--language"},
+           {"--language", "en", "--language", "pl"},
+       }) {
+    const auto taken = TakeLanguageOption(args);
+    EXPECT_TRUE(std::holds_alternative<SheetUsageError>(taken)) << args.size();
+  }
+}
+
 // SVG where the name says so, as dravelin-calc writes it; a PDF for anything else.
 TEST(SheetCommand, FormatFollowsTheName) {
   for (std::string_view name : {"k.svg", "K.SVG", "dir/karta.Svg", ".svg"}) {

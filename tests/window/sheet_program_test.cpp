@@ -4,12 +4,15 @@
 
 #include "core/design_sheet.h"
 #include "core/evaluation.h"
+#include "core/file_output.h"
 #include "core/qt_locale.h"
 #include "tests/support/program_run.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+
+#include <cerrno>
 
 #include <QDir>
 #include <QFileInfo>
@@ -220,6 +223,39 @@ TEST_F(SheetProgram, RefusalsAndUsageErrorsWriteNothing) {
     const QString lastLine = run.err.section(u'\n', -2, -2);
     EXPECT_TRUE(lastLine.startsWith(c.message)) << run.err.toStdString();
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+  }
+}
+
+// --language words the message, and the system's reason in it, in that language whatever the
+// user's locale; a code Dravelin does not speak is a usage error, and nothing is written.
+TEST_F(SheetProgram, LanguageOptionWordsTheMessageWhole) {
+  for (const char* locale : {"C", "pl_PL.UTF-8", "en_US.UTF-8"}) {
+    for (const Language language : {Language::English, Language::Polish}) {
+      const QString code = FromUtf8(LanguageCode(language));
+      SCOPED_TRACE(std::string(locale) + " " + code.toStdString());
+      const Outcome run = Dravelin({QStringLiteral("--language"), code, QStringLiteral("--sheet"),
+                                    QStringLiteral("/dev/full"), QStringLiteral("100"),
+                                    QStringLiteral("1000"), QStringLiteral("4")},
+                                   locale);
+      EXPECT_EQ(run.status, 2);
+      EXPECT_EQ(run.err.section(u'\n', -2, -2),
+                MessageText(MessageId::SheetNotSaved, language)
+                    .arg(QString::fromStdString(SystemReason(ENOSPC, language))));
+    }
+  }
+  const QString pdf = file("k.pdf");
+  for (const QStringList& args :
+       {QStringList{QStringLiteral("--language"), QStringLiteral("de")},
+        QStringList{QStringLiteral("--language=xx"), QStringLiteral("--sheet"), pdf,
+                    QStringLiteral("100"), QStringLiteral("1000"), QStringLiteral("4")},
+        QStringList{QStringLiteral("--sheet"), pdf, QStringLiteral("100"), QStringLiteral("1000"),
+                    QStringLiteral("4"), QStringLiteral("--language")}}) {
+    SCOPED_TRACE(args.join(u' ').toStdString());
+    const Outcome run = Dravelin(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.startsWith(QStringLiteral("dravelin: "))) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Usage: dravelin --sheet")));
+    EXPECT_FALSE(QFileInfo::exists(pdf));
   }
 }
 

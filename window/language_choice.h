@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The window's language as the user chose it: kept for the next start in the user's settings
+// (~/.config/Dravelin/dravelin.conf, QSettings' standard place), Polish while nothing is kept;
+// and Qt's own texts (the file and print dialogs, a field's edit menu) in the same language.
+
+#include "core/language.h"
+
+#include <QString>
+#include <memory>
+
+class QTranslator;
+
+namespace dravelin {
+
+// The names QSettings files the settings under; main sets them as the application's too.
+inline constexpr char kSettingsOrganization[] = "Dravelin";
+inline constexpr char kSettingsApplication[] = "dravelin";
+
+// The language kept by the menu's last choice; Polish when none is kept or it is not one Dravelin
+// speaks.
+Language SavedLanguage();
+void SaveLanguage(Language language);
+
+// Qt's own catalogue for a language: Qt's texts are English without one. Installed for Polish
+// (qtbase_pl.qm from Qt's translations folder, Debian's qt6-translations-l10n), removed for
+// English. Where the file is missing, Qt's texts stay English.
+class QtTranslation {
+ public:
+  QtTranslation();
+  ~QtTranslation();
+  QtTranslation(const QtTranslation&) = delete;
+  QtTranslation& operator=(const QtTranslation&) = delete;
+
+  void follow(Language language);
+
+ private:
+  std::unique_ptr<QTranslator> polish_;  // loaded on the first need, kept once loaded
+  bool installed_ = false;
+};
+
+}  // namespace dravelin
