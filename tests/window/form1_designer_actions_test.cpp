@@ -6,6 +6,7 @@
 #include "core/qt_locale.h"
 #include "form1_fixture.h"
 #include "modal_boxes.h"
+#include "popup_menu.h"
 #include "window/form_actions.h"
 
 #include <QAccessible>
@@ -71,18 +72,7 @@ class Form1ActionsTest : public Form1Test {
   // The menu opened by `open`, its actions read and the menu closed again. The choice of language
   // that ends every context menu (its own test: form1_language_test.cpp) is checked and left out.
   QList<QAction*> menuOpenedBy(const std::function<void()>& open) {
-    open();
-    QMenu* menu = nullptr;
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-      menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      return menu != nullptr && menu->isVisible();
-    }));
-    if (menu == nullptr) {
-      return {};
-    }
-    QList<QAction*> actions = menu->actions();
-    menu->close();
-    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    QList<QAction*> actions = test::ActionsOfMenuOpenedBy(open);
     EXPECT_GE(actions.size(), 2);
     if (actions.size() >= 2) {
       EXPECT_TRUE(actions[actions.size() - 2]->isSeparator());

@@ -5,6 +5,7 @@
 
 #include "form1_fixture.h"
 #include "modal_boxes.h"
+#include "popup_menu.h"
 
 #include "core/catalogue.h"
 #include "core/file_output.h"
@@ -98,21 +99,11 @@ class Form1LanguageTest : public test_support::Form1Test {
   // The context menu as the right button on a result opens it; closed again.
   QList<QAction*> contextMenu() const {
     QWidget& target = control("LabelTemp");
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
-                            target.mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(&target, &event);
-    QMenu* menu = nullptr;
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-      menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      return menu != nullptr && menu->isVisible();
-    }));
-    if (menu == nullptr) {
-      return {};
-    }
-    const QList<QAction*> actions = menu->actions();
-    menu->close();
-    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
-    return actions;
+    return test::ActionsOfMenuOpenedBy([&] {
+      QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                              target.mapToGlobal(QPoint(5, 5)));
+      QApplication::sendEvent(&target, &event);
+    });
   }
 };
 
