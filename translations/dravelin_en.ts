@@ -442,7 +442,7 @@
     </message>
     <message>
         <source>Brak obliczonej katody: wpisz dane w oknie obliczeń i naciśnij Oblicz.</source>
-        <translation>No cathode computed yet: enter the data in the calculation window and press Calculate.</translation>
+        <translation>No filament designed yet: enter the data in the calculation window and press Calculate.</translation>
     </message>
     <message>
         <source>karta-katody.pdf</source>
