@@ -112,9 +112,7 @@ class Form1::View final : public WireView {
 };
 
 Form1::Form1(const QLocale& locale, std::optional<Language> language)
-    : symbols_(SymbolsOf(locale)),
-      language_(language.value_or(SavedLanguage())),
-      menuHint_(QString::fromStdString(ContextMenuHint(language_))) {
+    : symbols_(SymbolsOf(locale)), language_(language.value_or(SavedLanguage())) {
   qtTranslation_.follow(language_);
   setObjectName(QStringLiteral("Form1"));
   setWindowIcon(QIcon(QStringLiteral(":/dravelin/dravelin.ico")));
@@ -141,7 +139,7 @@ Form1::Form1(const QLocale& locale, std::optional<Language> language)
   }
   fields_[IndexOf(EntryField::Ie)]->setFocus();
   createActions();
-  showState();
+  retranslate();  // the texts of every control and action, in the language chosen
 }
 
 Form1::~Form1() {
@@ -211,7 +209,7 @@ void Form1::createActions() {
     languageActions_[i] = action;
   }
   for (const FormActionRow& row : kFormActions) {
-    auto* action = new QAction(Translated(language_, row.caption), this);
+    auto* action = new QAction(this);  // worded by retranslate
     action->setObjectName(QString::fromUtf8(row.name));
     action->setShortcut(QKeySequence(QString::fromUtf8(row.shortcut), QKeySequence::PortableText));
     action->setShortcutContext(Qt::WindowShortcut);
@@ -456,7 +454,7 @@ QWidget* Form1::createControl(const ControlRow& row) {
   switch (row.kind) {
     case ControlKind::Label:
     case ControlKind::ResultLabel: {
-      auto* label = new QLabel(Translated(language_, row.content), this);
+      auto* label = new QLabel(this);
       label->setTextFormat(Qt::PlainText);
       label->setWordWrap(true);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -464,11 +462,7 @@ QWidget* Form1::createControl(const ControlRow& row) {
         fieldCaptions_[IndexOf(*field)] = label;
       }
       if (const auto* result = std::get_if<ResultLabel>(&row.role)) {
-        // The value is the label's accessible name; what it is comes as its description.
-        const ResultRow& resultRow = ResultRowOf(*result);
-        label->setAccessibleDescription(Translated(language_, resultRow.caption) + u' ' +
-                                        FromUtf8(resultRow.unit));
-        results_[IndexOf(*result)] = label;
+        results_[IndexOf(*result)] = label;  // described by showState
       }
       control = label;
       break;
@@ -481,12 +475,11 @@ QWidget* Form1::createControl(const ControlRow& row) {
       break;
     }
     case ControlKind::Button: {
-      auto* button = new QPushButton(Translated(language_, row.content), this);
+      auto* button = new QPushButton(this);
       // Enter presses nothing: no button is the window's default.
       button->setAutoDefault(false);
       button->setDefault(false);
       connectButton(button, std::get<ButtonAction>(row.role));
-      button->setToolTip(menuHint_);
       control = button;
       break;
     }
@@ -495,7 +488,6 @@ QWidget* Form1::createControl(const ControlRow& row) {
       picture->setPixmap(ReadBitmap(QString::fromUtf8(row.content)));
       picture->setScaledContents(false);
       picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      picture->setToolTip(menuHint_);
       control = picture;
       break;
     }
