@@ -39,18 +39,6 @@ std::optional<HeatingQuantity> HeatingQuantityNamed(std::string_view name) {
   return std::nullopt;
 }
 
-// "pl or en": the codes --language takes, as kLanguages lists them.
-std::string LanguageCodes() {
-  std::string codes;
-  for (std::size_t i = 0; i < kLanguages.size(); ++i) {
-    if (i > 0) {
-      codes += i + 1 == kLanguages.size() ? " or " : ", ";
-    }
-    codes += kLanguages[i].code;
-  }
-  return codes;
-}
-
 // The wire's diameter as the entries are read, or why it is no usable diameter.
 std::variant<double, UsageError> WireDiameterOf(std::string_view text,
                                                 const NumberSymbols& symbols) {
@@ -160,9 +148,7 @@ class ArgumentReader {
         if (const auto language = LanguageFromCode(*value)) {
           options_.language = *language;
         } else {
-          std::string problem = "unknown language '";
-          problem.append(*value).append("' (").append(LanguageCodes()).append(1, ')');
-          fail(problem);
+          fail(UnknownLanguage(*value));
         }
       }
       return;

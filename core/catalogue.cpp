@@ -26,6 +26,18 @@ std::string_view LanguageCode(Language language) {
   return kLanguages.front().code;
 }
 
+std::string UnknownLanguage(std::string_view code) {
+  std::string text = "unknown language '";  // appends: GCC 12 misreads "literal" + string
+  text.append(code).append("' (");
+  for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+    if (i > 0) {
+      text += i + 1 == kLanguages.size() ? " or " : ", ";
+    }
+    text += kLanguages[i].code;
+  }
+  return text.append(1, ')');
+}
+
 std::string_view Translate(Language language, std::string_view polish) {
   if (language == Language::Polish) {
     return polish;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace dravelin {
@@ -32,5 +33,9 @@ inline constexpr std::string_view kLanguageChoiceCaption = "Język / Language";
 std::optional<Language> LanguageFromCode(std::string_view code);
 
 std::string_view LanguageCode(Language language);
+
+// Why a command line's language code is refused: "unknown language 'de' (pl or en)", the codes
+// as kLanguages lists them. English, as the programs' other usage errors are.
+std::string UnknownLanguage(std::string_view code);
 
 }  // namespace dravelin

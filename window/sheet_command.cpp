@@ -97,9 +97,7 @@ std::variant<LanguageOption, SheetUsageError> TakeLanguageOption(
     }
     taken.language = LanguageFromCode(code);
     if (!taken.language) {
-      std::string message = "unknown language '";  // appends: GCC 12 misreads "literal" + string
-      message.append(code).append("' (pl or en)");
-      return SheetUsageError{message};
+      return SheetUsageError{UnknownLanguage(code)};
     }
   }
   return taken;

@@ -103,6 +103,8 @@ TEST(Catalogue, ReadsLanguageCodes) {
   for (const LanguageName& name : kLanguages) {
     EXPECT_EQ(LanguageFromCode(LanguageCode(name.language)), name.language);
   }
+  // Both programs refuse a code in these words.
+  EXPECT_EQ(UnknownLanguage("de"), "unknown language 'de' (pl or en)");
 }
 
 }  // namespace
