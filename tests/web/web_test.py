@@ -169,14 +169,15 @@ def native_texts(rows, language):
     out, err = run_calc(rows, locale=native_locale(language))
     outcomes = {line: [None, None] for line in range(1, len(rows) + 1)}
     for match in re.finditer(r"^wiersz (\d+): (.*)$", err, re.M):
-        outcomes[int(match.group(1))][0] = match.group(2)
+        # The box's message comes first; a shortfall's detail may follow it on the next line.
+        outcomes[int(match.group(1))][0] = outcomes[int(match.group(1))][0] or match.group(2)
     for block in out.split("\n\n"):
         lines = block.strip("\n").split("\n")
         line = int(re.match(r"wiersz (\d+):", lines[0]).group(1))
         texts = {}
         for row in lines[1:]:
-            if row == NEGATIVE_LENGTH:
-                continue
+            if row.startswith("Uwaga: "):
+                continue  # a note under the results: the negative Ls, or an advisory
             caption, value, _unit = re.match(r"^(.*?:)\s+(\S+)\s+(\[.*\])$", row).groups()
             texts[CAPTION_OF[caption]] = value
         outcomes[line][1] = [texts[name] for name in RESULT_IDS]
