@@ -2,12 +2,14 @@
 #include "core/file_output.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <locale.h>
 #include <cerrno>
 #include <clocale>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -47,8 +49,45 @@ class Descriptor {
   int fd_;
 };
 
+// A reader that goes away early (`| head -c 10`) turns the next write into SIGPIPE, which ends
+// the program without a word before write() can return EPIPE. While this lives, the signal is
+// held back for the calling thread, and one that a write raised is taken away before the mask is
+// restored: the broken pipe is then reported as any other failure. A SIGPIPE that was pending
+// already is left as it was.
+class SigpipeHeldBack {
+ public:
+  SigpipeHeldBack() {
+    sigemptyset(&pipe_);
+    sigaddset(&pipe_, SIGPIPE);
+    sigset_t pending;
+    pendingBefore_ = sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+    held_ = ::pthread_sigmask(SIG_BLOCK, &pipe_, &previous_) == 0;
+  }
+  SigpipeHeldBack(const SigpipeHeldBack&) = delete;
+  SigpipeHeldBack& operator=(const SigpipeHeldBack&) = delete;
+  ~SigpipeHeldBack() {
+    if (!held_) {
+      return;
+    }
+    sigset_t pending;
+    if (!pendingBefore_ && sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1) {
+      const timespec now{};
+      while (::sigtimedwait(&pipe_, nullptr, &now) < 0 && errno == EINTR) {
+      }
+    }
+    ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+  }
+
+ private:
+  sigset_t pipe_{};
+  sigset_t previous_{};
+  bool pendingBefore_ = false;
+  bool held_ = false;
+};
+
 // All of `content`, through short writes and interrupted calls.
 std::optional<Problem> WriteAll(int fd, std::string_view content) {
+  const SigpipeHeldBack quiet;
   while (!content.empty()) {
     const ssize_t written = ::write(fd, content.data(), content.size());
     if (written < 0) {
@@ -189,13 +228,21 @@ std::optional<int> WholeFileFailure(const std::string& path, std::string_view co
   return ReplaceWhole(target, content, status);
 }
 
+// What the stream holds goes out first; the document is then written to its descriptor, so that
+// a failure leaves nothing of it in the stream's buffer for the exit to try again.
 std::optional<int> StreamFailure(std::FILE* stream, std::string_view content) {
-  errno = 0;
-  if (std::fwrite(content.data(), 1, content.size(), stream) == content.size() &&
-      std::fflush(stream) == 0) {
-    return std::nullopt;
+  {
+    const SigpipeHeldBack quiet;
+    errno = 0;
+    if (std::fflush(stream) != 0) {
+      return Reason(errno);
+    }
   }
-  return Reason(errno);
+  const int fd = ::fileno(stream);
+  if (fd < 0) {
+    return Reason(errno);
+  }
+  return WriteAll(fd, content);
 }
 
 std::optional<int> DocumentFailure(const std::string& path, std::string_view content,

@@ -11,8 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstring>
 
 #include <QDir>
 #include <QFileInfo>
@@ -57,6 +60,39 @@ Outcome DravelinBesideAReader(const QString& fifo, const QString& copy) {
                  {QStringLiteral("-c"), script, QStringLiteral("sh"), fifo, copy,
                   QStringLiteral(DRAVELIN_PATH), QStringLiteral("--sheet"), fifo,
                   QStringLiteral("100"), QStringLiteral("1000"), QStringLiteral("4")});
+}
+
+[[maybe_unused]] Outcome DravelinCalc(const QStringList& args, const char* locale = "C",
+                                      const Variables& variables = {}) {
+  return RunTool(QStringLiteral(DRAVELIN_CALC_PATH), args, locale, variables);
+}
+
+// `program` with its standard output on a pipe whose reader has gone, as `| head -c 10` leaves it
+// once it has its bytes, and SIGPIPE at its default, as a shell starts a program; the status
+// 128 + the signal's number when a signal ends it.
+Outcome RunIntoAPipeNoOneReads(const QString& program, const QStringList& args) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+  environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  process.setProcessEnvironment(environment);
+  process.setChildProcessModifier([] {
+    int ends[2];
+    if (::pipe(ends) == 0) {
+      ::close(ends[0]);
+      ::dup2(ends[1], STDOUT_FILENO);
+      ::close(ends[1]);
+    }
+    std::signal(SIGPIPE, SIG_DFL);
+  });
+  process.start(program, args);
+  EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
+  Outcome outcome;
+  // A signal's number is the exit code Qt gives a process that a signal ended.
+  outcome.status =
+      process.exitStatus() == QProcess::NormalExit ? process.exitCode() : 128 + process.exitCode();
+  outcome.err = QString::fromUtf8(process.readAllStandardError());
+  return outcome;
 }
 
 QByteArray Contents(const QString& path) {
@@ -297,6 +333,38 @@ TEST_F(SheetProgram, PipesAndDevicesAreWrittenInPlace) {
             MessageText(MessageId::SheetNotSaved).arg(QStringLiteral("No space left on device")));
   ASSERT_EQ(stat("/dev/full", &status), 0);
   EXPECT_TRUE(S_ISCHR(status.st_mode));
+}
+
+// A reader that leaves early is a sheet that could not be written, as the system words it, for
+// both programs and both forms: not a silent end by SIGPIPE.
+TEST_F(SheetProgram, AReaderThatLeavesEarlyIsABrokenPipe) {
+  const QStringList entries{QStringLiteral("100"), QStringLiteral("1000"), QStringLiteral("4")};
+  const QString brokenPipe = QString::fromLocal8Bit(std::strerror(EPIPE));
+  struct Case {
+    QString program;
+    QStringList args;
+    QString lastLine;
+  };
+  const QString sheetNotSaved = MessageText(MessageId::SheetNotSaved).arg(brokenPipe);
+  const std::vector<Case> cases{
+      {QStringLiteral(DRAVELIN_PATH),
+       {QStringLiteral("--sheet"), QStringLiteral("-")},
+       sheetNotSaved},
+      {QStringLiteral(DRAVELIN_PATH),
+       {QStringLiteral("--language"), QStringLiteral("en"), QStringLiteral("--sheet"),
+        QStringLiteral("-")},
+       MessageText(MessageId::SheetNotSaved, Language::English)
+           .arg(QString::fromStdString(SystemReason(EPIPE, Language::English)))},
+      {QStringLiteral(DRAVELIN_CALC_PATH),
+       {QStringLiteral("--sheet"), QStringLiteral("-")},
+       QStringLiteral("dravelin-calc: cannot write the sheet to standard output: ") + brokenPipe},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE((c.program + u' ' + c.args.join(u' ')).toStdString());
+    const Outcome run = RunIntoAPipeNoOneReads(c.program, c.args + entries);
+    EXPECT_EQ(run.status, 2) << run.err.toStdString();
+    EXPECT_EQ(run.err.section(u'\n', -2, -2).toStdString(), c.lastLine.toStdString());
+  }
 }
 
 // A symbolic link keeps leading where it led; the file there is the new sheet.
