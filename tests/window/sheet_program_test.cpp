@@ -6,6 +6,7 @@
 #include "core/evaluation.h"
 #include "core/file_output.h"
 #include "core/qt_locale.h"
+#include "dravelin/version.h"
 #include "tests/support/program_run.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,136 @@ void ExpectCrossReferencesHold(const QByteArray& pdf) {
       const QByteArray head = QByteArray::number(object) + " 0 obj\n";
       EXPECT_EQ(pdf.mid(entry.left(10).toLongLong(), head.size()), head) << object;
     }
+  }
+}
+
+// --help and --version print and end, a command line that is not Dravelin's nor Qt's is refused
+// with the way to the help, and Qt's own options still reach Qt: none of these opens the window,
+// which under the offscreen platform would never end (the run's time limit would end the test).
+TEST(DravelinCommandLine, HelpVersionAndRefusalsEndWithoutAWindow) {
+  const auto hasPolishLetter = [](const QString& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return QStringLiteral("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ").contains(c); });
+  };
+  struct Case {
+    QStringList args;
+    int status;
+    QString outStart;  // what standard output starts with; empty: nothing at all
+    QString errLine;   // a line standard error holds; empty: nothing at all
+    Language language;
+  };
+  const QString polishHelp = QStringLiteral("Użycie: dravelin [--language pl|en]");
+  const QString englishHelp = QStringLiteral("Usage: dravelin [--language pl|en]");
+  const QString version = QStringLiteral("dravelin ") + FromUtf8(kVersion) + u'\n';
+  const QString hint = QStringLiteral("Pomoc: dravelin --help");
+  const QString englishHint = QStringLiteral("Try 'dravelin --help' for more information.");
+  const std::vector<Case> cases{
+      {{QStringLiteral("--help")}, 0, polishHelp, {}, Language::Polish},
+      {{QStringLiteral("--language"), QStringLiteral("en"), QStringLiteral("--help")},
+       0,
+       englishHelp,
+       {},
+       Language::English},
+      {{QStringLiteral("--help"), QStringLiteral("--language=en")},
+       0,
+       englishHelp,
+       {},
+       Language::English},
+      // Help wins over the rest of the command line, and writes no sheet.
+      {{QStringLiteral("--sheet"), QStringLiteral("k.pdf"), QStringLiteral("--help")},
+       0,
+       polishHelp,
+       {},
+       Language::Polish},
+      {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--help")},
+       0,
+       polishHelp,
+       {},
+       Language::Polish},
+      {{QStringLiteral("--version")}, 0, version, {}, Language::Polish},
+      {{QStringLiteral("--bogus")},
+       2,
+       {},
+       QStringLiteral("dravelin: nieznana opcja --bogus"),
+       Language::Polish},
+      {{QStringLiteral("--language"), QStringLiteral("en"), QStringLiteral("--bogus=1")},
+       2,
+       {},
+       QStringLiteral("dravelin: unknown option --bogus"),
+       Language::English},
+      {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-x")},
+       2,
+       {},
+       QStringLiteral("dravelin: nieznana opcja -x"),
+       Language::Polish},
+      {{QStringLiteral("-platform")},
+       2,
+       {},
+       QStringLiteral("dravelin: opcja -platform wymaga wartości"),
+       Language::Polish},
+      // Entries without --sheet are no command line for the window either.
+      {{QStringLiteral("100"), QStringLiteral("1000"), QStringLiteral("4")},
+       2,
+       {},
+       QStringLiteral("dravelin: nieoczekiwany argument 100: wartości IE T U należą do --sheet"),
+       Language::Polish},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.join(u' ').toStdString());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess process;
+    process.setWorkingDirectory(folder.path());
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(DRAVELIN_PATH), c.args);
+    ASSERT_TRUE(process.waitForFinished(20000)) << "still running: the window opened";
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), c.status) << err.toStdString();
+    if (c.outStart.isEmpty()) {
+      EXPECT_TRUE(out.isEmpty()) << out.toStdString();
+    } else {
+      EXPECT_TRUE(out.startsWith(c.outStart)) << out.toStdString();
+      EXPECT_TRUE(out.endsWith(u'\n'));
+    }
+    if (c.errLine.isEmpty()) {
+      EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+    } else {
+      const QStringList lines = err.split(u'\n');
+      EXPECT_TRUE(lines.contains(c.errLine)) << err.toStdString();
+      EXPECT_EQ(lines.value(lines.size() - 2),
+                c.language == Language::English ? englishHint : hint);
+    }
+    if (c.language == Language::English) {
+      EXPECT_FALSE(hasPolishLetter(out + err)) << (out + err).toStdString();
+    }
+    if (c.args.contains(QStringLiteral("--help"))) {
+      for (const char* option : {"--sheet", "--temperature", "--language", "--version"}) {
+        EXPECT_TRUE(out.contains(QString::fromLatin1(option))) << option;
+      }
+    }
+    EXPECT_TRUE(QDir(folder.path()).isEmpty()) << "something was written";
+  }
+}
+
+// Qt's options are left to Qt, with one dash or two: a platform that does not exist is Qt's to
+// refuse, not Dravelin's.
+TEST(DravelinCommandLine, QtOptionsReachQt) {
+  for (const QStringList& args :
+       {QStringList{QStringLiteral("-platform"), QStringLiteral("dravelin-none")},
+        QStringList{QStringLiteral("-style"), QStringLiteral("fusion"),
+                    QStringLiteral("--platform"), QStringLiteral("dravelin-none")},
+        QStringList{QStringLiteral("-reverse"), QStringLiteral("--language"), QStringLiteral("en"),
+                    QStringLiteral("-platform"), QStringLiteral("dravelin-none")}}) {
+    SCOPED_TRACE(args.join(u' ').toStdString());
+    const Outcome run = Dravelin(args);
+    EXPECT_NE(run.status, 0);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("dravelin-none"))) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("dravelin --help"))) << run.err.toStdString();
   }
 }
 
@@ -246,11 +377,11 @@ TEST_F(SheetProgram, RefusalsAndUsageErrorsWriteNothing) {
        MessageText(MessageId::SheetNotSaved).section(u'%', 0, 0)},
       {{QStringLiteral("--sheet"), pdf, QStringLiteral("100"), QStringLiteral("1000")},
        2,
-       QStringLiteral("Usage: dravelin --sheet")},
+       QStringLiteral("Pomoc: dravelin --help")},
       {{QStringLiteral("--sheet"), pdf, QStringLiteral("--temperature"), QStringLiteral("hot"),
         QStringLiteral("100"), QStringLiteral("1000"), QStringLiteral("4")},
        2,
-       QStringLiteral("Usage: dravelin --sheet")},
+       QStringLiteral("Pomoc: dravelin --help")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.join(u' ').toStdString());
@@ -290,7 +421,8 @@ TEST_F(SheetProgram, LanguageOptionWordsTheMessageWhole) {
     const Outcome run = Dravelin(args);
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.err.startsWith(QStringLiteral("dravelin: "))) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains(QStringLiteral("Usage: dravelin --sheet")));
+    EXPECT_TRUE(run.err.contains(QStringLiteral("dravelin --sheet")));
+    EXPECT_TRUE(run.err.endsWith(QStringLiteral("Pomoc: dravelin --help\n")));
     EXPECT_FALSE(QFileInfo::exists(pdf));
   }
 }
