@@ -242,10 +242,6 @@
         <translation>emission Ier</translation>
     </message>
     <message>
-        <source>projekt, 100 %: %1 K, %2 h, %3 mA</source>
-        <translation>design, 100 %: %1 K, %2 h, %3 mA</translation>
-    </message>
-    <message>
         <source>Napięcie żarzenia od 85 do 115 % projektu</source>
         <translation>Heating voltage from 85 to 115 % of the design&apos;s</translation>
     </message>
@@ -256,6 +252,10 @@
     <message>
         <source>Trwałość i prąd emisji a napięcie żarzenia</source>
         <translation>Lifetime and emission current against heating voltage</translation>
+    </message>
+    <message>
+        <source>projekt, %1 %: %2 K, %3 h, %4 mA</source>
+        <translation>design, %1 %: %2 K, %3 h, %4 mA</translation>
     </message>
 </context>
 <context>

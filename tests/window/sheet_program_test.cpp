@@ -63,8 +63,8 @@ Outcome DravelinBesideAReader(const QString& fifo, const QString& copy) {
                   QStringLiteral("100"), QStringLiteral("1000"), QStringLiteral("4")});
 }
 
-[[maybe_unused]] Outcome DravelinCalc(const QStringList& args, const char* locale = "C",
-                                      const Variables& variables = {}) {
+Outcome DravelinCalc(const QStringList& args, const char* locale = "C",
+                     const Variables& variables = {}) {
   return RunTool(QStringLiteral(DRAVELIN_CALC_PATH), args, locale, variables);
 }
 
@@ -248,6 +248,61 @@ TEST(DravelinCommandLine, QtOptionsReachQt) {
     EXPECT_NE(run.status, 0);
     EXPECT_TRUE(run.err.contains(QStringLiteral("dravelin-none"))) << run.err.toStdString();
     EXPECT_FALSE(run.err.contains(QStringLiteral("dravelin --help"))) << run.err.toStdString();
+  }
+}
+
+// The same entries give the same SVG, byte for byte, from dravelin and from dravelin-calc: each
+// entry as the single it was read as, in the locale's form, however it was typed. Where the
+// locale has digits of its own, no line of the sheet mixes them with ASCII digits.
+TEST(BothPrograms, WriteTheSameSvgForTheSameEntries) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const auto u = [](const char* text) { return QString::fromUtf8(text); };
+  struct Case {
+    const char* locale;
+    QStringList args;  // before the entries: the model and the language
+    QStringList entries;
+  };
+  const std::vector<Case> cases{
+      {"C", {}, {u("100"), u("1000"), u("4")}},
+      {"C", {}, {u("1e2"), u(" 1000 "), u("4.0")}},
+      {"pl_PL.UTF-8", {}, {u("100"), u("1000"), u("4,0")}},
+      {"pl_PL.UTF-8", {u("--temperature"), u("any")}, {u("0.12345678"), u("1000"), u("4.5")}},
+      {"de_DE.UTF-8", {u("--language"), u("en")}, {u("1E2"), u("1000"), u("04")}},
+      {"ar_EG.UTF-8", {}, {u("100"), u("1000"), u("4")}},
+      {"ar_EG.UTF-8", {}, {u("١٠٠"), u("١٠٠٠"), u("٤٫٥")}},
+      {"ar_EG.UTF-8", {u("--temperature"), u("any")}, {u("0.2"), u("1000"), u("6.3")}},
+      {"ar_EG.UTF-8", {u("--language"), u("en")}, {u("20"), u("20000"), u("4")}},  // shortfall
+  };
+  const Variables date{{"SOURCE_DATE_EPOCH", "1797206400"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.locale) + " " + c.entries.join(u' ').toStdString());
+    const QString window = folder.filePath(QStringLiteral("dravelin.svg"));
+    const QString calc = folder.filePath(QStringLiteral("dravelin-calc.svg"));
+    const Outcome drawn = Dravelin(
+        QStringList{QStringLiteral("--sheet"), window} + c.args + c.entries, c.locale, date);
+    const Outcome written = DravelinCalc(
+        QStringList{QStringLiteral("--sheet"), calc} + c.args + c.entries, c.locale, date);
+    ASSERT_EQ(drawn.status, 0) << drawn.err.toStdString();
+    ASSERT_EQ(written.status, 0) << written.err.toStdString();
+    const QByteArray svg = Contents(window);
+    EXPECT_TRUE(svg.startsWith("<?xml")) << svg.left(40).toStdString();
+    EXPECT_TRUE(svg == Contents(calc)) << "the two programs' sheets differ";
+    if (QByteArray(c.locale).startsWith("ar_")) {
+      // Each text element is a line of the sheet.
+      const QRegularExpression element(QStringLiteral("<text[^>]*>(.*?)</text>"),
+                                       QRegularExpression::DotMatchesEverythingOption);
+      const QRegularExpression ascii(QStringLiteral("[0-9]"));
+      const QRegularExpression arabicIndic(QStringLiteral("[\\x{0660}-\\x{0669}]"));
+      int lines = 0;
+      for (const auto& match : element.globalMatch(QString::fromUtf8(svg))) {
+        const QString line =
+            match.captured(1).remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        ++lines;
+        EXPECT_FALSE(line.contains(ascii) && line.contains(arabicIndic)) << line.toStdString();
+      }
+      EXPECT_GT(lines, 0);
+    }
   }
 }
 
