@@ -542,5 +542,9 @@ Exit status of --sheet: 0 the sheet was written (a lifetime shortfall is a warni
 only), 1 entries refused, 2 a usage error or the sheet could not be written.
 </translation>
     </message>
+    <message>
+        <source>Wybrany język obowiązuje do zamknięcia programu: nie udało się go zapamiętać na następne uruchomienie: %1</source>
+        <translation>The language chosen holds until the program is closed: it could not be kept for the next start: %1</translation>
+    </message>
 </context>
 </TS>

@@ -183,6 +183,16 @@ void Form1::retranslate() {
   showState();  // the title, and the results' tooltips and descriptions
 }
 
+void Form1::keepLanguage() {
+  const std::optional<QString> problem = SaveLanguage(language_, language_);  // for the next start
+  // Said once: a folder that cannot take the settings now will not take them at the next choice.
+  if (problem && !languageNotKeptSaid_) {
+    languageNotKeptSaid_ = true;
+    ShowMessageBox(this, MessageTitle(MessageId::LanguageNotKept, language_),
+                   MessageText(MessageId::LanguageNotKept, language_).arg(*problem));
+  }
+}
+
 void Form1::addLanguageMenu(QMenu& menu) {
   QMenu* languages = menu.addMenu(FromUtf8(kLanguageChoiceCaption));
   languages->setObjectName(QStringLiteral("LanguageMenu"));
@@ -203,8 +213,8 @@ void Form1::createActions() {
     action->setCheckable(true);
     action->setChecked(entry.language == language_);
     connect(action, &QAction::triggered, this, [this, language = entry.language] {
-      SaveLanguage(language);  // for the next start
       setLanguage(language);
+      keepLanguage();
     });
     languageActions_[i] = action;
   }
