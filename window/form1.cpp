@@ -162,6 +162,9 @@ void Form1::retranslate() {
       static_cast<QLabel*>(controls_[i])->setText(Translated(language_, row.content));
     } else if (row.kind == ControlKind::Button) {
       static_cast<QPushButton*>(controls_[i])->setText(Translated(language_, row.content));
+    } else if (row.kind == ControlKind::PictureBox) {
+      static_cast<QLabel*>(controls_[i])
+          ->setPixmap(ReadBitmap(FromUtf8(PictureIn(row.content, language_))));
     }
   }
   for (const FormActionRow& row : kFormActions) {
@@ -494,8 +497,7 @@ QWidget* Form1::createControl(const ControlRow& row) {
       break;
     }
     case ControlKind::PictureBox: {
-      auto* picture = new QLabel(this);
-      picture->setPixmap(ReadBitmap(QString::fromUtf8(row.content)));
+      auto* picture = new QLabel(this);  // its picture, in the language, set by retranslate
       picture->setScaledContents(false);
       picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       control = picture;

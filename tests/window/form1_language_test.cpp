@@ -10,6 +10,7 @@
 #include "core/catalogue.h"
 #include "core/file_output.h"
 #include "core/qt_locale.h"
+#include "window/controls.h"
 #include "window/form_actions.h"
 #include "window/language_choice.h"
 #include "window/service_window.h"
@@ -250,6 +251,30 @@ TEST_F(Form1LanguageTest, QtsOwnTextsFollowTheLanguage) {
   EXPECT_EQ(undo(), QStringLiteral("&Undo"));
   form->setLanguage(Language::Polish);
   EXPECT_EQ(undo(), polishUndo);
+}
+
+// The diagram names the effective length and the heating voltage as the captions do: "Ls" and
+// "U" in English, the book's "Lsk" and "Uż" in Polish, at once when the language changes.
+TEST_F(Form1LanguageTest, DiagramIsLetteredInTheLanguage) {
+  const QImage polish(FromUtf8(kDiagramResource));
+  const QImage english(FromUtf8(kEnglishDiagramResource));
+  ASSERT_FALSE(polish.isNull());
+  ASSERT_FALSE(english.isNull());
+  ASSERT_EQ(english.size(), polish.size());
+  ASSERT_NE(english, polish);
+  const auto shown = [this] { return control<QLabel>("Picture1").pixmap().toImage(); };
+  const auto same = [](const QImage& a, const QImage& b) {
+    return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+  };
+  EXPECT_TRUE(same(shown(), polish));
+  LanguageAction(*form, Language::English).trigger();
+  EXPECT_TRUE(same(shown(), english));
+  form->setLanguage(Language::Polish);
+  EXPECT_TRUE(same(shown(), polish));
+  const Form1 startedInEnglish(QLocale::c(), Language::English);
+  EXPECT_TRUE(
+      same(startedInEnglish.findChild<QLabel*>(QStringLiteral("Picture1"))->pixmap().toImage(),
+           english));
 }
 
 // A choice that cannot be kept for the next start is applied for this run all the same, and said
