@@ -197,12 +197,31 @@ std::optional<Problem> ReplaceWhole(const std::string& target, std::string_view 
   return problem;
 }
 
+// Opened as it is: never truncated by name, never created, never renamed over. A FIFO waits here
+// for its reader.
+std::optional<int> WriteInPlace(const std::string& path, std::string_view content) {
+  Descriptor device(::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+  if (!device.valid()) {
+    return Reason(errno);
+  }
+  return WriteAndClose(device, content);
+}
+
+bool IsWrittenInPlace(const struct stat& status) {
+  return !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
+}
+
 std::optional<int> WholeFileFailure(const std::string& path, std::string_view content) {
+  struct stat status {};
+  // A pipe or a terminal named through the system's own links (/dev/stdout, /proc/self/fd/1),
+  // which lead to no name that could be followed ("pipe:[1234]"): written through the name given.
+  if (::stat(path.c_str(), &status) == 0 && IsWrittenInPlace(status)) {
+    return WriteInPlace(path, content);
+  }
   std::string target;
   if (auto problem = FollowLinks(path, target)) {
     return problem;
   }
-  struct stat status {};
   if (::stat(target.c_str(), &status) != 0) {
     if (errno != ENOENT) {
       return Reason(errno);
@@ -213,13 +232,7 @@ std::optional<int> WholeFileFailure(const std::string& path, std::string_view co
     return Reason(EISDIR);
   }
   if (!S_ISREG(status.st_mode)) {
-    // Opened as it is: never truncated by name, never created, never renamed over. A FIFO waits
-    // here for its reader.
-    Descriptor device(::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
-    if (!device.valid()) {
-      return Reason(errno);
-    }
-    return WriteAndClose(device, content);
+    return WriteInPlace(target, content);
   }
   // A file the user may not write is not replaced behind his back.
   if (::access(target.c_str(), W_OK) != 0) {

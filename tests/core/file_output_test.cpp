@@ -206,6 +206,20 @@ TEST_F(FileOutput, AReaderThatLeavesEarlyIsABrokenPipe) {
   std::signal(SIGPIPE, previousHandler);
 }
 
+// /dev/stdout and /proc/self/fd/N lead to a pipe through links of the system's own, whose text
+// ("pipe:[1234]") names nothing: the pipe is written through the name given, as a FIFO is.
+TEST_F(FileOutput, WritesThroughTheSystemsNameOfAPipe) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  const std::string name = "/proc/self/fd/" + std::to_string(ends[1]);
+  EXPECT_EQ(WriteWholeFile(name, "sheet"), std::nullopt);
+  close(ends[1]);
+  char received[16] = {};
+  EXPECT_EQ(read(ends[0], received, sizeof received), 5);
+  close(ends[0]);
+  EXPECT_EQ(std::string(received), "sheet");
+}
+
 // The link stays as the user made it; what it leads to is replaced, and created when missing.
 TEST_F(FileOutput, FollowsSymbolicLinks) {
   fs::create_directory(folder / "karty");
