@@ -575,8 +575,9 @@
       // The diagram lettered in the language shown.
       for (const picture of document.querySelectorAll(`img[data-src-${language}]`)) {
         const lettered = picture.getAttribute(`data-src-${language}`);
-        if (picture.getAttribute('src') !== lettered)
+        if (picture.getAttribute('src') !== lettered) {
           picture.setAttribute('src', lettered);
+        }
       }
       showState();
       if (!operating.hidden) drawService();

@@ -184,8 +184,9 @@ std::string ControlHtml(const ControlRow& row) {
       // in the language shown, whose picture the script puts in (data-src-pl, data-src-en).
       std::string lettered;
       for (const LanguageName& language : kLanguages) {
-        lettered += Attribute("data-src-" + std::string(language.code),
-                              PictureFile(PictureIn(row.content, language.language)));
+        std::string name = "data-src-";  // appends: GCC 12 misreads "literal" + string
+        name.append(language.code);
+        lettered += Attribute(name, PictureFile(PictureIn(row.content, language.language)));
       }
       return "<img class=\"picture\"" + id + Attribute("src", PictureFile(row.content)) + lettered +
              " alt=\"\"" + place + ">";

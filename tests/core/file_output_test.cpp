@@ -211,7 +211,8 @@ TEST_F(FileOutput, AReaderThatLeavesEarlyIsABrokenPipe) {
 TEST_F(FileOutput, WritesThroughTheSystemsNameOfAPipe) {
   int ends[2];
   ASSERT_EQ(pipe(ends), 0);
-  const std::string name = "/proc/self/fd/" + std::to_string(ends[1]);
+  std::string name = "/proc/self/fd/";  // appends: GCC 12 misreads "literal" + string
+  name += std::to_string(ends[1]);
   EXPECT_EQ(WriteWholeFile(name, "sheet"), std::nullopt);
   close(ends[1]);
   char received[16] = {};
