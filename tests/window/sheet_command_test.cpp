@@ -44,8 +44,7 @@ TEST(SheetCommand, ReadsFileModelAndEntriesInAnyOrder) {
 // A negative number is an entry, refused later as the window refuses it; so is anything after
 // "--". Entries are read in the user's locale.
 TEST(SheetCommand, NumbersStartingWithAMinusAreEntries) {
-  NumberSymbols polish;
-  polish.decimalPoint = ",";
+  const NumberSymbols polish{.decimalPoint = ","};  // built, not assigned: GCC 12 misreads that
   const auto parsed = Parse({"--sheet", "a.pdf", "-5", "1000", "--", "-x"}, polish);
   ASSERT_TRUE(parsed);
   const auto* command = std::get_if<SheetCommand>(&*parsed);
