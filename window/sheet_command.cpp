@@ -218,10 +218,19 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args, const Numbe
     return std::visit([](auto&& parsed) { return CommandLine(std::move(parsed)); },
                       std::move(*sheet));
   }
-  // The window: every argument must be Qt's, or the value of one of Qt's options.
+  // The window: every argument must be Qt's, or the value of one of Qt's options; after "--"
+  // there are none.
+  bool optionsEnded = false;
   for (std::size_t next = 0; next < args.size();) {
     const std::string_view arg = args[next++];
+    if (!optionsEnded && EndsOptions(arg)) {
+      optionsEnded = true;
+      continue;
+    }
     bool takesValue = false;
+    if (optionsEnded) {
+      return SheetUsageError{kUnexpectedArgument, std::string(arg)};
+    }
     if (!IsQtOption(arg, takesValue)) {
       if (arg.starts_with('-') && arg.size() > 1) {
         return SheetUsageError{kUnknownOption, std::string(arg.substr(0, arg.find('=')))};

@@ -143,7 +143,9 @@ TEST(CommandLine, TellsWhatItAsksFor) {
            {{"-style="}, kRefused},    // so is this one
            {{"-platform", "xcb", "-x"}, kRefused},
            {{"100", "1000", "4"}, kRefused},  // entries, without --sheet
+           {{"--"}, kWindow},
            {{"--", "--help"}, kRefused},
+           {{"--", "-platform", "xcb"}, kRefused},
            {{"--sheet", "a.pdf", "--bogus", "100", "1000", "4"}, kRefused},
        }) {
     const CommandLine parsed = ParseCommandLine(c.args, MachineSymbols());
