@@ -2,12 +2,14 @@
 #include "core/file_output.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <locale.h>
 #include <cerrno>
 #include <clocale>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -47,8 +49,45 @@ class Descriptor {
   int fd_;
 };
 
+// A reader that goes away early (`| head -c 10`) turns the next write into SIGPIPE, which ends
+// the program without a word before write() can return EPIPE. While this lives, the signal is
+// held back for the calling thread, and one that a write raised is taken away before the mask is
+// restored: the broken pipe is then reported as any other failure. A SIGPIPE that was pending
+// already is left as it was.
+class SigpipeHeldBack {
+ public:
+  SigpipeHeldBack() {
+    sigemptyset(&pipe_);
+    sigaddset(&pipe_, SIGPIPE);
+    sigset_t pending;
+    pendingBefore_ = sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+    held_ = ::pthread_sigmask(SIG_BLOCK, &pipe_, &previous_) == 0;
+  }
+  SigpipeHeldBack(const SigpipeHeldBack&) = delete;
+  SigpipeHeldBack& operator=(const SigpipeHeldBack&) = delete;
+  ~SigpipeHeldBack() {
+    if (!held_) {
+      return;
+    }
+    sigset_t pending;
+    if (!pendingBefore_ && sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1) {
+      const timespec now{};
+      while (::sigtimedwait(&pipe_, nullptr, &now) < 0 && errno == EINTR) {
+      }
+    }
+    ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+  }
+
+ private:
+  sigset_t pipe_{};
+  sigset_t previous_{};
+  bool pendingBefore_ = false;
+  bool held_ = false;
+};
+
 // All of `content`, through short writes and interrupted calls.
 std::optional<Problem> WriteAll(int fd, std::string_view content) {
+  const SigpipeHeldBack quiet;
   while (!content.empty()) {
     const ssize_t written = ::write(fd, content.data(), content.size());
     if (written < 0) {
@@ -158,12 +197,31 @@ std::optional<Problem> ReplaceWhole(const std::string& target, std::string_view 
   return problem;
 }
 
+// Opened as it is: never truncated by name, never created, never renamed over. A FIFO waits here
+// for its reader.
+std::optional<int> WriteInPlace(const std::string& path, std::string_view content) {
+  Descriptor device(::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+  if (!device.valid()) {
+    return Reason(errno);
+  }
+  return WriteAndClose(device, content);
+}
+
+bool IsWrittenInPlace(const struct stat& status) {
+  return !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
+}
+
 std::optional<int> WholeFileFailure(const std::string& path, std::string_view content) {
+  struct stat status {};
+  // A pipe or a terminal named through the system's own links (/dev/stdout, /proc/self/fd/1),
+  // which lead to no name that could be followed ("pipe:[1234]"): written through the name given.
+  if (::stat(path.c_str(), &status) == 0 && IsWrittenInPlace(status)) {
+    return WriteInPlace(path, content);
+  }
   std::string target;
   if (auto problem = FollowLinks(path, target)) {
     return problem;
   }
-  struct stat status {};
   if (::stat(target.c_str(), &status) != 0) {
     if (errno != ENOENT) {
       return Reason(errno);
@@ -174,13 +232,7 @@ std::optional<int> WholeFileFailure(const std::string& path, std::string_view co
     return Reason(EISDIR);
   }
   if (!S_ISREG(status.st_mode)) {
-    // Opened as it is: never truncated by name, never created, never renamed over. A FIFO waits
-    // here for its reader.
-    Descriptor device(::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
-    if (!device.valid()) {
-      return Reason(errno);
-    }
-    return WriteAndClose(device, content);
+    return WriteInPlace(target, content);
   }
   // A file the user may not write is not replaced behind his back.
   if (::access(target.c_str(), W_OK) != 0) {
@@ -189,13 +241,21 @@ std::optional<int> WholeFileFailure(const std::string& path, std::string_view co
   return ReplaceWhole(target, content, status);
 }
 
+// What the stream holds goes out first; the document is then written to its descriptor, so that
+// a failure leaves nothing of it in the stream's buffer for the exit to try again.
 std::optional<int> StreamFailure(std::FILE* stream, std::string_view content) {
-  errno = 0;
-  if (std::fwrite(content.data(), 1, content.size(), stream) == content.size() &&
-      std::fflush(stream) == 0) {
-    return std::nullopt;
+  {
+    const SigpipeHeldBack quiet;
+    errno = 0;
+    if (std::fflush(stream) != 0) {
+      return Reason(errno);
+    }
   }
-  return Reason(errno);
+  const int fd = ::fileno(stream);
+  if (fd < 0) {
+    return Reason(errno);
+  }
+  return WriteAll(fd, content);
 }
 
 std::optional<int> DocumentFailure(const std::string& path, std::string_view content,

@@ -72,6 +72,9 @@ constexpr std::array kMessages{
             DRAVELIN_TEXT("Nie udało się zapisać karty katody: %1")},
     Message{MessageId::SheetNotPrinted, kWarningTitle,
             DRAVELIN_TEXT("Nie udało się wydrukować karty katody: %1")},
+    Message{MessageId::LanguageNotKept, kWarningTitle,
+            DRAVELIN_TEXT("Wybrany język obowiązuje do zamknięcia programu: nie udało się go "
+                          "zapamiętać na następne uruchomienie: %1")},
     Message{MessageId::ServiceTooCold, kWarningTitle,
             DRAVELIN_TEXT("Katoda pracowałaby poniżej 2250 K, poza zakresem modelu 2250–2900 K!")},
     Message{MessageId::ServiceTooHot, kWarningTitle,

@@ -27,6 +27,7 @@ enum class MessageId {
   ClosestMatch,               // the matched emission is more than 1% off; "%1": the percentage
   SheetNotSaved,              // the design sheet could not be written
   SheetNotPrinted,            // the design sheet could not be sent to the print dialog
+  LanguageNotKept,            // the choice of language could not be kept for the next start
   ServiceTooCold,             // the filament would run below the coolest temperature in service
   ServiceTooHot,              // the filament would run above the hottest temperature in service
   NoFilament,                 // a wire or a heating voltage or current that makes no filament

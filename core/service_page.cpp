@@ -312,9 +312,9 @@ void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols
     svg.Circle(legendX + 3.5, legendY - 1, 0.6,
                std::string("fill=\"") + std::string(kKeptColour) + '"');
     const std::string text =
-        TranslateWith(language, DRAVELIN_TEXT("projekt, 100 %: %1 K, %2 h, %3 mA"),
-                      {FormatSignificant(design100.Temp, 5, s), FormatWhole(design100.lifetime, s),
-                       FormatSignificant(design100.Ier, 4, s)});
+        TranslateWith(language, DRAVELIN_TEXT("projekt, %1 %: %2 K, %3 h, %4 mA"),
+                      {FormatInteger(100, s), FormatSignificant(design100.Temp, 5, s),
+                       FormatWhole(design100.lifetime, s), FormatSignificant(design100.Ier, 4, s)});
     svg.Text(legendX + 7, legendY, text, "id=\"service-design-legend\" font-size=\"2.9\"");
   }
   const bool anyBeyond = std::any_of(samples.begin(), samples.end(),

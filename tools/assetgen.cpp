@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // dravelin_assetgen: draws Dravelin's fixed pictures and writes them as files.
 //
-//   diagram.bmp               the filament diagram beside the result block
+//   diagram.bmp               the filament diagram beside the result block, lettered in Polish
+//   diagram-en.bmp            the same diagram lettered in English, for the English window
 //   dravelin.ico              the lightning-bolt icon, 32 x 32 and 16 x 16
 //   dravelin-icon-32.bin      the two icon images and the icon group directory,
 //   dravelin-icon-16.bin      as raw resources for dravelin.rc (the images keep
@@ -245,7 +246,9 @@ void drawWord(Canvas& canvas, std::u32string_view word, Point topLeft, Point bot
 
 // ---------------------------------------------------------------------------------------------
 // The diagram: the filament's temperature (axis "T") along its length (axis "L"), the minimum
-// temperature "Tmin" in red, and the effective length "Lsk" where the curve lies above it.
+// temperature "Tmin" in red, the effective length "Lsk" where the curve lies above it and the
+// heating voltage "Uż" between the terminals. The English diagram names the last two as the
+// English window does: "Ls" centred where "Lsk" stands, "U" midway between the terminals.
 
 enum class Shape {
   kLine,        // straight 1 px lines through all points in turn
@@ -256,12 +259,21 @@ enum class Shape {
   kText,        // the word filling the box given by its corners
 };
 
+// The languages a diagram is lettered in, and the words each draws.
+enum class Lettering { kPolish, kEnglish };
+enum Languages : unsigned { kPolishOnly = 1, kEnglishOnly = 2, kEveryLanguage = 3 };
+
+constexpr unsigned languageBit(Lettering lettering) {
+  return lettering == Lettering::kPolish ? kPolishOnly : kEnglishOnly;
+}
+
 struct Element {
   Shape shape;
   std::vector<Point> points;
   Colour colour = kBlack;
   std::u32string_view text = {};
   TextStyle style = {};
+  unsigned languages = kEveryLanguage;
 };
 
 // The temperature curve: highest in the middle, falling toward the supports.
@@ -291,20 +303,25 @@ const std::vector<Element> kDiagram = {
     // Drop lines from where the curve crosses the minimum temperature down to the filament.
     {Shape::kDottedLine, {{77, 90}, {77, 120}}},
     {Shape::kDottedLine, {{152, 88}, {152, 120}}},
-    {Shape::kText, {{103, 132}, {126, 143}}, kBlack, U"Lsk"},
+    {Shape::kText, {{103, 132}, {126, 143}}, kBlack, U"Lsk", {}, kPolishOnly},
+    {Shape::kText, {{107, 132}, {122, 143}}, kBlack, U"Ls", {}, kEnglishOnly},
     // Heating circuit: wires from the supports ending in the two terminals of the voltage.
     {Shape::kLine, {{34, 126}, {34, 184}, {80, 184}}},
     {Shape::kLine, {{183, 126}, {183, 184}, {143, 184}}},
     {Shape::kRing, {{81, 184}}},
     {Shape::kRing, {{142, 184}}},
-    {Shape::kText, {{101, 179}, {117, 190}}, kBlack, U"Uż"},
+    {Shape::kText, {{101, 179}, {117, 190}}, kBlack, U"Uż", {}, kPolishOnly},
+    {Shape::kText, {{108, 179}, {115, 190}}, kBlack, U"U", {}, kEnglishOnly},
     // The minimum temperature.
     {Shape::kLine, {{47, 86}, {218, 86}}, kRed},
 };
 
-Canvas drawDiagram() {
+Canvas drawDiagram(Lettering lettering) {
   Canvas canvas(240, 203, kWhite);
   for (const Element& element : kDiagram) {
+    if ((element.languages & languageBit(lettering)) == 0) {
+      continue;
+    }
     const std::vector<Point>& p = element.points;
     switch (element.shape) {
       case Shape::kLine:
@@ -630,7 +647,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path directory = argv[1];
     std::filesystem::create_directories(directory);
 
-    writeFile(directory / "diagram.bmp", bmpFile(drawDiagram()));
+    writeFile(directory / "diagram.bmp", bmpFile(drawDiagram(Lettering::kPolish)));
+    writeFile(directory / "diagram-en.bmp", bmpFile(drawDiagram(Lettering::kEnglish)));
 
     const std::vector<IconSet> icons = {{32, 30001, iconImageBytes(drawIcon(32))},
                                         {16, 30002, iconImageBytes(drawIcon(16))}};

@@ -242,10 +242,6 @@
         <translation>emission Ier</translation>
     </message>
     <message>
-        <source>projekt, 100 %: %1 K, %2 h, %3 mA</source>
-        <translation>design, 100 %: %1 K, %2 h, %3 mA</translation>
-    </message>
-    <message>
         <source>Napięcie żarzenia od 85 do 115 % projektu</source>
         <translation>Heating voltage from 85 to 115 % of the design&apos;s</translation>
     </message>
@@ -256,6 +252,10 @@
     <message>
         <source>Trwałość i prąd emisji a napięcie żarzenia</source>
         <translation>Lifetime and emission current against heating voltage</translation>
+    </message>
+    <message>
+        <source>projekt, %1 %: %2 K, %3 h, %4 mA</source>
+        <translation>design, %1 %: %2 K, %3 h, %4 mA</translation>
     </message>
 </context>
 <context>
@@ -483,6 +483,102 @@
     <message>
         <source>Należy obniżyć napięcie żarzenia: katoda się skróci.</source>
         <translation>Lower the heating voltage: the filament will be shorter.</translation>
+        <source>Nie udało się zapisać na standardowe wyjście: %1</source>
+        <translation>Could not write to standard output: %1</translation>
+    </message>
+    <message>
+        <source>nieznana opcja %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>opcja %1 wymaga wartości</source>
+        <translation>option %1 needs a value</translation>
+    </message>
+    <message>
+        <source>opcję %1 podano dwa razy</source>
+        <translation>option %1 given twice</translation>
+    </message>
+    <message>
+        <source>--sheet wymaga nazwy pliku</source>
+        <translation>--sheet needs a file name</translation>
+    </message>
+    <message>
+        <source>nieznany model temperatury „%1” (levels albo any)</source>
+        <translation>unknown temperature model &apos;%1&apos; (levels or any)</translation>
+    </message>
+    <message>
+        <source>potrzebne są trzy wartości IE T U, podano %1</source>
+        <translation>expected three entries IE T U, got %1</translation>
+    </message>
+    <message>
+        <source>nieoczekiwany argument %1: wartości IE T U należą do --sheet</source>
+        <translation>unexpected argument %1: the entries IE T U go with --sheet</translation>
+    </message>
+    <message>
+        <source>Użycie: dravelin [--language pl|en] [opcje Qt]
+        dravelin --sheet PLIK.pdf|PLIK.svg|- [--temperature levels|any] [--language pl|en] IE T U
+</source>
+        <translation>Usage: dravelin [--language pl|en] [Qt options]
+       dravelin --sheet FILE.pdf|FILE.svg|- [--temperature levels|any] [--language pl|en] IE T U
+</translation>
+    </message>
+    <message>
+        <source>Pomoc: dravelin --help</source>
+        <translation>Try &apos;dravelin --help&apos; for more information.</translation>
+    </message>
+    <message>
+        <source>Użycie: dravelin [--language pl|en] [opcje Qt]
+        dravelin --sheet PLIK [--temperature levels|any] [--language pl|en] IE T U
+        dravelin --help | --version
+
+Projektuje bezpośrednio żarzoną katodę wolframową lampy elektronowej. Bez opcji
+otwiera okno programu.
+
+  --sheet PLIK         zapisuje kartę katody dla prądu emisji IE [mA], trwałości
+                       T [h] i napięcia żarzenia U [V], nie otwierając okna: PDF,
+                       a SVG dla nazwy kończącej się na .svg; „-”: PDF na
+                       standardowe wyjście
+  --temperature MODEL  levels: poziomy 2700, 2600, 2500 i 2400 K (domyślnie);
+                       any: dowolna temperatura od 2400 do 2700 K
+  --language KOD       pl albo en: język okna albo karty na to jedno uruchomienie
+                       (bez niej okno mówi językiem wybranym w jego menu)
+  --help               wypisuje tę pomoc
+  --version            wypisuje wersję programu
+
+Wartości czyta się jak pola okna, w liczbach ustawień regionalnych (LC_NUMERIC).
+Opcje Qt, takie jak -platform NAZWA czy -style NAZWA, trafiają do Qt.
+
+Kod wyjścia --sheet: 0 karta zapisana (niedotrzymana trwałość to tylko ostrzeżenie),
+1 wartości odrzucone, 2 błąd wywołania albo karty nie udało się zapisać.
+</source>
+        <translation>Usage: dravelin [--language pl|en] [Qt options]
+       dravelin --sheet FILE [--temperature levels|any] [--language pl|en] IE T U
+       dravelin --help | --version
+
+Designs the directly heated tungsten filament of an electron tube. Without options
+it opens the window.
+
+  --sheet FILE         writes the design sheet for the emission current IE [mA], the
+                       lifetime T [h] and the heating voltage U [V] without opening
+                       the window: a PDF, SVG for a name ending in .svg; &quot;-&quot;: the
+                       PDF on standard output
+  --temperature MODEL  levels: the levels 2700, 2600, 2500 and 2400 K (the default);
+                       any: any temperature from 2400 to 2700 K
+  --language CODE      pl or en: the language of the window or the sheet for this run
+                       (without it the window speaks the language chosen in its menu)
+  --help               shows this help
+  --version            shows the program&apos;s version
+
+The entries are read as the window&apos;s fields read them, in the locale&apos;s numbers
+(LC_NUMERIC). Qt&apos;s options, such as -platform NAME or -style NAME, go to Qt.
+
+Exit status of --sheet: 0 the sheet was written (a lifetime shortfall is a warning
+only), 1 entries refused, 2 a usage error or the sheet could not be written.
+</translation>
+    </message>
+    <message>
+        <source>Wybrany język obowiązuje do zamknięcia programu: nie udało się go zapamiętać na następne uruchomienie: %1</source>
+        <translation>The language chosen holds until the program is closed: it could not be kept for the next start: %1</translation>
     </message>
 </context>
 </TS>

@@ -572,6 +572,13 @@
       for (const element of document.querySelectorAll('[data-label]')) {
         element.setAttribute('aria-label', texts[element.dataset.label]);
       }
+      // The diagram lettered in the language shown.
+      for (const picture of document.querySelectorAll(`img[data-src-${language}]`)) {
+        const lettered = picture.getAttribute(`data-src-${language}`);
+        if (picture.getAttribute('src') !== lettered) {
+          picture.setAttribute('src', lettered);
+        }
+      }
       showState();
       if (!operating.hidden) drawService();
       if (!sheet.hidden) drawSheet();

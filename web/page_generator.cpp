@@ -179,10 +179,18 @@ std::string ControlHtml(const ControlRow& row) {
       return "<button class=\"button\" type=\"button\"" + id + Attribute("data-action", action) +
              Attribute("data-html", row.name) + keys + place + ">" + caption.html + "</button>";
     }
-    case ControlKind::PictureBox:
-      // Unscaled from its top-left corner and cut off at the box, as on the desktop.
-      return "<img class=\"picture\"" + id + Attribute("src", PictureFile(row.content)) +
+    case ControlKind::PictureBox: {
+      // Unscaled from its top-left corner and cut off at the box, as on the desktop; lettered
+      // in the language shown, whose picture the script puts in (data-src-pl, data-src-en).
+      std::string lettered;
+      for (const LanguageName& language : kLanguages) {
+        std::string name = "data-src-";  // appends: GCC 12 misreads "literal" + string
+        name.append(language.code);
+        lettered += Attribute(name, PictureFile(PictureIn(row.content, language.language)));
+      }
+      return "<img class=\"picture\"" + id + Attribute("src", PictureFile(row.content)) + lettered +
              " alt=\"\"" + place + ">";
+    }
   }
   return {};
 }

@@ -103,7 +103,6 @@ constexpr bool MarkedWhenUnusable(ResultLabel label) {
 inline constexpr int kEntryMaxLength = 32767;
 
 inline constexpr std::string_view kDiagramResource = ":/dravelin/diagram.bmp";
-
 constexpr std::array<ControlRow, 31> LayOutControls() {
   using Kind = ControlKind;
   using enum EntryField;
@@ -152,6 +151,17 @@ constexpr std::array<ControlRow, 31> LayOutControls() {
 }
 
 inline constexpr std::array<ControlRow, 31> kControls = LayOutControls();
+
+// The same diagram lettered in English: "Ls" and "U" where the Polish one writes "Lsk" and "Uż".
+inline constexpr std::string_view kEnglishDiagramResource = ":/dravelin/diagram-en.bmp";
+
+// A picture of the control table as it is shown in `language`: the diagram is lettered in it.
+constexpr std::string_view PictureIn(std::string_view resource, Language language) {
+  if (language == Language::English && resource == kDiagramResource) {
+    return kEnglishDiagramResource;
+  }
+  return resource;
+}
 
 namespace controls_checks {
 

@@ -162,6 +162,9 @@ void Form1::retranslate() {
       static_cast<QLabel*>(controls_[i])->setText(Translated(language_, row.content));
     } else if (row.kind == ControlKind::Button) {
       static_cast<QPushButton*>(controls_[i])->setText(Translated(language_, row.content));
+    } else if (row.kind == ControlKind::PictureBox) {
+      static_cast<QLabel*>(controls_[i])
+          ->setPixmap(ReadBitmap(FromUtf8(PictureIn(row.content, language_))));
     }
   }
   for (const FormActionRow& row : kFormActions) {
@@ -181,6 +184,16 @@ void Form1::retranslate() {
     service_->setLanguage(language_);
   }
   showState();  // the title, and the results' tooltips and descriptions
+}
+
+void Form1::keepLanguage() {
+  const std::optional<QString> problem = SaveLanguage(language_, language_);  // for the next start
+  // Said once: a folder that cannot take the settings now will not take them at the next choice.
+  if (problem && !languageNotKeptSaid_) {
+    languageNotKeptSaid_ = true;
+    ShowMessageBox(this, MessageTitle(MessageId::LanguageNotKept, language_),
+                   MessageText(MessageId::LanguageNotKept, language_).arg(*problem));
+  }
 }
 
 void Form1::addLanguageMenu(QMenu& menu) {
@@ -203,8 +216,8 @@ void Form1::createActions() {
     action->setCheckable(true);
     action->setChecked(entry.language == language_);
     connect(action, &QAction::triggered, this, [this, language = entry.language] {
-      SaveLanguage(language);  // for the next start
       setLanguage(language);
+      keepLanguage();
     });
     languageActions_[i] = action;
   }
@@ -484,8 +497,7 @@ QWidget* Form1::createControl(const ControlRow& row) {
       break;
     }
     case ControlKind::PictureBox: {
-      auto* picture = new QLabel(this);
-      picture->setPixmap(ReadBitmap(QString::fromUtf8(row.content)));
+      auto* picture = new QLabel(this);  // its picture, in the language, set by retranslate
       picture->setScaledContents(false);
       picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       control = picture;

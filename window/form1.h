@@ -67,6 +67,8 @@ class Form1 final : public QWidget {
   void createActions();
   // The language choice's submenu, at the end of `menu`.
   void addLanguageMenu(QMenu& menu);
+  // Keeps the language in use for the next start; says once a run when it cannot.
+  void keepLanguage();
   void retranslate();
   void run(FormAction action);
   void setModel(TemperatureModel model);
@@ -100,6 +102,7 @@ class Form1 final : public QWidget {
   std::optional<Design> design_;
   std::optional<Requirement> requirement_;
   QString menuHint_;  // the tooltip that names the context menu
+  bool languageNotKeptSaid_ = false;
 };
 
 }  // namespace dravelin

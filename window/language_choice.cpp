@@ -1,10 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/language_choice.h"
 
+#include "core/file_output.h"
+
+#include <fcntl.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QSettings>
 #include <QTranslator>
+
+#include <cerrno>
+#include <filesystem>
 
 namespace dravelin {
 
@@ -28,10 +38,49 @@ Language SavedLanguage() {
       .value_or(Language::Polish);
 }
 
-void SaveLanguage(Language language) {
+namespace {
+
+// QSettings says only that it could not write its file, not why: the system's reason is found by
+// doing what it does, making the folder and opening the file for writing, without changing
+// either. A file it could open but not fill is on a full disk, or failed writing.
+int WhySettingsCannotBeWritten(const QString& fileName) {
+  namespace fs = std::filesystem;
+  const fs::path file(QFile::encodeName(fileName).toStdString());
+  std::error_code folderProblem;
+  fs::create_directories(file.parent_path(), folderProblem);
+  if (folderProblem) {
+    return folderProblem.value();
+  }
+  const bool existed = fs::exists(file);
+  const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    return errno;
+  }
+  ::close(fd);
+  if (!existed) {
+    ::unlink(file.c_str());  // left as it was: not there
+  }
+  struct statvfs room {};
+  if (::statvfs(file.parent_path().c_str(), &room) == 0 && room.f_bavail == 0) {
+    return ENOSPC;
+  }
+  return EIO;
+}
+
+}  // namespace
+
+std::optional<QString> SaveLanguage(Language language, Language wording) {
   const std::string_view code = LanguageCode(language);
-  UserSettings().setValue(QString::fromLatin1(kLanguageKey),
-                          QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size())));
+  QSettings settings = UserSettings();
+  settings.setValue(QString::fromLatin1(kLanguageKey),
+                    QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size())));
+  settings.sync();  // written now, so that a failure is known while the user is there
+  if (settings.status() == QSettings::NoError) {
+    return std::nullopt;
+  }
+  return settings.fileName() + QStringLiteral(": ") +
+         QString::fromStdString(
+             SystemReason(WhySettingsCannotBeWritten(settings.fileName()), wording));
 }
 
 QtTranslation::QtTranslation() = default;

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QTranslator;
 
@@ -21,7 +22,11 @@ inline constexpr char kSettingsApplication[] = "dravelin";
 // The language kept by the menu's last choice; Polish when none is kept or it is not one Dravelin
 // speaks.
 Language SavedLanguage();
-void SaveLanguage(Language language);
+
+// Keeps `language` for the next start. Nothing when it is kept; otherwise where and why not, the
+// system's reason worded in `wording` ("/home/u/.config/Dravelin/dravelin.conf: Read-only file
+// system"): a settings folder that cannot be made or written, a full disk.
+std::optional<QString> SaveLanguage(Language language, Language wording);
 
 // Qt's own catalogue for a language: Qt's texts are English without one. Installed for Polish
 // (qtbase_pl.qm from Qt's translations folder, Debian's qt6-translations-l10n), removed for

@@ -2,7 +2,10 @@
 // dravelin: opens Form1 and hands over to the event loop; closing the window ends the program.
 // `dravelin --sheet FILE [--temperature MODEL] IE T U` writes the design sheet instead and ends
 // without opening the window. `--language pl|en` words either in that language for this run.
+// `--help` and `--version` print and end; a command line that is neither these nor Qt's is
+// refused with status 2.
 
+#include "core/catalogue.h"
 #include "core/evaluation.h"
 #include "core/file_output.h"
 #include "core/qt_locale.h"
@@ -32,6 +35,9 @@ constexpr int kSheetWritten = 0;    // a lifetime shortfall is a warning only
 constexpr int kSheetRefused = 1;    // entries refused
 constexpr int kUsageOrIoError = 2;  // a usage error, or the sheet cannot be written
 
+constexpr std::string_view kOutputNotWritten =
+    DRAVELIN_TEXT("Nie udało się zapisać na standardowe wyjście: %1");
+
 void Say(const QString& line) {
   const QByteArray text = line.toUtf8() + '\n';
   std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stderr);
@@ -59,7 +65,11 @@ int WriteSheet(const SheetCommand& command, const NumberSymbols& symbols,
     Say(MessageText(*refusal, language));
     return kSheetRefused;
   }
-  const Design& design = std::get<Design>(evaluation);
+  Design design = std::get<Design>(evaluation);
+  // Each entry as the single it was read as, in the locale's digits and symbols, as dravelin-calc
+  // writes it: the same entries give the same sheet from either program, and no line of it mixes
+  // the digits typed with the locale's.
+  design.entryTexts = {};
   if (const auto warning = design.warning()) {
     Say(MessageText(*warning, language));
   }
@@ -91,34 +101,51 @@ int WriteSheet(const SheetCommand& command, const NumberSymbols& symbols,
   return kSheetWritten;
 }
 
-int RefuseCommandLine(const SheetUsageError& error) {
-  std::string text = "dravelin: ";  // appends: GCC 12 misreads "literal" + string
-  text.append(error.message).append(1, '\n').append(kSheetUsage);
-  std::fputs(text.c_str(), stderr);
+int RefuseCommandLine(const SheetUsageError& error, Language language) {
+  const std::string text = UsageErrorText(error, language);
+  std::fwrite(text.data(), 1, text.size(), stderr);
   return kUsageOrIoError;
+}
+
+// --help and --version on standard output, which a reader may have closed: said, as for the sheet.
+int Print(const std::string& text, Language language) {
+  const std::string toStandardOutput(kStandardStreamName);
+  if (const auto problem = WriteDocument(toStandardOutput, text, stdout, language)) {
+    Say(QString::fromStdString(TranslateWith(language, kOutputNotWritten, {*problem})));
+    return kUsageOrIoError;
+  }
+  return kSheetWritten;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // Only a command line with arguments can ask for the sheet or a language; a plain start goes
-  // straight to the window.
+  // The command line is read before Qt starts: --help, --version, a refusal and the sheet need
+  // no display. A plain start goes straight to the window.
   std::optional<Language> language;  // the command line's: for this run, never kept
   if (argc > 1) {
     const std::vector<std::string_view> all(argv + 1, argv + argc);
     const auto option = TakeLanguageOption(all);
     if (const auto* error = std::get_if<SheetUsageError>(&option)) {
-      return RefuseCommandLine(*error);
+      return RefuseCommandLine(*error, Language::Polish);
     }
     language = std::get<LanguageOption>(option).language;
+    const Language words = language.value_or(Language::Polish);
     const std::vector<std::string_view>& args = std::get<LanguageOption>(option).rest;
     // Entries are read and results written in the user's locale, as the window's are.
     const NumberSymbols symbols = SymbolsOf(QLocale::system());
-    if (const auto sheet = ParseSheetCommand(args, symbols)) {
-      if (const auto* error = std::get_if<SheetUsageError>(&*sheet)) {
-        return RefuseCommandLine(*error);
-      }
-      return WriteSheet(std::get<SheetCommand>(*sheet), symbols, language, argv[0]);
+    const CommandLine command = ParseCommandLine(args, symbols);
+    if (const auto* error = std::get_if<SheetUsageError>(&command)) {
+      return RefuseCommandLine(*error, words);
+    }
+    if (std::holds_alternative<HelpCommand>(command)) {
+      return Print(HelpText(words), words);
+    }
+    if (std::holds_alternative<VersionCommand>(command)) {
+      return Print(VersionText(), words);
+    }
+    if (const auto* sheet = std::get_if<SheetCommand>(&command)) {
+      return WriteSheet(*sheet, symbols, language, argv[0]);
     }
   }
 

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/sheet_command.h"
 
+#include "core/catalogue.h"
 #include "core/file_output.h"
+#include "dravelin/version.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace dravelin {
@@ -12,6 +15,84 @@ namespace {
 
 bool AsksForSheet(std::string_view arg) {
   return arg == "--sheet" || arg.starts_with("--sheet=");
+}
+
+constexpr std::string_view kUnknownOption = DRAVELIN_TEXT("nieznana opcja %1");
+constexpr std::string_view kNeedsValue = DRAVELIN_TEXT("opcja %1 wymaga wartości");
+constexpr std::string_view kGivenTwice = DRAVELIN_TEXT("opcję %1 podano dwa razy");
+constexpr std::string_view kNeedsFileName = DRAVELIN_TEXT("--sheet wymaga nazwy pliku");
+constexpr std::string_view kUnknownModel =
+    DRAVELIN_TEXT("nieznany model temperatury „%1” (levels albo any)");
+constexpr std::string_view kEntryCountWrong =
+    DRAVELIN_TEXT("potrzebne są trzy wartości IE T U, podano %1");
+constexpr std::string_view kUnexpectedArgument =
+    DRAVELIN_TEXT("nieoczekiwany argument %1: wartości IE T U należą do --sheet");
+// UnknownLanguage's words, as dravelin-calc gives them.
+constexpr std::string_view kAsGiven = "%1";
+
+constexpr std::string_view kUsage = DRAVELIN_TEXT(
+    "Użycie: dravelin [--language pl|en] [opcje Qt]\n"
+    "        dravelin --sheet PLIK.pdf|PLIK.svg|- [--temperature levels|any] [--language pl|en] "
+    "IE T U\n");
+constexpr std::string_view kHelpHint = DRAVELIN_TEXT("Pomoc: dravelin --help");
+
+constexpr std::string_view kHelp = DRAVELIN_TEXT(
+    "Użycie: dravelin [--language pl|en] [opcje Qt]\n"
+    "        dravelin --sheet PLIK [--temperature levels|any] [--language pl|en] IE T U\n"
+    "        dravelin --help | --version\n"
+    "\n"
+    "Projektuje bezpośrednio żarzoną katodę wolframową lampy elektronowej. Bez opcji\n"
+    "otwiera okno programu.\n"
+    "\n"
+    "  --sheet PLIK         zapisuje kartę katody dla prądu emisji IE [mA], trwałości\n"
+    "                       T [h] i napięcia żarzenia U [V], nie otwierając okna: PDF,\n"
+    "                       a SVG dla nazwy kończącej się na .svg; „-”: PDF na\n"
+    "                       standardowe wyjście\n"
+    "  --temperature MODEL  levels: poziomy 2700, 2600, 2500 i 2400 K (domyślnie);\n"
+    "                       any: dowolna temperatura od 2400 do 2700 K\n"
+    "  --language KOD       pl albo en: język okna albo karty na to jedno uruchomienie\n"
+    "                       (bez niej okno mówi językiem wybranym w jego menu)\n"
+    "  --help               wypisuje tę pomoc\n"
+    "  --version            wypisuje wersję programu\n"
+    "\n"
+    "Wartości czyta się jak pola okna, w liczbach ustawień regionalnych (LC_NUMERIC).\n"
+    "Opcje Qt, takie jak -platform NAZWA czy -style NAZWA, trafiają do Qt.\n"
+    "\n"
+    "Kod wyjścia --sheet: 0 karta zapisana (niedotrzymana trwałość to tylko ostrzeżenie),\n"
+    "1 wartości odrzucone, 2 błąd wywołania albo karty nie udało się zapisać.\n");
+
+// The options every Qt program takes (QApplication, QGuiApplication and the X11 platform), which
+// QApplication takes out of the command line as it starts.
+struct QtOption {
+  std::string_view name;  // with one dash
+  bool takesValue;
+};
+constexpr std::array kQtOptions{
+    QtOption{"-platform", true},
+    QtOption{"-platformpluginpath", true},
+    QtOption{"-platformtheme", true},
+    QtOption{"-plugin", true},
+    QtOption{"-qwindowgeometry", true},
+    QtOption{"-qwindowicon", true},
+    QtOption{"-qwindowtitle", true},
+    QtOption{"-session", true},
+    QtOption{"-display", true},
+    QtOption{"-geometry", true},
+    QtOption{"-name", true},
+    QtOption{"-style", true},
+    QtOption{"-stylesheet", true},
+    QtOption{"-reverse", false},
+    QtOption{"-widgetcount", false},
+    QtOption{"-nograb", false},
+    QtOption{"-dograb", false},
+    QtOption{"-sync", false},
+};
+// Those Qt reads only with their value after "=".
+constexpr std::array<std::string_view, 5> kQtOptionsWithEquals{
+    "-style=", "-stylesheet=", "-qmljsdebugger=", "-dialogs=", "-fontengine="};
+
+bool EndsOptions(std::string_view arg) {
+  return arg == "--";
 }
 
 }  // namespace
@@ -38,7 +119,7 @@ std::optional<SheetCommandLine> ParseSheetCommand(std::span<const std::string_vi
     const std::size_t equals = arg.find('=');
     const std::string_view name = arg.substr(0, equals);
     if (name != "--sheet" && name != "--temperature") {
-      return SheetUsageError{"unknown option " + std::string(name)};
+      return SheetUsageError{kUnknownOption, std::string(name)};
     }
     std::string_view value;
     if (equals != std::string_view::npos) {
@@ -46,25 +127,24 @@ std::optional<SheetCommandLine> ParseSheetCommand(std::span<const std::string_vi
     } else if (next < args.size()) {
       value = args[next++];
     } else {
-      return SheetUsageError{"option " + std::string(name) + " needs a value"};
+      return SheetUsageError{kNeedsValue, std::string(name)};
     }
     if (name == "--sheet") {
       if (path) {
-        return SheetUsageError{"--sheet given twice"};
+        return SheetUsageError{kGivenTwice, "--sheet"};
       }
       if (value.empty()) {
-        return SheetUsageError{"--sheet needs a file name"};
+        return SheetUsageError{kNeedsFileName, {}};
       }
       path = std::string(value);
     } else if (const auto model = TemperatureModelNamed(value)) {
       command.model = *model;
     } else {
-      return SheetUsageError{"unknown temperature model '" + std::string(value) +
-                             "' (levels or any)"};
+      return SheetUsageError{kUnknownModel, std::string(value)};
     }
   }
   if (entries.size() != kEntryCount) {
-    return SheetUsageError{"expected three entries IE T U, got " + std::to_string(entries.size())};
+    return SheetUsageError{kEntryCountWrong, std::to_string(entries.size())};
   }
   command.path = *path;
   std::copy(entries.begin(), entries.end(), command.entries.begin());
@@ -90,17 +170,98 @@ std::variant<LanguageOption, SheetUsageError> TakeLanguageOption(
     } else if (next < args.size()) {
       code = args[next++];
     } else {
-      return SheetUsageError{"option --language needs a value"};
+      return SheetUsageError{kNeedsValue, std::string(kOption)};
     }
     if (taken.language) {
-      return SheetUsageError{"--language given twice"};
+      return SheetUsageError{kGivenTwice, std::string(kOption)};
     }
     taken.language = LanguageFromCode(code);
     if (!taken.language) {
-      return SheetUsageError{UnknownLanguage(code)};
+      return SheetUsageError{kAsGiven, UnknownLanguage(code)};
     }
   }
   return taken;
+}
+
+std::string SheetUsageError::worded(Language language) const {
+  return TranslateWith(language, text, {detail});
+}
+
+bool IsQtOption(std::string_view arg, bool& takesValue) {
+  takesValue = false;
+  if (arg.starts_with("--")) {
+    arg.remove_prefix(1);  // Qt takes its options with two dashes too
+  }
+  for (const QtOption& option : kQtOptions) {
+    if (arg == option.name) {
+      takesValue = option.takesValue;
+      return true;
+    }
+  }
+  return std::ranges::any_of(kQtOptionsWithEquals, [arg](std::string_view start) {
+    return arg.starts_with(start) && arg.size() > start.size();
+  });
+}
+
+CommandLine ParseCommandLine(std::span<const std::string_view> args, const NumberSymbols& symbols) {
+  const auto options = std::span(args.begin(), std::ranges::find_if(args, EndsOptions));
+  const auto given = [options](std::string_view option) {
+    return std::ranges::find(options, option) != options.end();
+  };
+  if (given("--help") || given("-h")) {  // -h as dravelin-calc takes it
+    return HelpCommand{};
+  }
+  if (given("--version")) {
+    return VersionCommand{};
+  }
+  if (auto sheet = ParseSheetCommand(args, symbols)) {
+    return std::visit([](auto&& parsed) { return CommandLine(std::move(parsed)); },
+                      std::move(*sheet));
+  }
+  // The window: every argument must be Qt's, or the value of one of Qt's options; after "--"
+  // there are none.
+  bool optionsEnded = false;
+  for (std::size_t next = 0; next < args.size();) {
+    const std::string_view arg = args[next++];
+    if (!optionsEnded && EndsOptions(arg)) {
+      optionsEnded = true;
+      continue;
+    }
+    bool takesValue = false;
+    if (optionsEnded) {
+      return SheetUsageError{kUnexpectedArgument, std::string(arg)};
+    }
+    if (!IsQtOption(arg, takesValue)) {
+      if (arg.starts_with('-') && arg.size() > 1) {
+        return SheetUsageError{kUnknownOption, std::string(arg.substr(0, arg.find('=')))};
+      }
+      return SheetUsageError{kUnexpectedArgument, std::string(arg)};
+    }
+    if (takesValue) {
+      if (next == args.size()) {
+        return SheetUsageError{kNeedsValue, std::string(arg)};
+      }
+      ++next;
+    }
+  }
+  return WindowCommand{};
+}
+
+std::string HelpText(Language language) {
+  return std::string(Translate(language, kHelp));
+}
+
+std::string VersionText() {
+  std::string text = "dravelin ";  // appends: GCC 12 misreads "literal" + string
+  return text.append(kVersion).append(1, '\n');
+}
+
+std::string UsageErrorText(const SheetUsageError& error, Language language) {
+  std::string text = "dravelin: ";
+  text.append(error.worded(language)).append(1, '\n');
+  text.append(Translate(language, kUsage));
+  text.append(Translate(language, kHelpHint)).append(1, '\n');
+  return text;
 }
 
 SheetFormat SheetFormatFor(std::string_view path) {

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// dravelin's command line for scripts: `dravelin --sheet FILE [--temperature MODEL] IE T U`
-// writes the design sheet without opening the window: a PDF, or SVG for FILE.svg, and "-" for
-// the standard output. `--language pl|en` words the window or the sheet in that language for this
-// run. Any other command line opens the window and is left to Qt.
+// dravelin's command line: `dravelin --sheet FILE [--temperature MODEL] IE T U` writes the design
+// sheet without opening the window: a PDF, or SVG for FILE.svg, and "-" for the standard output.
+// `--language pl|en` words the window or the sheet in that language for this run. `--help` and
+// `--version` say what they say and end. A command line with none of them opens the window, with
+// the options Qt takes (-platform, -style, …) left to Qt; anything else is a usage error.
 
 #include "calculation/temperature_model.h"
 #include "core/language.h"
@@ -27,8 +28,13 @@ struct SheetCommand {
   std::array<std::string, kEntryCount> entries;  // Ie, T, U as typed, read in the user's locale
 };
 
+// What is wrong with the command line: a text marked for the catalogue, and what it names.
 struct SheetUsageError {
-  std::string message;
+  std::string_view text;  // Polish, DRAVELIN_TEXT; "%1" stands for `detail`
+  std::string detail;
+
+  // The text in `language`, `detail` put in its place.
+  std::string worded(Language language) const;
 };
 
 using SheetCommandLine = std::variant<SheetCommand, SheetUsageError>;
@@ -38,6 +44,30 @@ using SheetCommandLine = std::variant<SheetCommand, SheetUsageError>;
 // as the window refuses it).
 std::optional<SheetCommandLine> ParseSheetCommand(std::span<const std::string_view> args,
                                                   const NumberSymbols& symbols);
+
+struct WindowCommand {};   // the window, with the options Qt takes
+struct HelpCommand {};     // --help
+struct VersionCommand {};  // --version
+
+using CommandLine =
+    std::variant<WindowCommand, SheetCommand, HelpCommand, VersionCommand, SheetUsageError>;
+
+// `args` without the program name and without --language (TakeLanguageOption). --help, then
+// --version, win over whatever else is given; then --sheet; a command line without them opens
+// the window, once every argument is found to be one of Qt's options or its value.
+CommandLine ParseCommandLine(std::span<const std::string_view> args, const NumberSymbols& symbols);
+
+// Whether `arg` is one of the options every Qt program takes, with one dash or two; `takesValue`
+// is set when the next argument is its value.
+bool IsQtOption(std::string_view arg, bool& takesValue);
+
+// dravelin --help and dravelin --version, each ending in a line break.
+std::string HelpText(Language language);
+std::string VersionText();
+
+// A refused command line as standard error gets it: the program's name and the problem, the
+// usage, and where the help is.
+std::string UsageErrorText(const SheetUsageError& error, Language language);
 
 // The command line with `--language CODE` (or `--language=CODE`) taken out of it, and the
 // language it asks for; nothing when it asks for none. Options end at "--", as the sheet's do.
@@ -55,9 +85,5 @@ enum class SheetFormat { Pdf, Svg };
 // SVG for a name ending in .svg (in any case), as dravelin-calc writes it; a PDF for any other
 // name, "-" included.
 SheetFormat SheetFormatFor(std::string_view path);
-
-inline constexpr std::string_view kSheetUsage =
-    "Usage: dravelin --sheet FILE.pdf|FILE.svg|- [--temperature levels|any] [--language pl|en] "
-    "IE T U\n";
 
 }  // namespace dravelin

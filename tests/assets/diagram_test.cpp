@@ -40,22 +40,36 @@ std::ostream& operator<<(std::ostream& out, const Box& b) {
   return out << "x " << b.left << ".." << b.right << ", y " << b.top << ".." << b.bottom;
 }
 
+// The Polish diagram, the book's, and the English one beside it.
+constexpr const char* kPolishDiagram = "diagram.bmp";
+constexpr const char* kEnglishDiagram = "diagram-en.bmp";
+
+Image imageOf(const Bytes& bytes) {
+  const InfoHeader header = readInfoHeader(bytes, 14);
+  return Image(bytes, le32(bytes, 10), header, header.height);
+}
+
 const Bytes& diagramFile() {
-  static const Bytes bytes = readFile(kAssetsDir / "diagram.bmp");
+  static const Bytes bytes = readFile(kAssetsDir / kPolishDiagram);
   return bytes;
 }
 
 const Image& diagram() {
-  static const Image image = [] {
-    const Bytes& bytes = diagramFile();
-    const InfoHeader header = readInfoHeader(bytes, 14);
-    return Image(bytes, le32(bytes, 10), header, header.height);
-  }();
+  static const Image image = imageOf(diagramFile());
   return image;
 }
 
+const Image& englishDiagram() {
+  static const Image image = imageOf(readFile(kAssetsDir / kEnglishDiagram));
+  return image;
+}
+
+bool inkOf(const Image& image, int x, int y) {
+  return image.at(x, y) != kWhite;
+}
+
 bool ink(int x, int y) {
-  return diagram().at(x, y) != kWhite;
+  return inkOf(diagram(), x, y);
 }
 
 // Every pixel of the box is ink (`wanted` true) or blank (`wanted` false); returns the first
@@ -73,8 +87,7 @@ std::string firstMismatch(const Box& box, bool wanted) {
   return {};
 }
 
-TEST(DiagramFile, IsAnUncompressed4BitBitmapWithTheStandardPaletteAt96Dpi) {
-  const Bytes& bytes = diagramFile();
+void ExpectUncompressed4BitBitmap(const Bytes& bytes) {
   ASSERT_GE(bytes.size(), 118u);
   EXPECT_EQ(bytes[0], 'B');
   EXPECT_EQ(bytes[1], 'M');
@@ -97,6 +110,13 @@ TEST(DiagramFile, IsAnUncompressed4BitBitmapWithTheStandardPaletteAt96Dpi) {
   const std::size_t pixelBytes = rowBytes(kWidth, 4) * kHeight;
   EXPECT_EQ(pixelOffset + pixelBytes, bytes.size());
   EXPECT_TRUE(header.imageSize == 0 || header.imageSize == pixelBytes) << header.imageSize;
+}
+
+TEST(DiagramFile, IsAnUncompressed4BitBitmapWithTheStandardPaletteAt96Dpi) {
+  for (const char* name : {kPolishDiagram, kEnglishDiagram}) {
+    SCOPED_TRACE(name);
+    ExpectUncompressed4BitBitmap(readFile(kAssetsDir / name));
+  }
 }
 
 TEST(Diagram, IsBlackOnWhiteWithRedOnlyOnTheMinimumTemperatureLine) {
@@ -281,7 +301,8 @@ TEST(Diagram, HeatingCircuitEndsInTwoOpenRings) {
 }
 
 // Number of 8-connected groups of ink pixels in the box: one a letter, plus one a dot.
-int inkGroups(const Box& box) {
+int inkGroups(const Image& image, const Box& box) {
+  const auto ink = [&image](int x, int y) { return inkOf(image, x, y); };
   std::set<std::pair<int, int>> seen;
   int groups = 0;
   for (int y = box.top; y <= box.bottom; ++y) {
@@ -309,33 +330,85 @@ int inkGroups(const Box& box) {
   return groups;
 }
 
+struct Word {
+  const char* text;
+  Box box;
+  int groups;  // letters, plus the dots of i and ż
+};
+
+// The words both diagrams draw, and those each draws in its own language.
+const std::vector<Word> kCommonWords = {
+    {"Dravelin", {55, 11, 190, 22}, 9},
+    {"T", {29, 51, 37, 62}, 1},
+    {"L", {216, 132, 222, 143}, 1},
+    {"Tmin", {4, 79, 36, 90}, 5},
+};
+const std::vector<Word> kPolishWords = {
+    {"Lsk", {103, 132, 126, 143}, 3},
+    {"Uż", {101, 179, 117, 190}, 3},
+};
+const std::vector<Word> kEnglishWords = {
+    {"Ls", {107, 132, 122, 143}, 2},  // centred where "Lsk" stands
+    {"U", {108, 179, 115, 190}, 1},   // midway between the terminals
+};
+
 TEST(Diagram, EachWordFillsItsBoxWithSeparateLetters) {
-  struct Word {
-    const char* text;
-    Box box;
-    int groups;  // letters, plus the dots of i and ż
+  struct Lettering {
+    const char* name;
+    const Image& image;
+    const std::vector<Word>& own;
   };
-  const std::vector<Word> words = {
-      {"Dravelin", {55, 11, 190, 22}, 9}, {"T", {29, 51, 37, 62}, 1},
-      {"L", {216, 132, 222, 143}, 1},     {"Tmin", {4, 79, 36, 90}, 5},
-      {"Lsk", {103, 132, 126, 143}, 3},   {"Uż", {101, 179, 117, 190}, 3},
-  };
-  for (const Word& word : words) {
-    SCOPED_TRACE(word.text);
-    EXPECT_EQ(word.box.bottom - word.box.top + 1, 12) << "capitals are 12 px high";
-    // Nothing else is drawn within 2 px of a word, so the ink found there is the word's.
-    Box inked{kWidth, kHeight, -1, -1};
-    for (int y = word.box.top - 2; y <= word.box.bottom + 2; ++y) {
-      for (int x = word.box.left - 2; x <= word.box.right + 2; ++x) {
-        if (ink(x, y)) {
-          inked = {std::min(inked.left, x), std::min(inked.top, y), std::max(inked.right, x),
-                   std::max(inked.bottom, y)};
+  for (const Lettering& lettering : {Lettering{kPolishDiagram, diagram(), kPolishWords},
+                                     Lettering{kEnglishDiagram, englishDiagram(), kEnglishWords}}) {
+    std::vector<Word> words = kCommonWords;
+    words.insert(words.end(), lettering.own.begin(), lettering.own.end());
+    for (const Word& word : words) {
+      SCOPED_TRACE(std::string(lettering.name) + " " + word.text);
+      EXPECT_EQ(word.box.bottom - word.box.top + 1, 12) << "capitals are 12 px high";
+      // Nothing else is drawn within 2 px of a word, so the ink found there is the word's.
+      Box inked{kWidth, kHeight, -1, -1};
+      for (int y = word.box.top - 2; y <= word.box.bottom + 2; ++y) {
+        for (int x = word.box.left - 2; x <= word.box.right + 2; ++x) {
+          if (inkOf(lettering.image, x, y)) {
+            inked = {std::min(inked.left, x), std::min(inked.top, y), std::max(inked.right, x),
+                     std::max(inked.bottom, y)};
+          }
         }
       }
+      EXPECT_EQ(inked, word.box);
+      EXPECT_EQ(inkGroups(lettering.image, word.box), word.groups);
     }
-    EXPECT_EQ(inked, word.box);
-    EXPECT_EQ(inkGroups(word.box), word.groups);
   }
+}
+
+// The English diagram is the Polish one, pixel for pixel, but for the effective length and the
+// heating voltage, named as the English window names them: whatever the Polish diagram is held
+// to above, the English one is too.
+TEST(EnglishDiagram, DiffersFromThePolishOnlyInItsTwoWords) {
+  std::vector<Box> lettered;
+  for (const std::vector<Word>* words : {&kPolishWords, &kEnglishWords}) {
+    for (const Word& word : *words) {
+      lettered.push_back(word.box);
+    }
+  }
+  const auto inAWord = [&lettered](int x, int y) {
+    return std::any_of(lettered.begin(), lettered.end(), [x, y](const Box& b) {
+      return x >= b.left && x <= b.right && y >= b.top && y <= b.bottom;
+    });
+  };
+  int differing = 0;
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      if (inAWord(x, y)) {
+        differing += englishDiagram().at(x, y) == diagram().at(x, y) ? 0 : 1;
+        EXPECT_TRUE(englishDiagram().at(x, y) == kBlack || englishDiagram().at(x, y) == kWhite)
+            << x << ", " << y;
+      } else {
+        ASSERT_TRUE(englishDiagram().at(x, y) == diagram().at(x, y)) << x << ", " << y;
+      }
+    }
+  }
+  EXPECT_GT(differing, 0) << "the English diagram is lettered as the Polish one";
 }
 
 }  // namespace

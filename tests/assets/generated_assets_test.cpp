@@ -23,8 +23,8 @@ TEST(GeneratedAssets, CommittedFilesMatchTheGeneratorOutputByteForByte) {
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
   for (const char* name :
-       {"diagram.bmp", "dravelin.ico", "dravelin-icon-32.bin", "dravelin-icon-16.bin",
-        "dravelin-icon-group.bin", "dravelin-32.png", "dravelin-16.png"}) {
+       {"diagram.bmp", "diagram-en.bmp", "dravelin.ico", "dravelin-icon-32.bin",
+        "dravelin-icon-16.bin", "dravelin-icon-group.bin", "dravelin-32.png", "dravelin-16.png"}) {
     SCOPED_TRACE(name);
     const Bytes generated = readFile(outDir / name);
     EXPECT_FALSE(generated.empty());

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -46,10 +48,12 @@ struct Element {
 
 // The sheet parsed by Python's XML parser (svg_elements.py); a parse error fails the test.
 std::vector<Element> ParseSheet(const std::string& svg) {
+  // The process's own name: test programs of other builds may run the same test beside it.
   const std::filesystem::path file =
       std::filesystem::path(testing::TempDir()) /
       (std::string(testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "." +
-       testing::UnitTest::GetInstance()->current_test_info()->name() + ".svg");
+       testing::UnitTest::GetInstance()->current_test_info()->name() + "." +
+       std::to_string(getpid()) + ".svg");
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << svg;
   const std::string command =
@@ -66,6 +70,9 @@ std::vector<Element> ParseSheet(const std::string& svg) {
   }
   const int status = pclose(pipe);
   EXPECT_EQ(status, 0) << "the sheet is not well-formed XML (" << file << ")";
+  if (status == 0) {
+    std::filesystem::remove(file);  // kept to be looked at only when it fails
+  }
   std::vector<Element> elements;
   std::istringstream lines(output);
   for (std::string line; std::getline(lines, line);) {

@@ -167,6 +167,60 @@ TEST_F(FileOutput, WritesThroughAFifo) {
   EXPECT_EQ(names(), std::vector<std::string>{"fifo"});
 }
 
+// A reader that goes away before the document is through (`| head -c 10`) is a broken pipe, said
+// as the system words it, to a FIFO as to the standard output; the signal the system sends for
+// it, which would end the program without a word, is not left to end it later either.
+TEST_F(FileOutput, AReaderThatLeavesEarlyIsABrokenPipe) {
+  // As a shell starts a program, whatever the test runner set.
+  const auto previousHandler = std::signal(SIGPIPE, SIG_DFL);
+  const std::string sheet(200000, 's');  // more than a pipe holds at once
+
+  const fs::path fifo = folder / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::thread reader([&] {
+    char block[10];
+    const int fd = open(fifo.c_str(), O_RDONLY);
+    if (fd >= 0) {
+      [[maybe_unused]] const ssize_t ignored = read(fd, block, sizeof block);
+      close(fd);
+    }
+  });
+  const auto throughFifo = WriteWholeFile(fifo.string(), sheet);
+  reader.join();
+  EXPECT_EQ(throughFifo, std::strerror(EPIPE));
+  EXPECT_EQ(names(), std::vector<std::string>{"fifo"});
+
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  close(ends[0]);  // no reader at all
+  std::FILE* stream = fdopen(ends[1], "wb");
+  ASSERT_NE(stream, nullptr);
+  EXPECT_EQ(WriteToStream(stream, sheet), std::strerror(EPIPE));
+  EXPECT_EQ(WriteDocument(std::string(kStandardStreamName), "x", stream, Language::English),
+            "Broken pipe");
+  std::fclose(stream);  // finds nothing left to write
+
+  sigset_t pending;
+  ASSERT_EQ(sigpending(&pending), 0);
+  EXPECT_EQ(sigismember(&pending, SIGPIPE), 0) << "a SIGPIPE is left pending";
+  std::signal(SIGPIPE, previousHandler);
+}
+
+// /dev/stdout and /proc/self/fd/N lead to a pipe through links of the system's own, whose text
+// ("pipe:[1234]") names nothing: the pipe is written through the name given, as a FIFO is.
+TEST_F(FileOutput, WritesThroughTheSystemsNameOfAPipe) {
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  std::string name = "/proc/self/fd/";  // appends: GCC 12 misreads "literal" + string
+  name += std::to_string(ends[1]);
+  EXPECT_EQ(WriteWholeFile(name, "sheet"), std::nullopt);
+  close(ends[1]);
+  char received[16] = {};
+  EXPECT_EQ(read(ends[0], received, sizeof received), 5);
+  close(ends[0]);
+  EXPECT_EQ(std::string(received), "sheet");
+}
+
 // The link stays as the user made it; what it leads to is replaced, and created when missing.
 TEST_F(FileOutput, FollowsSymbolicLinks) {
   fs::create_directory(folder / "karty");

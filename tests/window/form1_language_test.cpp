@@ -10,6 +10,7 @@
 #include "core/catalogue.h"
 #include "core/file_output.h"
 #include "core/qt_locale.h"
+#include "window/controls.h"
 #include "window/form_actions.h"
 #include "window/language_choice.h"
 #include "window/service_window.h"
@@ -20,6 +21,8 @@
 #include <QHeaderView>
 #include <QLibraryInfo>
 #include <QMenu>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTimer>
@@ -83,10 +86,10 @@ QAction& LanguageAction(const Form1& form, Language language) {
 class Form1LanguageTest : public test_support::Form1Test {
  protected:
   void SetUp() override {
-    SaveLanguage(Language::Polish);  // what an earlier test chose is not this one's start
+    SaveLanguage(Language::Polish, Language::Polish);  // an earlier test's choice is not kept
     Form1Test::SetUp();
   }
-  void TearDown() override { SaveLanguage(Language::Polish); }
+  void TearDown() override { SaveLanguage(Language::Polish, Language::Polish); }
 
   void compute(const char* ie, const char* t, const char* u) const {
     for (const auto& [field, text] : {std::pair{"TIe", ie}, {"TT", t}, {"TU", u}}) {
@@ -205,7 +208,7 @@ TEST_F(Form1LanguageTest, MenuChoiceRetranslatesAtOnceAndIsKept) {
 TEST_F(Form1LanguageTest, CommandLineLanguageWinsAndIsNotKept) {
   for (const Language kept : {Language::Polish, Language::English}) {
     for (const Language asked : {Language::Polish, Language::English}) {
-      SaveLanguage(kept);
+      SaveLanguage(kept, kept);
       Form1 window(QLocale::c(), asked);
       EXPECT_EQ(window.language(), asked);
       EXPECT_EQ(window.windowTitle(), Translated(asked, kWindowTitle));
@@ -248,6 +251,71 @@ TEST_F(Form1LanguageTest, QtsOwnTextsFollowTheLanguage) {
   EXPECT_EQ(undo(), QStringLiteral("&Undo"));
   form->setLanguage(Language::Polish);
   EXPECT_EQ(undo(), polishUndo);
+}
+
+// The diagram names the effective length and the heating voltage as the captions do: "Ls" and
+// "U" in English, the book's "Lsk" and "Uż" in Polish, at once when the language changes.
+TEST_F(Form1LanguageTest, DiagramIsLetteredInTheLanguage) {
+  const QImage polish(FromUtf8(kDiagramResource));
+  const QImage english(FromUtf8(kEnglishDiagramResource));
+  ASSERT_FALSE(polish.isNull());
+  ASSERT_FALSE(english.isNull());
+  ASSERT_EQ(english.size(), polish.size());
+  ASSERT_NE(english, polish);
+  const auto shown = [this] { return control<QLabel>("Picture1").pixmap().toImage(); };
+  const auto same = [](const QImage& a, const QImage& b) {
+    return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+  };
+  EXPECT_TRUE(same(shown(), polish));
+  LanguageAction(*form, Language::English).trigger();
+  EXPECT_TRUE(same(shown(), english));
+  form->setLanguage(Language::Polish);
+  EXPECT_TRUE(same(shown(), polish));
+  const Form1 startedInEnglish(QLocale::c(), Language::English);
+  EXPECT_TRUE(
+      same(startedInEnglish.findChild<QLabel*>(QStringLiteral("Picture1"))->pixmap().toImage(),
+           english));
+}
+
+// A choice that cannot be kept for the next start is applied for this run all the same, and said
+// once, in the language chosen, with where and why: here the settings folder would have to be
+// made under a regular file, which no one may do, root included.
+TEST_F(Form1LanguageTest, AChoiceThatCannotBeKeptIsSaidOnce) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString blocker = folder.filePath(QStringLiteral("plik"));
+  QFile file(blocker);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("nie folder");
+  file.close();
+  const QString configuration = blocker + QStringLiteral("/config");
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configuration);
+  const auto restore = qScopeGuard([] {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       qEnvironmentVariable("XDG_CONFIG_HOME"));
+  });
+
+  const auto first = CloseBoxesDuring([&] { LanguageAction(*form, Language::English).trigger(); });
+  EXPECT_EQ(form->language(), Language::English);
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0].title, MessageTitle(MessageId::LanguageNotKept, Language::English));
+  const QString where = configuration + QStringLiteral("/Dravelin/dravelin.conf: ");
+  EXPECT_EQ(first[0].text.toStdString(),
+            MessageText(MessageId::LanguageNotKept, Language::English)
+                .arg(where + QString::fromStdString(SystemReason(ENOTDIR, Language::English)))
+                .toStdString());
+  EXPECT_FALSE(HasPolishLetter(first[0].text)) << first[0].text.toStdString();
+
+  // Not again, at any later choice.
+  const auto later = CloseBoxesDuring([&] {
+    LanguageAction(*form, Language::Polish).trigger();
+    LanguageAction(*form, Language::English).trigger();
+    LanguageAction(*form, Language::Polish).trigger();
+  });
+  EXPECT_TRUE(later.empty()) << later.size() << " more";
+  EXPECT_EQ(form->language(), Language::Polish);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("nie folder"));
 }
 
 // A sheet that cannot be saved says so in one language, the system's reason included: the place

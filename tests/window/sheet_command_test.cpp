@@ -34,7 +34,7 @@ TEST(SheetCommand, ReadsFileModelAndEntriesInAnyOrder) {
     const auto parsed = Parse(c.args);
     ASSERT_TRUE(parsed);
     const auto* command = std::get_if<SheetCommand>(&*parsed);
-    ASSERT_NE(command, nullptr) << std::get<SheetUsageError>(*parsed).message;
+    ASSERT_NE(command, nullptr) << std::get<SheetUsageError>(*parsed).worded(Language::English);
     EXPECT_EQ(command->path, "a.pdf");
     EXPECT_EQ(command->model, c.model);
     EXPECT_EQ(command->entries, (std::array<std::string, 3>{"100", "1000", "4"}));
@@ -44,8 +44,7 @@ TEST(SheetCommand, ReadsFileModelAndEntriesInAnyOrder) {
 // A negative number is an entry, refused later as the window refuses it; so is anything after
 // "--". Entries are read in the user's locale.
 TEST(SheetCommand, NumbersStartingWithAMinusAreEntries) {
-  NumberSymbols polish;
-  polish.decimalPoint = ",";
+  const NumberSymbols polish{.decimalPoint = ","};  // built, not assigned: GCC 12 misreads that
   const auto parsed = Parse({"--sheet", "a.pdf", "-5", "1000", "--", "-x"}, polish);
   ASSERT_TRUE(parsed);
   const auto* command = std::get_if<SheetCommand>(&*parsed);
@@ -114,6 +113,68 @@ TEST(LanguageOption, RefusesWhatIsNotALanguage) {
     const auto taken = TakeLanguageOption(args);
     EXPECT_TRUE(std::holds_alternative<SheetUsageError>(taken)) << args.size();
   }
+}
+
+// --help and --version win wherever they stand before "--"; otherwise --sheet asks for the sheet,
+// and anything else must be Qt's for the window to open.
+TEST(CommandLine, TellsWhatItAsksFor) {
+  enum Asked { kWindow, kSheet, kHelp, kVersion, kRefused };
+  struct Case {
+    std::vector<std::string_view> args;
+    Asked asked;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{}, kWindow},
+           {{"-platform", "offscreen", "-style", "fusion", "-reverse"}, kWindow},
+           {{"--platform", "xcb", "--display", ":1", "-style=fusion", "-qmljsdebugger=port:1"},
+            kWindow},
+           {{"-geometry", "640x480", "-qwindowtitle", "--help-me"}, kWindow},  // values, any
+           {{"--help"}, kHelp},
+           {{"-platform", "offscreen", "--version"}, kVersion},
+           {{"--sheet", "a.pdf", "100", "--help"}, kHelp},
+           {{"--version", "--help"}, kHelp},
+           {{"--sheet", "a.pdf", "100", "1000", "4"}, kSheet},
+           {{"--sheet", "a.pdf", "--", "100", "1000", "--help"},
+            kSheet},  // an entry, refused later
+           {{"--bogus"}, kRefused},
+           {{"-h"}, kHelp},  // as dravelin-calc takes it
+           {{"-hx"}, kRefused},
+           {{"-platform"}, kRefused},  // its value is missing
+           {{"-style="}, kRefused},    // so is this one
+           {{"-platform", "xcb", "-x"}, kRefused},
+           {{"100", "1000", "4"}, kRefused},  // entries, without --sheet
+           {{"--"}, kWindow},
+           {{"--", "--help"}, kRefused},
+           {{"--", "-platform", "xcb"}, kRefused},
+           {{"--sheet", "a.pdf", "--bogus", "100", "1000", "4"}, kRefused},
+       }) {
+    const CommandLine parsed = ParseCommandLine(c.args, MachineSymbols());
+    std::string seen;
+    for (std::string_view arg : c.args) {
+      seen.append(arg).append(1, ' ');
+    }
+    EXPECT_EQ(static_cast<int>(parsed.index()),
+              static_cast<int>(std::array{kWindow, kSheet, kHelp, kVersion, kRefused}[c.asked]))
+        << seen;
+  }
+}
+
+// A refusal names what is wrong, in the language asked, and ends with the way to the help.
+TEST(CommandLine, RefusalNamesTheOptionAndTheHelp) {
+  const CommandLine parsed =
+      ParseCommandLine(std::vector<std::string_view>{"--bogus=5"}, MachineSymbols());
+  const auto* error = std::get_if<SheetUsageError>(&parsed);
+  ASSERT_NE(error, nullptr);
+  EXPECT_TRUE(
+      UsageErrorText(*error, Language::English).starts_with("dravelin: unknown option --bogus\n"));
+  EXPECT_TRUE(
+      UsageErrorText(*error, Language::Polish).starts_with("dravelin: nieznana opcja --bogus\n"));
+  for (const Language language : {Language::Polish, Language::English}) {
+    const std::string text = UsageErrorText(*error, language);
+    const std::string lastLine = text.substr(text.rfind('\n', text.size() - 2) + 1);
+    EXPECT_NE(lastLine.find("dravelin --help"), std::string::npos) << text;
+  }
+  EXPECT_NE(HelpText(Language::Polish), HelpText(Language::English));
 }
 
 // SVG where the name says so, as dravelin-calc writes it; a PDF for anything else.

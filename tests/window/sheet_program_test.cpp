@@ -6,13 +6,17 @@
 #include "core/evaluation.h"
 #include "core/file_output.h"
 #include "core/qt_locale.h"
+#include "dravelin/version.h"
 #include "tests/support/program_run.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstring>
 
 #include <QDir>
 #include <QFileInfo>
@@ -59,6 +63,39 @@ Outcome DravelinBesideAReader(const QString& fifo, const QString& copy) {
                   QStringLiteral("100"), QStringLiteral("1000"), QStringLiteral("4")});
 }
 
+Outcome DravelinCalc(const QStringList& args, const char* locale = "C",
+                     const Variables& variables = {}) {
+  return RunTool(QStringLiteral(DRAVELIN_CALC_PATH), args, locale, variables);
+}
+
+// `program` with its standard output on a pipe whose reader has gone, as `| head -c 10` leaves it
+// once it has its bytes, and SIGPIPE at its default, as a shell starts a program; the status
+// 128 + the signal's number when a signal ends it.
+Outcome RunIntoAPipeNoOneReads(const QString& program, const QStringList& args) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+  environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  process.setProcessEnvironment(environment);
+  process.setChildProcessModifier([] {
+    int ends[2];
+    if (::pipe(ends) == 0) {
+      ::close(ends[0]);
+      ::dup2(ends[1], STDOUT_FILENO);
+      ::close(ends[1]);
+    }
+    std::signal(SIGPIPE, SIG_DFL);
+  });
+  process.start(program, args);
+  EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
+  Outcome outcome;
+  // A signal's number is the exit code Qt gives a process that a signal ended.
+  outcome.status =
+      process.exitStatus() == QProcess::NormalExit ? process.exitCode() : 128 + process.exitCode();
+  outcome.err = QString::fromUtf8(process.readAllStandardError());
+  return outcome;
+}
+
 QByteArray Contents(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -80,6 +117,191 @@ void ExpectCrossReferencesHold(const QByteArray& pdf) {
     if (entry.at(17) == 'n') {
       const QByteArray head = QByteArray::number(object) + " 0 obj\n";
       EXPECT_EQ(pdf.mid(entry.left(10).toLongLong(), head.size()), head) << object;
+    }
+  }
+}
+
+// --help and --version print and end, a command line that is not Dravelin's nor Qt's is refused
+// with the way to the help, and Qt's own options still reach Qt: none of these opens the window,
+// which under the offscreen platform would never end (the run's time limit would end the test).
+TEST(DravelinCommandLine, HelpVersionAndRefusalsEndWithoutAWindow) {
+  const auto hasPolishLetter = [](const QString& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return QStringLiteral("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ").contains(c); });
+  };
+  struct Case {
+    QStringList args;
+    int status;
+    QString outStart;  // what standard output starts with; empty: nothing at all
+    QString errLine;   // a line standard error holds; empty: nothing at all
+    Language language;
+  };
+  const QString polishHelp = QStringLiteral("Użycie: dravelin [--language pl|en]");
+  const QString englishHelp = QStringLiteral("Usage: dravelin [--language pl|en]");
+  const QString version = QStringLiteral("dravelin ") + FromUtf8(kVersion) + u'\n';
+  const QString hint = QStringLiteral("Pomoc: dravelin --help");
+  const QString englishHint = QStringLiteral("Try 'dravelin --help' for more information.");
+  const std::vector<Case> cases{
+      {{QStringLiteral("--help")}, 0, polishHelp, {}, Language::Polish},
+      {{QStringLiteral("--language"), QStringLiteral("en"), QStringLiteral("--help")},
+       0,
+       englishHelp,
+       {},
+       Language::English},
+      {{QStringLiteral("--help"), QStringLiteral("--language=en")},
+       0,
+       englishHelp,
+       {},
+       Language::English},
+      // Help wins over the rest of the command line, and writes no sheet.
+      {{QStringLiteral("--sheet"), QStringLiteral("k.pdf"), QStringLiteral("--help")},
+       0,
+       polishHelp,
+       {},
+       Language::Polish},
+      {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--help")},
+       0,
+       polishHelp,
+       {},
+       Language::Polish},
+      {{QStringLiteral("--version")}, 0, version, {}, Language::Polish},
+      {{QStringLiteral("--bogus")},
+       2,
+       {},
+       QStringLiteral("dravelin: nieznana opcja --bogus"),
+       Language::Polish},
+      {{QStringLiteral("--language"), QStringLiteral("en"), QStringLiteral("--bogus=1")},
+       2,
+       {},
+       QStringLiteral("dravelin: unknown option --bogus"),
+       Language::English},
+      {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-x")},
+       2,
+       {},
+       QStringLiteral("dravelin: nieznana opcja -x"),
+       Language::Polish},
+      {{QStringLiteral("-platform")},
+       2,
+       {},
+       QStringLiteral("dravelin: opcja -platform wymaga wartości"),
+       Language::Polish},
+      // Entries without --sheet are no command line for the window either.
+      {{QStringLiteral("100"), QStringLiteral("1000"), QStringLiteral("4")},
+       2,
+       {},
+       QStringLiteral("dravelin: nieoczekiwany argument 100: wartości IE T U należą do --sheet"),
+       Language::Polish},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.join(u' ').toStdString());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess process;
+    process.setWorkingDirectory(folder.path());
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(DRAVELIN_PATH), c.args);
+    ASSERT_TRUE(process.waitForFinished(20000)) << "still running: the window opened";
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), c.status) << err.toStdString();
+    if (c.outStart.isEmpty()) {
+      EXPECT_TRUE(out.isEmpty()) << out.toStdString();
+    } else {
+      EXPECT_TRUE(out.startsWith(c.outStart)) << out.toStdString();
+      EXPECT_TRUE(out.endsWith(u'\n'));
+    }
+    if (c.errLine.isEmpty()) {
+      EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+    } else {
+      const QStringList lines = err.split(u'\n');
+      EXPECT_TRUE(lines.contains(c.errLine)) << err.toStdString();
+      EXPECT_EQ(lines.value(lines.size() - 2),
+                c.language == Language::English ? englishHint : hint);
+    }
+    if (c.language == Language::English) {
+      EXPECT_FALSE(hasPolishLetter(out + err)) << (out + err).toStdString();
+    }
+    if (c.args.contains(QStringLiteral("--help"))) {
+      for (const char* option : {"--sheet", "--temperature", "--language", "--version"}) {
+        EXPECT_TRUE(out.contains(QString::fromLatin1(option))) << option;
+      }
+    }
+    EXPECT_TRUE(QDir(folder.path()).isEmpty()) << "something was written";
+  }
+}
+
+// Qt's options are left to Qt, with one dash or two: a platform that does not exist is Qt's to
+// refuse, not Dravelin's.
+TEST(DravelinCommandLine, QtOptionsReachQt) {
+  for (const QStringList& args :
+       {QStringList{QStringLiteral("-platform"), QStringLiteral("dravelin-none")},
+        QStringList{QStringLiteral("-style"), QStringLiteral("fusion"),
+                    QStringLiteral("--platform"), QStringLiteral("dravelin-none")},
+        QStringList{QStringLiteral("-reverse"), QStringLiteral("--language"), QStringLiteral("en"),
+                    QStringLiteral("-platform"), QStringLiteral("dravelin-none")}}) {
+    SCOPED_TRACE(args.join(u' ').toStdString());
+    const Outcome run = Dravelin(args);
+    EXPECT_NE(run.status, 0);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("dravelin-none"))) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("dravelin --help"))) << run.err.toStdString();
+  }
+}
+
+// The same entries give the same SVG, byte for byte, from dravelin and from dravelin-calc: each
+// entry as the single it was read as, in the locale's form, however it was typed. Where the
+// locale has digits of its own, no line of the sheet mixes them with ASCII digits.
+TEST(BothPrograms, WriteTheSameSvgForTheSameEntries) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const auto u = [](const char* text) { return QString::fromUtf8(text); };
+  struct Case {
+    const char* locale;
+    QStringList args;  // before the entries: the model and the language
+    QStringList entries;
+  };
+  const std::vector<Case> cases{
+      {"C", {}, {u("100"), u("1000"), u("4")}},
+      {"C", {}, {u("1e2"), u(" 1000 "), u("4.0")}},
+      {"pl_PL.UTF-8", {}, {u("100"), u("1000"), u("4,0")}},
+      {"pl_PL.UTF-8", {u("--temperature"), u("any")}, {u("0.12345678"), u("1000"), u("4.5")}},
+      {"de_DE.UTF-8", {u("--language"), u("en")}, {u("1E2"), u("1000"), u("04")}},
+      {"ar_EG.UTF-8", {}, {u("100"), u("1000"), u("4")}},
+      {"ar_EG.UTF-8", {}, {u("١٠٠"), u("١٠٠٠"), u("٤٫٥")}},
+      {"ar_EG.UTF-8", {u("--temperature"), u("any")}, {u("0.2"), u("1000"), u("6.3")}},
+      {"ar_EG.UTF-8", {u("--language"), u("en")}, {u("20"), u("20000"), u("4")}},  // shortfall
+  };
+  const Variables date{{"SOURCE_DATE_EPOCH", "1797206400"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.locale) + " " + c.entries.join(u' ').toStdString());
+    const QString window = folder.filePath(QStringLiteral("dravelin.svg"));
+    const QString calc = folder.filePath(QStringLiteral("dravelin-calc.svg"));
+    const Outcome drawn = Dravelin(
+        QStringList{QStringLiteral("--sheet"), window} + c.args + c.entries, c.locale, date);
+    const Outcome written = DravelinCalc(
+        QStringList{QStringLiteral("--sheet"), calc} + c.args + c.entries, c.locale, date);
+    ASSERT_EQ(drawn.status, 0) << drawn.err.toStdString();
+    ASSERT_EQ(written.status, 0) << written.err.toStdString();
+    const QByteArray svg = Contents(window);
+    EXPECT_TRUE(svg.startsWith("<?xml")) << svg.left(40).toStdString();
+    EXPECT_TRUE(svg == Contents(calc)) << "the two programs' sheets differ";
+    if (QByteArray(c.locale).startsWith("ar_")) {
+      // Each text element is a line of the sheet.
+      const QRegularExpression element(QStringLiteral("<text[^>]*>(.*?)</text>"),
+                                       QRegularExpression::DotMatchesEverythingOption);
+      const QRegularExpression ascii(QStringLiteral("[0-9]"));
+      const QRegularExpression arabicIndic(QStringLiteral("[\\x{0660}-\\x{0669}]"));
+      int lines = 0;
+      for (const auto& match : element.globalMatch(QString::fromUtf8(svg))) {
+        const QString line =
+            match.captured(1).remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        ++lines;
+        EXPECT_FALSE(line.contains(ascii) && line.contains(arabicIndic)) << line.toStdString();
+      }
+      EXPECT_GT(lines, 0);
     }
   }
 }
@@ -210,11 +432,11 @@ TEST_F(SheetProgram, RefusalsAndUsageErrorsWriteNothing) {
        MessageText(MessageId::SheetNotSaved).section(u'%', 0, 0)},
       {{QStringLiteral("--sheet"), pdf, QStringLiteral("100"), QStringLiteral("1000")},
        2,
-       QStringLiteral("Usage: dravelin --sheet")},
+       QStringLiteral("Pomoc: dravelin --help")},
       {{QStringLiteral("--sheet"), pdf, QStringLiteral("--temperature"), QStringLiteral("hot"),
         QStringLiteral("100"), QStringLiteral("1000"), QStringLiteral("4")},
        2,
-       QStringLiteral("Usage: dravelin --sheet")},
+       QStringLiteral("Pomoc: dravelin --help")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.join(u' ').toStdString());
@@ -254,7 +476,8 @@ TEST_F(SheetProgram, LanguageOptionWordsTheMessageWhole) {
     const Outcome run = Dravelin(args);
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.err.startsWith(QStringLiteral("dravelin: "))) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains(QStringLiteral("Usage: dravelin --sheet")));
+    EXPECT_TRUE(run.err.contains(QStringLiteral("dravelin --sheet")));
+    EXPECT_TRUE(run.err.endsWith(QStringLiteral("Pomoc: dravelin --help\n")));
     EXPECT_FALSE(QFileInfo::exists(pdf));
   }
 }
@@ -297,6 +520,38 @@ TEST_F(SheetProgram, PipesAndDevicesAreWrittenInPlace) {
             MessageText(MessageId::SheetNotSaved).arg(QStringLiteral("No space left on device")));
   ASSERT_EQ(stat("/dev/full", &status), 0);
   EXPECT_TRUE(S_ISCHR(status.st_mode));
+}
+
+// A reader that leaves early is a sheet that could not be written, as the system words it, for
+// both programs and both forms: not a silent end by SIGPIPE.
+TEST_F(SheetProgram, AReaderThatLeavesEarlyIsABrokenPipe) {
+  const QStringList entries{QStringLiteral("100"), QStringLiteral("1000"), QStringLiteral("4")};
+  const QString brokenPipe = QString::fromLocal8Bit(std::strerror(EPIPE));
+  struct Case {
+    QString program;
+    QStringList args;
+    QString lastLine;
+  };
+  const QString sheetNotSaved = MessageText(MessageId::SheetNotSaved).arg(brokenPipe);
+  const std::vector<Case> cases{
+      {QStringLiteral(DRAVELIN_PATH),
+       {QStringLiteral("--sheet"), QStringLiteral("-")},
+       sheetNotSaved},
+      {QStringLiteral(DRAVELIN_PATH),
+       {QStringLiteral("--language"), QStringLiteral("en"), QStringLiteral("--sheet"),
+        QStringLiteral("-")},
+       MessageText(MessageId::SheetNotSaved, Language::English)
+           .arg(QString::fromStdString(SystemReason(EPIPE, Language::English)))},
+      {QStringLiteral(DRAVELIN_CALC_PATH),
+       {QStringLiteral("--sheet"), QStringLiteral("-")},
+       QStringLiteral("dravelin-calc: cannot write the sheet to standard output: ") + brokenPipe},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE((c.program + u' ' + c.args.join(u' ')).toStdString());
+    const Outcome run = RunIntoAPipeNoOneReads(c.program, c.args + entries);
+    EXPECT_EQ(run.status, 2) << run.err.toStdString();
+    EXPECT_EQ(run.err.section(u'\n', -2, -2).toStdString(), c.lastLine.toStdString());
+  }
 }
 
 // A symbolic link keeps leading where it led; the file there is the new sheet.
