@@ -483,6 +483,8 @@
     <message>
         <source>Należy obniżyć napięcie żarzenia: katoda się skróci.</source>
         <translation>Lower the heating voltage: the filament will be shorter.</translation>
+    </message>
+    <message>
         <source>Nie udało się zapisać na standardowe wyjście: %1</source>
         <translation>Could not write to standard output: %1</translation>
     </message>
