@@ -303,22 +303,19 @@ double Walk(SvgWriter& svg, const SheetContext& sheet, double y) {
   svg.Text(kWalkColumns.back() + 4, y, sheet.translated(DRAVELIN_TEXT("trwałość")), kHeading);
   svg.Line(kLeft, y + 1.5, kRight, y + 1.5, "stroke=\"#999999\" stroke-width=\"0.2\"");
   const bool any = sheet.design.model == TemperatureModel::Any;
-  const auto row = [&](std::string_view name, int kelvin, float power, float diameter,
-                       double lifetime, bool reaches, bool kept) {
-    y += kRowHeight;
-    const std::string weight = kept ? " font-weight=\"bold\"" : "";
-    svg.Text(kLeft, y, name, kept ? "class=\"walk-kept\" font-weight=\"bold\"" : "class=\"walk\"");
-    const std::array<std::string, 4> figures{FormatInteger(kelvin, s), FormatFigure(power, s),
-                                             FormatFigure(diameter, s), FormatWhole(lifetime, s)};
-    for (std::size_t i = 0; i < figures.size(); ++i) {
-      svg.Text(kWalkColumns[i], y, figures[i], "text-anchor=\"end\"" + weight);
-    }
-    const std::string_view verdict =
-        kept ? (reaches ? sheet.translated(DRAVELIN_TEXT("wystarcza — wybrany"))
-                        : sheet.translated(DRAVELIN_TEXT("za krótka — wybrany")))
-             : (reaches ? sheet.translated(DRAVELIN_TEXT("wystarcza"))
-                        : sheet.translated(DRAVELIN_TEXT("za krótka")));
-    svg.Text(kWalkColumns.back() + 4, y, verdict, kept ? "font-weight=\"bold\"" : "");
+  struct WalkRow {
+    std::string name;
+    int kelvin;
+    float power;
+    float diameter;
+    double lifetime;
+    bool reaches;
+    bool kept;
+  };
+  std::vector<WalkRow> rows;
+  const auto row = [&rows](std::string_view name, int kelvin, float power, float diameter,
+                           double lifetime, bool reaches, bool kept) {
+    rows.push_back({std::string(name), kelvin, power, diameter, lifetime, reaches, kept});
   };
   if (const std::optional<double> wire = sheet.design.wireDiameter) {
     // On a stock wire the diameter is given: each level is the wire cut to run there, tried
@@ -346,6 +343,43 @@ double Walk(SvgWriter& svg, const SheetContext& sheet, double y) {
     const CathodeResults& r = sheet.design.results;
     row(sheet.translated(DRAVELIN_TEXT("dowolna temperatura")), r.Temp, r.P, r.d, r.Tteor,
         !r.levelExhausted, true);
+  }
+  // The power and the diameter each in one form down the column, as FormatFigure writes a single
+  // unless one of them needs an exponent.
+  const auto column = [&rows, &s](float WalkRow::*figure) {
+    std::vector<double> values;
+    for (const WalkRow& walkRow : rows) {
+      values.push_back(static_cast<double>(walkRow.*figure));
+    }
+    std::vector<std::string> texts = FormatColumn(values, kSingleDigits, TrailingZeros::Dropped, s);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      if (!std::isfinite(values[i])) {
+        texts[i] = std::string(kMissingFigure);
+      }
+    }
+    return texts;
+  };
+  const std::vector<std::string> powers = column(&WalkRow::power);
+  const std::vector<std::string> diameters = column(&WalkRow::diameter);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const WalkRow& walkRow = rows[r];
+    y += kRowHeight;
+    const std::string weight = walkRow.kept ? " font-weight=\"bold\"" : "";
+    svg.Text(kLeft, y, walkRow.name,
+             walkRow.kept ? "class=\"walk-kept\" font-weight=\"bold\"" : "class=\"walk\"");
+    const std::array<std::string, 4> figures{FormatInteger(walkRow.kelvin, s), powers[r],
+                                             diameters[r], FormatWhole(walkRow.lifetime, s)};
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+      svg.Text(kWalkColumns[i], y, figures[i],
+               "text-anchor=\"end\" id=\"walk-cell-" + std::to_string(r) + '-' + std::to_string(i) +
+                   '"' + weight);
+    }
+    const std::string_view verdict =
+        walkRow.kept ? (walkRow.reaches ? sheet.translated(DRAVELIN_TEXT("wystarcza — wybrany"))
+                                        : sheet.translated(DRAVELIN_TEXT("za krótka — wybrany")))
+                     : (walkRow.reaches ? sheet.translated(DRAVELIN_TEXT("wystarcza"))
+                                        : sheet.translated(DRAVELIN_TEXT("za krótka")));
+    svg.Text(kWalkColumns.back() + 4, y, verdict, walkRow.kept ? "font-weight=\"bold\"" : "");
   }
   return y + 10;
 }

@@ -357,9 +357,11 @@ double VoltageTable(SvgWriter& svg, const ServiceTable& table, const NumberSymbo
   }
   svg.Line(kLeft, y + 1.5, kRight, y + 1.5, "stroke=\"#999999\" stroke-width=\"0.2\"");
   bool anyBeyond = false;
-  for (const ServiceRow& row : table.rows) {
+  const auto tableCells = ServiceTableCells(table.rows, s);
+  for (std::size_t r = 0; r < table.rows.size(); ++r) {
+    const ServiceRow& row = table.rows[r];
+    const auto& cells = tableCells[r];
     y += kRowHeight;
-    const auto cells = ServiceRowCells(row, s);
     const std::string percent = std::to_string(std::lround(row.ratio * 100));
     const bool refused = row.point.refusal != ServiceRefusal::None;
     const bool design = percent == "100";

@@ -683,6 +683,54 @@ TEST(DesignSheet, WritesNoFigureThatDoesNotExist) {
   }
 }
 
+// Designs so small that their figures cross 0.0001, where a figure on its own takes an exponent:
+// on 0.001 mA the power of the levels tried, on 0.0002 mA the current, the power and the emission
+// in service. Every column of the level walk, of the service table and of the filament's figures
+// is written in one form, and the figures are still the same.
+TEST(DesignSheet, WritesEachColumnInOneForm) {
+  const NumberSymbols& symbols = SymbolsFor("pl_PL");
+  const auto exponent = [&symbols](const std::string& text) {
+    return text.find(symbols.exponential) != std::string::npos;
+  };
+  for (const float ie : {0.001f, 0.0002f}) {
+    SCOPED_TRACE(ie);
+    const Design design = std::get<Design>(Evaluate(CathodeInputs{ie, 1000, 1}));
+    const auto elements = ParseSheet(DesignSheetSvg(design, symbols, {"", ""}));
+    // The cells of one column, top to bottom, by the ids "<prefix><row>-<column>".
+    const auto column = [&elements](std::string_view prefix, std::string_view suffix) {
+      std::vector<std::string> texts;
+      for (const Element& element : elements) {
+        const std::string id = element.attribute("id");
+        if (id.starts_with(prefix) && id.ends_with(suffix)) {
+          texts.push_back(element.text);
+        }
+      }
+      return texts;
+    };
+    std::vector<std::vector<std::string>> columns;
+    for (const char* walkColumn : {"-1", "-2"}) {
+      columns.push_back(column("walk-cell-", walkColumn));
+    }
+    for (std::size_t i = 1; i < kServiceColumnCount; ++i) {
+      columns.push_back(column("service-cell-", "-" + std::to_string(i)));
+    }
+    columns.push_back(column("service-figure-", ""));
+    bool anyExponent = false;
+    for (const auto& texts : columns) {
+      ASSERT_GE(texts.size(), 2u);
+      const bool first = exponent(texts.front());
+      anyExponent = anyExponent || first;
+      for (const std::string& text : texts) {
+        EXPECT_EQ(exponent(text), first) << text << " under " << texts.front();
+      }
+    }
+    EXPECT_TRUE(anyExponent);
+    // The power kept in the walk is the design's power, in either form.
+    const std::vector<std::string> powers = column("walk-cell-", "-1");
+    EXPECT_FLOAT_EQ(static_cast<float>(*ParseNumber(powers.back(), symbols)), design.results.P);
+  }
+}
+
 // 100 mA, 1000 h and 4 V on the levels run at 2500 K: at 85 % the filament runs at about 2374 K,
 // below the book's table.
 TEST(DesignSheet, MarksWhatLiesBeyondTheBooksTable) {
