@@ -89,10 +89,40 @@ void ResultLine(SvgWriter& svg, const SheetContext& sheet, double y, const Figur
   }
 }
 
-// The heating power and the emission per watt, which does not exist where the power rounds to
-// zero.
-std::array<std::string, 2> ExtraFigures(const CathodeResults& results, const NumberSymbols& s) {
-  return {FormatFigure(results.P, s), FormatFigure(results.Ier / results.P, s)};
+// Singles that stand in one column, in one form (FormatColumn as FormatSingle writes them); a dash
+// for one that does not exist, such as the emission per watt where the power rounds to zero.
+std::vector<std::string> SinglesColumn(const std::vector<float>& singles, const NumberSymbols& s) {
+  const std::vector<double> values(singles.begin(), singles.end());
+  std::vector<std::string> texts = FormatColumn(values, kSingleDigits, TrailingZeros::Dropped, s);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (!std::isfinite(values[i])) {
+      texts[i] = std::string(kMissingFigure);
+    }
+  }
+  return texts;
+}
+
+// A design's column of the results table: the seven results in ResultLabel order as the window
+// writes them, then the heating power and the emission per watt; the singles among them in one
+// form, the lifetime and the temperature whole numbers as ever.
+std::array<std::string, kResultCount + 2> ResultsColumn(const CathodeResults& r,
+                                                        const NumberSymbols& s) {
+  const auto results = FormatResults(r, s);
+  const std::vector<std::string> singles =
+      SinglesColumn({r.I, r.d, r.Lk, r.Ls, r.Ier, r.P, r.Ier / r.P}, s);
+  std::array<std::string, kResultCount + 2> column;
+  column[static_cast<std::size_t>(ResultLabel::Tteor)] =
+      results[static_cast<std::size_t>(ResultLabel::Tteor)];
+  column[static_cast<std::size_t>(ResultLabel::Temp)] =
+      results[static_cast<std::size_t>(ResultLabel::Temp)];
+  constexpr std::array<ResultLabel, 5> kSingles{ResultLabel::I, ResultLabel::d, ResultLabel::Lk,
+                                                ResultLabel::Ls, ResultLabel::Ier};
+  for (std::size_t i = 0; i < kSingles.size(); ++i) {
+    column[static_cast<std::size_t>(kSingles[i])] = singles[i];
+  }
+  column[kResultCount] = singles[5];
+  column[kResultCount + 1] = singles[6];
+  return column;
 }
 
 double Results(SvgWriter& svg, const SheetContext& sheet, double y) {
@@ -104,28 +134,22 @@ double Results(SvgWriter& svg, const SheetContext& sheet, double y) {
     svg.Text(kLevelsColumn, y, sheet.translated(DRAVELIN_TEXT("poziomy")),
              "text-anchor=\"end\" font-size=\"2.9\"");
   }
-  const auto figures = FormatResults(sheet.design.results, sheet.symbols);
-  std::optional<std::array<std::string, kResultCount>> levelFigures;
+  const auto figures = ResultsColumn(sheet.design.results, sheet.symbols);
+  std::optional<std::array<std::string, kResultCount + 2>> levelFigures;
   if (sideBySide) {
-    levelFigures = FormatResults(sheet.levelsDesign->results, sheet.symbols);
+    levelFigures = ResultsColumn(sheet.levelsDesign->results, sheet.symbols);
   }
-  for (const ResultRow& row : kResultRows) {
+  const auto line = [&](const FigureCaption& row, std::size_t index, std::string_view id) {
     y += kRowHeight;
-    const auto index = static_cast<std::size_t>(row.label);
-    ResultLine(svg, sheet, y, {row.caption, row.unit}, figures[index], kResultIds[index],
+    ResultLine(svg, sheet, y, row, figures[index], id,
                levelFigures ? std::optional((*levelFigures)[index]) : std::nullopt);
+  };
+  for (const ResultRow& row : kResultRows) {
+    const auto index = static_cast<std::size_t>(row.label);
+    line({row.caption, row.unit}, index, kResultIds[index]);
   }
-  const auto extra = ExtraFigures(sheet.design.results, sheet.symbols);
-  std::optional<std::array<std::string, 2>> levelsExtra;
-  if (sideBySide) {
-    levelsExtra = ExtraFigures(sheet.levelsDesign->results, sheet.symbols);
-  }
-  y += kRowHeight;
-  ResultLine(svg, sheet, y, kHeatingPowerRow, extra[0], "result-P",
-             levelsExtra ? std::optional((*levelsExtra)[0]) : std::nullopt);
-  y += kRowHeight;
-  ResultLine(svg, sheet, y, kEmissionPerWattRow, extra[1], "result-Ier-per-P",
-             levelsExtra ? std::optional((*levelsExtra)[1]) : std::nullopt);
+  line(kHeatingPowerRow, kResultCount, "result-P");
+  line(kEmissionPerWattRow, kResultCount + 1, "result-Ier-per-P");
   if (sheet.design.requiredIer) {
     // The calculated emission against the one Dopasuj was asked for.
     const std::optional<float> deviation = RequiredEmissionDeviation(sheet.design);
@@ -344,20 +368,13 @@ double Walk(SvgWriter& svg, const SheetContext& sheet, double y) {
     row(sheet.translated(DRAVELIN_TEXT("dowolna temperatura")), r.Temp, r.P, r.d, r.Tteor,
         !r.levelExhausted, true);
   }
-  // The power and the diameter each in one form down the column, as FormatFigure writes a single
-  // unless one of them needs an exponent.
+  // The power and the diameter each in one form down the column.
   const auto column = [&rows, &s](float WalkRow::*figure) {
-    std::vector<double> values;
+    std::vector<float> values;
     for (const WalkRow& walkRow : rows) {
-      values.push_back(static_cast<double>(walkRow.*figure));
+      values.push_back(walkRow.*figure);
     }
-    std::vector<std::string> texts = FormatColumn(values, kSingleDigits, TrailingZeros::Dropped, s);
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-      if (!std::isfinite(values[i])) {
-        texts[i] = std::string(kMissingFigure);
-      }
-    }
-    return texts;
+    return SinglesColumn(values, s);
   };
   const std::vector<std::string> powers = column(&WalkRow::power);
   const std::vector<std::string> diameters = column(&WalkRow::diameter);

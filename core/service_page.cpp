@@ -191,18 +191,25 @@ void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols
              "text-anchor=\"middle\" font-size=\"2.5\" fill=\"#555555\"");
   }
   DecadeGrid(svg, life, left, right, s, "service-");
-  // The emission's steps on the right.
+  // The emission's steps on the right, their labels in one form down the axis.
   const long long firstStep = std::llround(emission.from / emission.step);
   const long long lastStep = std::llround(emission.to / emission.step);
+  std::vector<double> steps;
   for (long long step = firstStep; step <= lastStep && step - firstStep <= 20; ++step) {
-    const double value = static_cast<double>(step) * emission.step;
-    const double stepY = emission.y(value);
+    steps.push_back(static_cast<double>(step) * emission.step);
+  }
+  constexpr int kStepDigits = 6;
+  const std::vector<std::string> stepLabels =
+      FormatColumn(steps, kStepDigits, TrailingZeros::Dropped, s);
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const double stepY = emission.y(steps[i]);
     svg.Line(right, stepY, right + 1.2, stepY,
              std::string("class=\"service-ier-tick\" data-value=\"") +
-                 FormatSignificant(value, 6, MachineSymbols()) +
+                 FormatSignificant(steps[i], kStepDigits, MachineSymbols()) +
                  "\" stroke=\"black\" stroke-width=\"0.25\"");
-    svg.Text(right + 2, stepY + 1, FormatSignificant(value, 6, s),
-             std::string("text-anchor=\"start\" font-size=\"2.9\" fill=\"") +
+    svg.Text(right + 2, stepY + 1, stepLabels[i],
+             std::string("class=\"service-ier-label\" text-anchor=\"start\" font-size=\"2.9\" "
+                         "fill=\"") +
                  std::string(kEmissionColour) + '"');
   }
   svg.Rect(left, top, right - left, bottom - top,

@@ -685,16 +685,19 @@ TEST(DesignSheet, WritesNoFigureThatDoesNotExist) {
 
 // Designs so small that their figures cross 0.0001, where a figure on its own takes an exponent:
 // on 0.001 mA the power of the levels tried, on 0.0002 mA the current, the power and the emission
-// in service. Every column of the level walk, of the service table and of the filament's figures
-// is written in one form, and the figures are still the same.
+// in service. Every column of the results, of the level walk, of the service table, of the
+// filament's figures and of the emission axis is written in one form, and the figures are still
+// the same.
 TEST(DesignSheet, WritesEachColumnInOneForm) {
   const NumberSymbols& symbols = SymbolsFor("pl_PL");
   const auto exponent = [&symbols](const std::string& text) {
     return text.find(symbols.exponential) != std::string::npos;
   };
-  for (const float ie : {0.001f, 0.0002f}) {
+  for (const auto& [ie, model] :
+       {std::pair{0.001f, TemperatureModel::Levels}, std::pair{0.0002f, TemperatureModel::Levels},
+        std::pair{0.0002f, TemperatureModel::Any}}) {
     SCOPED_TRACE(ie);
-    const Design design = std::get<Design>(Evaluate(CathodeInputs{ie, 1000, 1}));
+    const Design design = std::get<Design>(Evaluate(CathodeInputs{ie, 1000, 1}, model));
     const auto elements = ParseSheet(DesignSheetSvg(design, symbols, {"", ""}));
     // The cells of one column, top to bottom, by the ids "<prefix><row>-<column>".
     const auto column = [&elements](std::string_view prefix, std::string_view suffix) {
@@ -708,6 +711,19 @@ TEST(DesignSheet, WritesEachColumnInOneForm) {
       return texts;
     };
     std::vector<std::vector<std::string>> columns;
+    // The results' singles, of the design and, beside them, of the levels; the lifetime and the
+    // temperature are whole numbers in any case.
+    for (const std::string prefix : {"result-", "levels-result-"}) {
+      columns.emplace_back();
+      for (const char* id : {"I", "d", "Lk", "Ls", "Ier", "P", "Ier-per-P"}) {
+        if (const Element* figure = ById(elements, prefix + id)) {
+          columns.back().push_back(figure->text);
+        }
+      }
+      if (columns.back().empty() && model == TemperatureModel::Levels) {
+        columns.pop_back();  // no levels beside the levels
+      }
+    }
     for (const char* walkColumn : {"-1", "-2"}) {
       columns.push_back(column("walk-cell-", walkColumn));
     }
@@ -715,6 +731,11 @@ TEST(DesignSheet, WritesEachColumnInOneForm) {
       columns.push_back(column("service-cell-", "-" + std::to_string(i)));
     }
     columns.push_back(column("service-figure-", ""));
+    // The labels of the service chart's emission axis stand in a column too.
+    columns.emplace_back();
+    for (const Element* label : ByClass(elements, "service-ier-label")) {
+      columns.back().push_back(label->text);
+    }
     bool anyExponent = false;
     for (const auto& texts : columns) {
       ASSERT_GE(texts.size(), 2u);
