@@ -151,12 +151,17 @@ double Results(SvgWriter& svg, const SheetContext& sheet, double y) {
   line(kHeatingPowerRow, kResultCount, "result-P");
   line(kEmissionPerWattRow, kResultCount + 1, "result-Ier-per-P");
   if (sheet.design.requiredIer) {
-    // The calculated emission against the one Dopasuj was asked for.
-    const std::optional<float> deviation = RequiredEmissionDeviation(sheet.design);
+    // The calculated emission against the one Dopasuj (or the wire) was asked for, and that of
+    // the levels beside it.
+    const auto deviationOf = [&sheet](Design design) {
+      design.requiredIer = sheet.design.requiredIer;
+      const std::optional<float> deviation = RequiredEmissionDeviation(design);
+      return deviation ? FormatSingle(*deviation, sheet.symbols) : std::string(kMissingFigure);
+    };
     y += kRowHeight;
-    ResultLine(svg, sheet, y, kRequiredEmissionDeviationRow,
-               deviation ? FormatSingle(*deviation, sheet.symbols) : std::string(kMissingFigure),
-               "required-Ier-deviation", std::nullopt);
+    ResultLine(svg, sheet, y, kRequiredEmissionDeviationRow, deviationOf(sheet.design),
+               "required-Ier-deviation",
+               sideBySide ? std::optional(deviationOf(*sheet.levelsDesign)) : std::nullopt);
   }
   return y + 8;
 }
@@ -244,10 +249,47 @@ void FilamentDiagram(SvgWriter& svg, const SheetContext& sheet, double x0, doubl
 // ---------------------------------------------------------------------------------------------
 // Warnings and the power saved.
 
+// A share of `of` in percent, to a tenth; nothing where it does not exist.
+std::optional<float> PercentOf(float part, float of) {
+  const float percent = std::round(1000.0f * part / of) / 10.0f;
+  return std::isfinite(percent) ? std::optional(percent + 0.0f) : std::nullopt;
+}
+
+// On a stock wire the hottest temperature that lasts may lie above the level the levels keep:
+// any temperature then spends more power on the same wire, and gets more emission for it. What
+// it spends and what it gets, against the levels.
+std::string PowerSpentOnTheWire(const SheetContext& sheet) {
+  const CathodeResults& r = sheet.design.results;
+  const CathodeResults& levels = sheet.levelsDesign->results;
+  const NumberSymbols& s = sheet.symbols;
+  const auto percent = [&s](std::optional<float> share) {
+    return share ? FormatSingle(*share, s) : std::string(kMissingFigure);
+  };
+  const float power = r.P - levels.P;
+  const float emission = r.Ier - levels.Ier;
+  return TranslateWith(
+      sheet.language,
+      emission > 0
+          ? DRAVELIN_TEXT("Na tym drucie dowolna temperatura zużywa o %1 W (%2 %) więcej mocy "
+                          "żarzenia niż poziomy z tablicy i daje za to o %3 mA (%4 %) więcej "
+                          "prądu emisji.")
+          : DRAVELIN_TEXT("Na tym drucie dowolna temperatura zużywa o %1 W (%2 %) więcej mocy "
+                          "żarzenia niż poziomy z tablicy, a prąd emisji zmienia się o %3 mA "
+                          "(%4 %)."),
+      {FormatFigure(power, s), percent(PercentOf(power, levels.P)), FormatFigure(emission, s),
+       percent(PercentOf(emission, levels.Ier))});
+}
+
 double Notes(SvgWriter& svg, const SheetContext& sheet, double y) {
   const CathodeResults& r = sheet.design.results;
   const NumberSymbols& s = sheet.symbols;
-  if (sheet.levelsDesign) {
+  if (sheet.levelsDesign && sheet.design.wireDiameter && sheet.levelsDesign->results.P < r.P) {
+    for (const std::string& line : WrappedAtSpaces(PowerSpentOnTheWire(sheet), 100)) {
+      svg.Text(kLeft, y, line, "class=\"power-spent\"");
+      y += kRowHeight;
+    }
+    y += 8 - kRowHeight;
+  } else if (sheet.levelsDesign) {
     const float levelsPower = sheet.levelsDesign->results.P;
     const float saved = levelsPower - r.P;
     const float percent = std::round(1000.0f * saved / levelsPower) / 10.0f;
@@ -551,8 +593,14 @@ double Chart(SvgWriter& svg, const SheetContext& sheet, double y) {
 
 }  // namespace
 
-void DesignPage(SvgWriter& svg, const Design& design, const NumberSymbols& symbols,
+void DesignPage(SvgWriter& svg, const Design& given, const NumberSymbols& symbols,
                 const SheetStamp& stamp, Language language) {
+  // On a stock wire the emission entry is what the wire is asked to give, as the real emission
+  // asked of Dopasuj is: the sheet sets the calculated emission against it.
+  Design design = given;
+  if (design.wireDiameter && !design.requiredIer) {
+    design.requiredIer = design.inputs.Ie;
+  }
   SheetContext sheet{design, symbols, std::nullopt, language};
   if (design.model == TemperatureModel::Any) {
     // The same design under the levels: on the same wire when it is a stock wire's.

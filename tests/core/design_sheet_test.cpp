@@ -901,6 +901,82 @@ TEST(DesignSheet, TriesTheLevelsOnTheStockWire) {
   }
 }
 
+// On a stock wire the emission entry is what the wire is to give: the sheet shows it as the real
+// emission asked for and sets each design's calculated emission against it. A design by the
+// book's method, asked nothing by Dopasuj, shows neither.
+TEST(DesignSheet, SetsTheWiresEmissionAgainstTheOneAskedFor) {
+  const NumberSymbols& polish = SymbolsFor("pl_PL");
+  const auto percentOff = [&polish](float ier, float asked) {
+    return FormatSingle(static_cast<float>(std::round((ier - asked) / asked * 1000.0) / 10.0),
+                        polish);
+  };
+  for (const auto model : {TemperatureModel::Levels, TemperatureModel::Any}) {
+    for (const double wire : {0.1, 0.25}) {
+      SCOPED_TRACE(testing::Message() << wire << (model == TemperatureModel::Any ? " any" : ""));
+      const Design design =
+          std::get<Design>(EvaluateOnWire(CathodeInputs{100, 1000, 4}, wire, model));
+      const auto elements = ParseSheet(DesignSheetPages(design, polish, {"", ""}).front());
+      EXPECT_EQ(TextOf(elements, "required-Ier"), "100");
+      EXPECT_EQ(TextOf(elements, "required-Ier-deviation"), percentOff(design.results.Ier, 100));
+      if (model == TemperatureModel::Any) {
+        const Design levels = std::get<Design>(
+            EvaluateOnWire(CathodeInputs{100, 1000, 4}, wire, TemperatureModel::Levels));
+        EXPECT_EQ(TextOf(elements, "levels-required-Ier-deviation"),
+                  percentOff(levels.results.Ier, 100));
+      }
+    }
+  }
+  const auto book = ParseSheet(
+      DesignSheetPages(std::get<Design>(Evaluate(CathodeInputs{100, 1000, 4})), polish, {"", ""})
+          .front());
+  EXPECT_EQ(ById(book, "required-Ier"), nullptr);
+  EXPECT_EQ(ById(book, "required-Ier-deviation"), nullptr);
+}
+
+// On 0.1 mm any temperature runs the wire hotter than the level the levels keep: it spends more
+// power, a "saving" below zero, and the sheet says instead what it spends and what emission it
+// gets for it. Where any temperature saves power, as by the book's method, the saving stays.
+TEST(DesignSheet, SaysWhatTheWireGivesForMorePower) {
+  for (const Language language : {Language::Polish, Language::English}) {
+    SCOPED_TRACE(language == Language::English ? "en" : "pl");
+    const NumberSymbols& polish = SymbolsFor("pl_PL");
+    const CathodeInputs inputs{100, 1000, 4};
+    const Design any = std::get<Design>(EvaluateOnWire(inputs, 0.1, TemperatureModel::Any));
+    const Design levels = std::get<Design>(EvaluateOnWire(inputs, 0.1, TemperatureModel::Levels));
+    ASSERT_GT(any.results.P, levels.results.P);
+    ASSERT_GT(any.results.Ier, levels.results.Ier);
+    const auto elements = ParseSheet(DesignSheetPages(any, polish, {"", ""}, language).front());
+    EXPECT_EQ(ById(elements, "power-saved"), nullptr);
+    std::string said;
+    for (const Element* line : ByClass(elements, "power-spent")) {
+      said += said.empty() ? "" : " ";
+      said += line->text;
+    }
+    const auto percent = [](float part, float of) {
+      return static_cast<float>(std::round(1000.0 * part / of) / 10.0);
+    };
+    const float power = any.results.P - levels.results.P;
+    const float emission = any.results.Ier - levels.results.Ier;
+    EXPECT_EQ(said,
+              TranslateWith(language,
+                            "Na tym drucie dowolna temperatura zużywa o %1 W (%2 %) więcej mocy "
+                            "żarzenia niż poziomy z tablicy i daje za to o %3 mA (%4 %) więcej "
+                            "prądu emisji.",
+                            {FormatSingle(power, polish),
+                             FormatSingle(percent(power, levels.results.P), polish),
+                             FormatSingle(emission, polish),
+                             FormatSingle(percent(emission, levels.results.Ier), polish)}));
+    EXPECT_EQ(said.find('-'), std::string::npos) << said;
+
+    const auto book =
+        ParseSheet(DesignSheetPages(std::get<Design>(Evaluate(inputs, TemperatureModel::Any)),
+                                    polish, {"", ""}, language)
+                       .front());
+    EXPECT_NE(ById(book, "power-saved"), nullptr);
+    EXPECT_TRUE(ByClass(book, "power-spent").empty());
+  }
+}
+
 // The one document holds each page as DesignSheetPages gives it, the second moved down by a
 // page, and no id twice.
 TEST(DesignSheet, HoldsBothPagesInOneDocument) {
@@ -1043,13 +1119,14 @@ std::optional<std::string> PolishLetterIn(const std::string& text) {
 }
 
 // The elements of a parsed sheet but the lines of a text wrapped at spaces, which may be more or
-// fewer in another language: the note on the switch-on current, the warning's lines and the
-// chart's reason for drawing nothing.
+// fewer in another language: the note on the switch-on current, the warning's lines, the power a
+// wire spends and the chart's reason for drawing nothing.
 std::vector<Element> WithoutWrappedLines(const std::vector<Element>& elements) {
   std::vector<Element> kept;
   for (const Element& element : elements) {
     const std::string kind = element.attribute("class");
     const bool wrapped = kind == "service-inrush-note" || kind == "warning" ||
+                         kind == "power-spent" ||
                          (kind == "service-refusal" && element.attribute("id").empty());
     if (!wrapped) {
       kept.push_back(element);
