@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/options.h"
 
+#include "cli/service_points.h"
 #include "core/file_output.h"
 #include "core/service.h"
 #include "dravelin/version.h"
@@ -79,11 +80,23 @@ class ArgumentReader {
     if (options_.showHelp || options_.showVersion) {
       return options_;
     }
-    if ((options_.operating || options_.wireDiameter) && options_.mode != Mode::Calculate) {
+    const bool solvedOnWire = options_.wireDiameter && options_.mode == Mode::Solve;
+    if (options_.mode == Mode::Levels && (options_.operating || options_.wireDiameter)) {
       return UsageError{std::string(options_.operating ? "--operating" : "--wire") +
-                        " does not combine with --levels or --solve"};
+                        " does not combine with --levels"};
     }
-    if (options_.sheetPath && (options_.batchPath || options_.mode != Mode::Calculate)) {
+    if (options_.mode == Mode::Solve && options_.operating && !solvedOnWire) {
+      return UsageError{"--operating does not combine with --solve, but with --wire D --solve"};
+    }
+    if (options_.servicePoints && !options_.operating) {
+      return UsageError{std::string(rangeGiven_ ? "--range" : "--points") +
+                        " needs --operating voltage or --operating current"};
+    }
+    if (solvedOnWire && options_.batchPath) {
+      return UsageError{"--wire D --solve takes the two entries IE T, not --batch"};
+    }
+    if (options_.sheetPath &&
+        (options_.batchPath || (options_.mode != Mode::Calculate && !solvedOnWire))) {
       return UsageError{
           "--sheet writes the sheet of one design: give IE T U, without --batch, "
           "--levels or --solve"};
@@ -96,7 +109,11 @@ class ArgumentReader {
     if (options_.batchPath && !entries_.empty()) {
       return UsageError{"--batch reads the entries from its file; give no IE T U with it"};
     }
-    if (!options_.batchPath && entries_.size() != options_.entries.size()) {
+    if (solvedOnWire && entries_.size() != 2) {
+      return UsageError{"--wire D --solve expects two entries IE T, got " +
+                        std::to_string(entries_.size())};
+    }
+    if (!solvedOnWire && !options_.batchPath && entries_.size() != options_.entries.size()) {
       return UsageError{"expected three entries IE T U, got " + std::to_string(entries_.size())};
     }
     for (std::size_t i = 0; i < entries_.size(); ++i) {
@@ -139,6 +156,23 @@ class ArgumentReader {
           options_.operating = *quantity;
         } else {
           fail("unknown heating quantity '" + std::string(*value) + "' (voltage or current)");
+        }
+      }
+      return;
+    }
+    if (name == "--points" || name == "--range") {
+      if (const auto value = valueOf(name, attached)) {
+        if (options_.servicePoints) {
+          fail("--points and --range cannot be combined, nor either given twice");
+          return;
+        }
+        auto points = name == "--points" ? ReadPointList(*value, symbols_)
+                                         : ReadPercentRange(*value, symbols_);
+        if (auto* error = std::get_if<std::string>(&points)) {
+          fail(std::move(*error));
+        } else {
+          options_.servicePoints = std::get<ServicePoints>(std::move(points));
+          rangeGiven_ = name == "--range";
         }
       }
       return;
@@ -219,6 +253,7 @@ class ArgumentReader {
   std::vector<std::string_view> entries_;
   Options options_;
   std::optional<UsageError> error_;
+  bool rangeGiven_ = false;  // the points came from --range rather than --points
 };
 
 }  // namespace

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/service.h"
 
+#include "calculation/wire_emission.h"
 #include "core/results_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -14,6 +16,8 @@ MessageId MessageForRefusal(ServiceRefusal refusal) {
       return MessageId::ServiceTooCold;
     case ServiceRefusal::TooHot:
       return MessageId::ServiceTooHot;
+    case ServiceRefusal::CooledEndsTakeAll:
+      return MessageId::ServiceCooledEndsTakeAll;
     case ServiceRefusal::None:
     case ServiceRefusal::NoFilament:
       break;
@@ -21,7 +25,20 @@ MessageId MessageForRefusal(ServiceRefusal refusal) {
   return MessageId::NoFilament;
 }
 
+ServicePoints DefaultServicePoints() {
+  ServicePoints points;
+  for (const int percent : kServicePercents) {
+    points.values.push_back(percent / 100.0);
+  }
+  return points;
+}
+
 ServiceTable ServiceTableOf(const Design& design, HeatingQuantity quantity) {
+  return ServiceTableOf(design, quantity, DefaultServicePoints());
+}
+
+ServiceTable ServiceTableOf(const Design& design, HeatingQuantity quantity,
+                            const ServicePoints& points) {
   ServiceTable table;
   table.quantity = quantity;
   table.filament = FilamentOf(design.results);
@@ -29,12 +46,21 @@ ServiceTable ServiceTableOf(const Design& design, HeatingQuantity quantity) {
   table.designPoint = OperateAtVoltage(table.filament, design.inputs.U);
   table.nominal = quantity == HeatingQuantity::Voltage ? static_cast<double>(design.inputs.U)
                                                        : static_cast<double>(design.results.I);
-  table.rows = ServiceRows(table.filament, quantity, table.nominal);
+  if (points.kind == ServicePoints::Kind::Ratios) {
+    table.rows = ServiceRows(table.filament, quantity, table.nominal, points.values);
+  } else {
+    for (const double value : points.values) {
+      table.rows.push_back(ServiceRowAt(table.filament, quantity, table.nominal, value));
+    }
+  }
   return table;
 }
 
-std::variant<double, MessageId> ReadWireDiameter(std::string_view text,
-                                                 const NumberSymbols& symbols) {
+namespace {
+
+// A positive finite number, read as the entries are.
+std::variant<double, MessageId> ReadPositiveNumber(std::string_view text,
+                                                   const NumberSymbols& symbols) {
   const std::optional<double> number = ParseNumber(text, symbols);
   if (!number) {
     return MessageId::NotANumber;
@@ -45,8 +71,72 @@ std::variant<double, MessageId> ReadWireDiameter(std::string_view text,
   return *number;
 }
 
+// Whether a number that reads as zero was written above zero, its digits too fine for a double:
+// its mantissa, before the exponent, is not zero.
+bool WrittenAboveZero(std::string_view text, const NumberSymbols& symbols) {
+  std::size_t exponent = text.find_last_of("eE");
+  if (const std::size_t own = text.rfind(symbols.exponential);
+      own != std::string_view::npos && (exponent == std::string_view::npos || own > exponent)) {
+    exponent = own;
+  }
+  if (exponent == std::string_view::npos) {
+    return false;
+  }
+  const std::optional<double> mantissa = ParseNumber(text.substr(0, exponent), symbols);
+  return mantissa && *mantissa > 0;
+}
+
+}  // namespace
+
+namespace {
+
+// A figure the results keep as a single without losing it: not beyond the single range, and,
+// unless it is zero, not so small that the single would be zero or subnormal, where its digits
+// go (from about 1e-38) and the design's figures collapse into zeros.
+bool HeldAsSingle(double value) {
+  const std::optional<float> single = NarrowToSingle(value);
+  return single && (value == 0 || std::fabs(*single) >= std::numeric_limits<float>::min());
+}
+
+}  // namespace
+
+std::variant<double, MessageId> ReadServiceValue(std::string_view text,
+                                                 const NumberSymbols& symbols) {
+  return ReadPositiveNumber(text, symbols);
+}
+
+void AddTypedPoint(ServiceTable& table, double value) {
+  ServiceRow row = ServiceRowAt(table.filament, table.quantity, table.nominal, value);
+  row.typed = true;
+  const auto place =
+      std::upper_bound(table.rows.begin(), table.rows.end(), row.ratio,
+                       [](double ratio, const ServiceRow& other) { return ratio < other.ratio; });
+  table.rows.insert(place, row);
+}
+
+std::variant<double, MessageId> ReadWireDiameter(std::string_view text,
+                                                 const NumberSymbols& symbols) {
+  const std::optional<double> number = ParseNumber(text, symbols);
+  if (!number) {
+    return MessageId::NotANumber;
+  }
+  // Beyond the double range a positive diameter is still a positive diameter: kept as the
+  // nearest a double holds, it is refused with the design it cannot give rather than as no
+  // diameter at all.
+  if (*number == HUGE_VAL) {
+    return *number;
+  }
+  if (*number == 0 && !std::signbit(*number) && WrittenAboveZero(TrimBlanks(text), symbols)) {
+    return std::numeric_limits<double>::denorm_min();
+  }
+  return ReadPositiveNumber(text, symbols);
+}
+
 std::variant<Design, MessageId> EvaluateOnWire(const CathodeInputs& inputs, double dw,
                                                TemperatureModel model) {
+  if (dw > 0 && !HeldAsSingle(dw)) {
+    return MessageId::OutOfRange;  // the diameter itself, 1e39 mm or 1e-300 mm
+  }
   const WireDesign wire = DesignOnWire(dw, inputs, model);
   if (wire.point.refusal != ServiceRefusal::None) {
     return MessageForRefusal(wire.point.refusal);
@@ -55,7 +145,7 @@ std::variant<Design, MessageId> EvaluateOnWire(const CathodeInputs& inputs, doub
   const std::array<double, 7> singles{point.I,   wire.filament.d, wire.filament.Lk, point.Ls,
                                       point.Ier, point.P,         point.lifetime};
   for (const double value : singles) {
-    if (!NarrowToSingle(value)) {
+    if (!HeldAsSingle(value)) {
       return MessageId::OutOfRange;
     }
   }
@@ -74,6 +164,73 @@ std::variant<Design, MessageId> EvaluateOnWire(const CathodeInputs& inputs, doub
   results.levelExhausted = wire.shortfall;
   results.level = wire.level;
   return Design{inputs, results, model, {}, std::nullopt, dw};
+}
+
+std::string WireRefusalText(const WireRefusal& refusal, const NumberSymbols& symbols,
+                            Language language) {
+  return TranslateWith(language, MessageFor(refusal.message).text,
+                       {FormatSignificant(refusal.lifetime, 15, symbols)});
+}
+
+std::variant<Design, WireRefusal> EvaluateWireForEmission(float requiredIe, float T, double dw,
+                                                          TemperatureModel model) {
+  if (dw > 0 && !HeldAsSingle(dw)) {
+    return WireRefusal{MessageId::OutOfRange};
+  }
+  const WireForEmission found = HeatingVoltageForEmission(dw, requiredIe, T, model);
+  if (!found.temperature.lasting) {
+    return WireRefusal{MessageId::WireTooThin, found.temperature.lifetime};
+  }
+  if (!(found.U > 0) || !std::isfinite(found.U)) {
+    return WireRefusal{MessageId::NoFilament};
+  }
+  const std::optional<float> nearestSingle = NarrowToSingle(found.U);
+  if (!nearestSingle || !(*nearestSingle > 0)) {
+    return WireRefusal{MessageId::OutOfRange};
+  }
+  // The single nearest to the voltage found, or one of its neighbours where the design's own
+  // rounding leaves that one's emission nearer to the one required.
+  std::optional<Design> best;
+  double bestMiss = 0;
+  MessageId lastRefusal = MessageId::OutOfRange;
+  for (const float U : {*nearestSingle, std::nextafter(*nearestSingle, 0.0f),
+                        std::nextafter(*nearestSingle, HUGE_VALF)}) {
+    auto design = EvaluateOnWire(CathodeInputs{requiredIe, T, U}, dw, model);
+    if (const auto* refusal = std::get_if<MessageId>(&design)) {
+      lastRefusal = *refusal;
+      continue;
+    }
+    const double miss =
+        std::fabs(static_cast<double>(std::get<Design>(design).results.Ier) - requiredIe);
+    if (!best || miss < bestMiss) {
+      best = std::get<Design>(std::move(design));
+      bestMiss = miss;
+    }
+  }
+  if (!best) {
+    return WireRefusal{lastRefusal};
+  }
+  best->requiredIer = requiredIe;
+  return *std::move(best);
+}
+
+std::variant<Design, WireRefusal> EvaluateWireForEmission(std::string_view IeText,
+                                                          std::string_view TText, double dw,
+                                                          const NumberSymbols& symbols,
+                                                          TemperatureModel model) {
+  // The voltage is what is sought; a figure every locale reads stands in its place, so that the
+  // two entries are refused by the very rules and in the order of the three.
+  const auto entries = ReadEntries({IeText, TText, "1"}, symbols);
+  if (const auto* refusal = std::get_if<MessageId>(&entries)) {
+    return WireRefusal{*refusal};
+  }
+  const CathodeInputs& read = std::get<CathodeInputs>(entries);
+  auto solved = EvaluateWireForEmission(read.Ie, read.T, dw, model);
+  if (auto* design = std::get_if<Design>(&solved)) {
+    design->entryTexts = {std::string(IeText), std::string(TText),
+                          FormatSingleExactly(design->inputs.U, symbols)};
+  }
+  return solved;
 }
 
 std::variant<Design, MessageId> Redesign(const Design& design, TemperatureModel model) {
@@ -135,7 +292,7 @@ std::array<std::string, kServiceColumnCount> ServiceRowCells(const ServiceRow& r
                                                              const NumberSymbols& symbols) {
   const OperatingPoint& p = row.point;
   std::array<std::string, kServiceColumnCount> cells;
-  cells[0] = FormatSignificant(std::nearbyint(row.ratio * 100), 3, symbols);
+  cells[0] = FormatSignificant(std::nearbyint(row.ratio * 1000) / 10, 15, symbols);
   if (p.refusal != ServiceRefusal::None) {
     for (std::size_t i = 1; i < cells.size(); ++i) {
       cells[i] = std::string(kMissingFigure);
