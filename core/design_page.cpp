@@ -309,20 +309,38 @@ double Notes(SvgWriter& svg, const SheetContext& sheet, double y) {
     svg.Text(kLeft, y, text, "id=\"power-saved\"");
     y += 8;
   }
-  std::vector<std::string> lines;
+  // Each line with the attributes that say what it belongs to.
+  std::vector<std::pair<std::string, std::string>> lines;
+  const auto warning = [&lines](std::string line) {
+    lines.emplace_back(std::move(line), "class=\"warning\"");
+  };
   if (r.levelExhausted) {
-    lines.emplace_back(sheet.translated(MessageFor(MessageId::Shortfall).text));
-    lines.push_back(*ShortfallDetail(sheet.design, s, sheet.language));
+    warning(std::string(sheet.translated(MessageFor(MessageId::Shortfall).text)));
+    warning(*ShortfallDetail(sheet.design, s, sheet.language));
   }
   if (const auto remark = sheet.design.remark()) {
     for (std::string& line : WrappedAtSpaces(sheet.translated(MessageFor(*remark).text), 92)) {
-      lines.push_back(std::move(line));
+      warning(std::move(line));
     }
     const float cooledEnds = r.Lk - r.Ls;
-    lines.push_back(TranslateWith(sheet.language,
-                                  DRAVELIN_TEXT("Oba końce chłodzone: 2·Lc = %1 cm, cała katoda: "
-                                                "Lk = %2 cm. Należy zwiększyć napięcie żarzenia."),
-                                  {FormatFigure(cooledEnds, s), FormatFigure(r.Lk, s)}));
+    warning(TranslateWith(sheet.language,
+                          DRAVELIN_TEXT("Oba końce chłodzone: 2·Lc = %1 cm, cała katoda: "
+                                        "Lk = %2 cm. Należy zwiększyć napięcie żarzenia."),
+                          {FormatFigure(cooledEnds, s), FormatFigure(r.Lk, s)}));
+  }
+  // A design no one can build, though the book would: each advisory's text, its first line
+  // named after the result it is about.
+  for (const Advisory& advisory : AdvisoriesOf(r)) {
+    const auto wrapped = WrappedAtSpaces(sheet.translated(MessageFor(advisory.message).text), 92);
+    for (std::size_t i = 0; i < wrapped.size(); ++i) {
+      std::string attributes = "class=\"advisory\"";
+      if (i == 0) {
+        attributes += " id=\"advisory-";
+        attributes += kResultIds[static_cast<std::size_t>(advisory.label)].substr(7);
+        attributes += '"';
+      }
+      lines.emplace_back(wrapped[i], std::move(attributes));
+    }
   }
   if (lines.empty()) {
     return y;
@@ -331,9 +349,8 @@ double Notes(SvgWriter& svg, const SheetContext& sheet, double y) {
   svg.Rect(kLeft, y - 5, kRight - kLeft, height,
            std::string("id=\"warning\" fill=\"#fff0f0\" stroke=\"") + std::string(kWarningColour) +
                "\" stroke-width=\"0.35\"");
-  for (const std::string& line : lines) {
-    svg.Text(kLeft + 3, y, line,
-             std::string("class=\"warning\" fill=\"") + std::string(kWarningColour) + '"');
+  for (const auto& [line, attributes] : lines) {
+    svg.Text(kLeft + 3, y, line, attributes + " fill=\"" + std::string(kWarningColour) + '"');
     y += kRowHeight;
   }
   return y + 7;

@@ -364,6 +364,7 @@ double VoltageTable(SvgWriter& svg, const ServiceTable& table, const NumberSymbo
   }
   svg.Line(kLeft, y + 1.5, kRight, y + 1.5, "stroke=\"#999999\" stroke-width=\"0.2\"");
   bool anyBeyond = false;
+  bool anyUnusable = false;
   const auto tableCells = ServiceTableCells(table.rows, s);
   for (std::size_t r = 0; r < table.rows.size(); ++r) {
     const ServiceRow& row = table.rows[r];
@@ -384,15 +385,30 @@ double VoltageTable(SvgWriter& svg, const ServiceTable& table, const NumberSymbo
                    std::string(kWarningColour) + '"');
       continue;
     }
+    double markX = kTableColumns[0] + 0.6;
     if (row.point.beyondTable) {
       anyBeyond = true;
-      svg.Text(kTableColumns[0] + 0.6, y, kBeyondTableMark,
+      svg.Text(markX, y, kBeyondTableMark,
                Attribute("id", "service-beyond-" + percent) + " class=\"service-beyond-mark\"");
+      markX += 2;
+    }
+    // A point where the cooled ends are longer than the filament runs, but gives no emission: it
+    // is marked as the design itself would be, and its emission drawn in the warning's colour.
+    const bool unusable = row.unusable();
+    if (unusable) {
+      anyUnusable = true;
+      svg.Text(markX, y, kUnusableRowMark,
+               Attribute("id", "service-unusable-" + percent) +
+                   " class=\"service-unusable-mark\" font-weight=\"bold\" " +
+                   Attribute("fill", kWarningColour));
     }
     for (std::size_t i = 1; i < cells.size(); ++i) {
+      const bool marked = unusable && (i == static_cast<std::size_t>(ServiceColumn::Ier) ||
+                                       i == static_cast<std::size_t>(ServiceColumn::IerPerWatt));
       svg.Text(kTableColumns[i], y, cells[i],
                "text-anchor=\"end\" " +
-                   Attribute("id", "service-cell-" + percent + '-' + std::to_string(i)) + weight);
+                   Attribute("id", "service-cell-" + percent + '-' + std::to_string(i)) + weight +
+                   (marked ? " " + Attribute("fill", kWarningColour) : std::string()));
     }
   }
   y += kRowHeight + 1;
@@ -400,6 +416,21 @@ double VoltageTable(SvgWriter& svg, const ServiceTable& table, const NumberSymbo
     svg.Text(kLeft, y, std::string("* ") += translated(kBeyondTableNote),
              "id=\"service-table-note\" font-size=\"2.9\"");
     y += kRowHeight;
+  }
+  if (anyUnusable) {
+    std::string note(kUnusableRowMark);
+    note += ' ';
+    note += translated(MessageFor(kUnusableRowMessage).text);
+    bool first = true;
+    for (const std::string& line : WrappedAtSpaces(note, 115)) {
+      svg.Text(kLeft, y, line,
+               std::string(first ? "id=\"service-unusable-note\" " : "") +
+                   "class=\"service-unusable-note\" font-size=\"2.9\" " +
+                   Attribute("fill", kWarningColour));
+      first = false;
+      y += 4.2;
+    }
+    y += kRowHeight - 4.2;
   }
   return y + 5;
 }

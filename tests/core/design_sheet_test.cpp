@@ -4,6 +4,7 @@
 #include "calculation/cathode.h"
 #include "core/captions.h"
 #include "core/catalogue.h"
+#include "core/design_notes.h"
 #include "core/messages.h"
 #include "core/results_text.h"
 #include "core/service.h"
@@ -977,6 +978,96 @@ TEST(DesignSheet, SaysWhatTheWireGivesForMorePower) {
   }
 }
 
+// The texts of the elements of class `name`, joined by spaces as they were wrapped.
+std::string JoinedLines(const std::vector<Element>& elements, const std::string& name) {
+  std::string joined;
+  for (const Element* line : ByClass(elements, name)) {
+    joined += joined.empty() ? "" : " ";
+    joined += line->text;
+  }
+  return joined;
+}
+
+// A design no one can build, though the book designs it: the first page notes each advisory in
+// the warning's frame, its first line named after the result it is about, in the sheet's
+// language; an ordinary design has none.
+TEST(DesignSheet, NotesTheAdvisoriesBesideTheResults) {
+  struct Case {
+    CathodeInputs inputs;
+    std::vector<std::string> marked;  // the results the notes are about
+  };
+  const std::vector<Case> cases{
+      {{0.01f, 1000, 6.3f}, {"d"}},     // 0.00068 mm
+      {{1000, 1000, 200}, {"Lk"}},      // 1.3 m
+      {{100, 1000, 1.75f}, {"Ls"}},     // cooled ends 2.9 cm of Lk 3.4 cm
+      {{10, 1000, 1000}, {"d", "Lk"}},  // 0.0023 mm and 1.2 m
+      {{100, 1000, 4}, {}},
+  };
+  for (const Language language : {Language::Polish, Language::English}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.inputs.Ie << ' ' << c.inputs.T << ' ' << c.inputs.U
+                                      << (language == Language::English ? " en" : " pl"));
+      const Design design = std::get<Design>(Evaluate(c.inputs));
+      const auto elements =
+          ParseSheet(DesignSheetPages(design, SymbolsFor("C"), {"", ""}, language).front());
+      std::vector<std::string> marked;
+      std::string expected;
+      for (const Element* line : ByClass(elements, "advisory")) {
+        const std::string id = line->attribute("id");
+        if (!id.empty()) {
+          marked.push_back(id.substr(std::string("advisory-").size()));
+        }
+      }
+      for (const Advisory& advisory : AdvisoriesOf(design.results)) {
+        expected += expected.empty() ? "" : " ";
+        expected += Translate(language, MessageFor(advisory.message).text);
+      }
+      EXPECT_EQ(marked, c.marked);
+      EXPECT_EQ(JoinedLines(elements, "advisory"), expected);
+      EXPECT_EQ(ById(elements, "warning") != nullptr,
+                !c.marked.empty() || design.results.levelExhausted);
+    }
+  }
+}
+
+// 100 mA for 100 h at 1.7 V runs at 2700 K; at 85 and 90 % of its voltage the cooled ends are
+// longer than the filament, and the emission is negative. Those rows are marked as unusable, their
+// emission in the warning's colour, and a note under the table says why, in the sheet's language.
+TEST(DesignSheet, MarksThePointsInServiceThatCannotBeUsed) {
+  const Design design = std::get<Design>(Evaluate(CathodeInputs{100, 100, 1.7f}));
+  const ServiceTable table = ServiceTableOf(design, HeatingQuantity::Voltage);
+  for (const Language language : {Language::Polish, Language::English}) {
+    SCOPED_TRACE(language == Language::English ? "en" : "pl");
+    const auto elements =
+        ParseSheet(DesignSheetPages(design, SymbolsFor("pl_PL"), {"", ""}, language)[1]);
+    std::size_t unusable = 0;
+    for (const ServiceRow& row : table.rows) {
+      const std::string percent = std::to_string(std::lround(row.ratio * 100));
+      SCOPED_TRACE(percent);
+      const Element* mark = ById(elements, "service-unusable-" + percent);
+      ASSERT_EQ(mark != nullptr, row.unusable());
+      const Element* emission = ById(elements, "service-cell-" + percent + "-6");
+      ASSERT_NE(emission, nullptr);
+      if (row.unusable()) {
+        ++unusable;
+        EXPECT_EQ(mark->text, kUnusableRowMark);
+        EXPECT_EQ(emission->attribute("fill"), sheet::kWarningColour);
+        EXPECT_LT(*ParseNumber(emission->text, SymbolsFor("pl_PL")), 0);
+      } else {
+        EXPECT_EQ(emission->attribute("fill"), "");
+      }
+    }
+    EXPECT_EQ(unusable, 2u);
+    EXPECT_EQ(JoinedLines(elements, "service-unusable-note"),
+              std::string(kUnusableRowMark) + " " +
+                  std::string(Translate(language, MessageFor(kUnusableRowMessage).text)));
+  }
+  const auto usable = ParseSheet(DesignSheetPages(
+      std::get<Design>(Evaluate(CathodeInputs{100, 1000, 4})), SymbolsFor("C"), {"", ""})[1]);
+  EXPECT_EQ(ById(usable, "service-unusable-note"), nullptr);
+  EXPECT_TRUE(ByClass(usable, "service-unusable-mark").empty());
+}
+
 // The one document holds each page as DesignSheetPages gives it, the second moved down by a
 // page, and no id twice.
 TEST(DesignSheet, HoldsBothPagesInOneDocument) {
@@ -1119,14 +1210,16 @@ std::optional<std::string> PolishLetterIn(const std::string& text) {
 }
 
 // The elements of a parsed sheet but the lines of a text wrapped at spaces, which may be more or
-// fewer in another language: the note on the switch-on current, the warning's lines, the power a
-// wire spends and the chart's reason for drawing nothing.
+// fewer in another language: the note on the switch-on current, the warning's and the advisories'
+// lines, the power a wire spends, the note on unusable points and the chart's reason for drawing
+// nothing.
 std::vector<Element> WithoutWrappedLines(const std::vector<Element>& elements) {
   std::vector<Element> kept;
   for (const Element& element : elements) {
     const std::string kind = element.attribute("class");
     const bool wrapped = kind == "service-inrush-note" || kind == "warning" ||
-                         kind == "power-spent" ||
+                         kind == "power-spent" || kind == "advisory" ||
+                         kind == "service-unusable-note" ||
                          (kind == "service-refusal" && element.attribute("id").empty());
     if (!wrapped) {
       kept.push_back(element);
