@@ -266,6 +266,7 @@ std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view>
 std::string_view HelpText() {
   return R"(Usage: dravelin-calc [OPTION]... IE T U
        dravelin-calc [OPTION]... --batch FILE
+       dravelin-calc [OPTION]... --wire D --solve IE T
 
 Designs a directly heated tungsten filament cathode as the Dravelin window does,
 from the required emission current IE [mA], the required lifetime T [h] and the
@@ -283,7 +284,12 @@ Options:
                    emission current equal IE at lifetime T and voltage U; one
                    design per solution, the hottest level first, each with its
                    relative deviation (Ier - IE) / IE; none within 1% is no
-                   solution: refused, with the nearest design as information
+                   solution: refused, with the nearest design as information.
+                   With --wire D: two entries IE T; the heating voltage at
+                   which the wire gives the real emission IE for the lifetime
+                   T, at the hottest temperature allowed that lasts, and the
+                   length; a wire that lasts at none is refused with the
+                   lifetime it reaches. Not with --batch
   --batch FILE     read rows "Ie,T,U" from FILE ("-": standard input), one per
                    line, dot decimal; or "Ie;T;U" with a decimal comma (or a
                    dot); or tab-separated, with numbers read as IE T U are. The
@@ -319,14 +325,23 @@ Options:
                    with its message in its row, which refuses nothing else.
                    Then the filament's cold resistance R20, its hot resistance,
                    its switch-on current U/R20 (the filament alone, cold), its
-                   mass and its wire's weight per 200 mm
+                   mass and its wire's weight per 200 mm. A point whose cooled
+                   ends are longer than the filament is marked !
+  --points LIST    with --operating: at these voltages [V] or currents [A]
+                   instead, read as IE T U are, separated by ',' (by ';' where
+                   the decimal separator is the comma), at most 201
+  --range FROM:TO:STEP
+                   with --operating: from FROM to TO percent in steps of STEP,
+                   at most 201 points (default 85:115:5)
   --wire D         design on a stock wire of D mm (read as IE T U are) instead
                    of sizing the wire: the hottest temperature allowed whose
                    lifetime reaches T, or the coolest with the shortfall
                    warning, and the length that takes U; IE is only compared
                    with Ier. The results, headed by the wire, add the heating
                    power P; the sheet then tries the levels on the wire. Not
-                   with --levels or --solve
+                   with --levels. A diameter, or a figure of its design, that a
+                   single cannot hold (about 1e39 mm, 1e-27 mm) is refused as
+                   results out of range
   --temperature MODEL
                    levels (default): the hottest of 2700, 2600, 2500 and 2400 K
                    that reaches the lifetime, as the window does
@@ -351,12 +366,13 @@ csv and json columns, numbers with the shortest digits that read back exactly:
   --levels: line,Ie,T,U,level,Temp,P,I,d,Tteor,kept,error  (d in mm)
   --temperature any, --wire: P [W] after I; with --levels the design kept
   comes last
-  --operating, seven rows per design instead of its own:
+  --wire D --solve: as --solve, U the voltage found, Ie the emission
+  --operating, a row per point (seven by default) instead of the design's:
   line,ratio,U,I,P,Temp,Tteor,Ls,Ier,outside,R20,Iinrush,mass,mg200,error
-    doubles: ratio a fraction (0.85 to 1.15), Temp in K with its fraction,
-    Tteor in h, Ls in cm, Ier in mA, outside 1 beyond 2400-2700 K, R20 in
-    ohms, Iinrush in A, mass in g, mg200 in mg; a point refused has only
-    line, ratio, R20, mass, mg200 and error
+    doubles: ratio a fraction (0.85 to 1.15 by default), Temp in K with its
+    fraction, Tteor in h, Ls in cm, Ier in mA, outside 1 beyond 2400-2700 K,
+    R20 in ohms, Iinrush in A, mass in g, mg200 in mg; a point refused has
+    only line, ratio, R20, mass, mg200 and error
 line is the input line (1 for IE T U); a refused row has only line and error.
 
 Exit status: 0 results written (a lifetime shortfall is a warning only),

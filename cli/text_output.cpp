@@ -116,10 +116,13 @@ class TextWriter final : public RowWriter {
     }
   }
 
-  void levels(LineNumber line, const CathodeInputs&, const LevelWalk& walk,
+  void levels(LineNumber line, const CathodeInputs& inputs, const LevelWalk& walk,
               const std::optional<CathodeResults>& anyTemperature) override {
     if (walk.levelExhausted) {
-      warn(line, MessageId::Shortfall);
+      // By how much, as for the design itself: the levels' walk ends at the design's results.
+      const Design design{inputs, anyTemperature.value_or(CalculateCathode(inputs)), model_};
+      warnWith(line, translated(MessageFor(MessageId::Shortfall).text),
+               ShortfallDetail(design, symbols_, language_));
     }
     beginRow(line);
     Table table;

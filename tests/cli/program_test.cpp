@@ -162,6 +162,16 @@ TEST(DravelinCalc, ShortfallWarnsAndStillWritesTheDesign) {
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.err, ShortfallLines(8744, 20000));
   EXPECT_THAT(outcome.out.toStdString(), testing::HasSubstr("8744"));
+  // In English both lines, the figures in the user's locale.
+  const Outcome english = RunCalc(Args({"--language", "en", "20", "2e4", "4"}), "pl_PL");
+  EXPECT_EQ(english.status, 0);
+  const QStringList lines = english.err.split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 2) << english.err.toStdString();
+  EXPECT_EQ(lines[0],
+            QString::fromUtf8(Translate(Language::English, MessageFor(MessageId::Shortfall).text)));
+  EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Even at 2400"))) << lines[1].toStdString();
+  EXPECT_TRUE(lines[1].contains(QStringLiteral("(8744 h)")));
+  EXPECT_TRUE(lines[1].contains(QStringLiteral("(20000 h)")));  // the entry as read
 }
 
 struct RefusalCase {
@@ -738,7 +748,7 @@ TEST(DravelinCalc, LevelsShowEachLevelTried) {
   }
   // In text, the same walk with the kept level marked, and the shortfall warned of.
   const Outcome text = RunCalc(Args({"--levels", "20", "20000", "4"}));
-  EXPECT_EQ(text.err, Line(MessageId::Shortfall));
+  EXPECT_EQ(text.err, ShortfallLines(8744, 20000));
   const QStringList rows = Lines(text.out);
   ASSERT_EQ(rows.size(), 5);
   EXPECT_TRUE(rows[4].startsWith(u'4'));
