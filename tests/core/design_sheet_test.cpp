@@ -902,6 +902,16 @@ TEST(DesignSheet, TriesTheLevelsOnTheStockWire) {
   }
 }
 
+// The texts of the elements of class `name`, joined by spaces as they were wrapped.
+std::string JoinedLines(const std::vector<Element>& elements, const std::string& name) {
+  std::string joined;
+  for (const Element* line : ByClass(elements, name)) {
+    joined += joined.empty() ? "" : " ";
+    joined += line->text;
+  }
+  return joined;
+}
+
 // On a stock wire the emission entry is what the wire is to give: the sheet shows it as the real
 // emission asked for and sets each design's calculated emission against it. A design by the
 // book's method, asked nothing by Dopasuj, shows neither.
@@ -948,11 +958,7 @@ TEST(DesignSheet, SaysWhatTheWireGivesForMorePower) {
     ASSERT_GT(any.results.Ier, levels.results.Ier);
     const auto elements = ParseSheet(DesignSheetPages(any, polish, {"", ""}, language).front());
     EXPECT_EQ(ById(elements, "power-saved"), nullptr);
-    std::string said;
-    for (const Element* line : ByClass(elements, "power-spent")) {
-      said += said.empty() ? "" : " ";
-      said += line->text;
-    }
+    const std::string said = JoinedLines(elements, "power-spent");
     const auto percent = [](float part, float of) {
       return static_cast<float>(std::round(1000.0 * part / of) / 10.0);
     };
@@ -968,6 +974,20 @@ TEST(DesignSheet, SaysWhatTheWireGivesForMorePower) {
                              FormatSingle(emission, polish),
                              FormatSingle(percent(emission, levels.results.Ier), polish)}));
     EXPECT_EQ(said.find('-'), std::string::npos) << said;
+    // Were the emission not to rise with the power, the sheet would not say it gets more.
+    Design lessEmission = any;
+    lessEmission.results.Ier = levels.results.Ier - 1;
+    EXPECT_EQ(
+        JoinedLines(ParseSheet(DesignSheetPages(lessEmission, polish, {"", ""}, language).front()),
+                    "power-spent"),
+        TranslateWith(
+            language,
+            "Na tym drucie dowolna temperatura zużywa o %1 W (%2 %) więcej mocy "
+            "żarzenia niż poziomy z tablicy, a prąd emisji zmienia się o %3 mA "
+            "(%4 %).",
+            {FormatSingle(power, polish), FormatSingle(percent(power, levels.results.P), polish),
+             FormatSingle(-1.0f, polish),
+             FormatSingle(percent(-1.0f, levels.results.Ier), polish)}));
 
     const auto book =
         ParseSheet(DesignSheetPages(std::get<Design>(Evaluate(inputs, TemperatureModel::Any)),
@@ -976,16 +996,6 @@ TEST(DesignSheet, SaysWhatTheWireGivesForMorePower) {
     EXPECT_NE(ById(book, "power-saved"), nullptr);
     EXPECT_TRUE(ByClass(book, "power-spent").empty());
   }
-}
-
-// The texts of the elements of class `name`, joined by spaces as they were wrapped.
-std::string JoinedLines(const std::vector<Element>& elements, const std::string& name) {
-  std::string joined;
-  for (const Element* line : ByClass(elements, name)) {
-    joined += joined.empty() ? "" : " ";
-    joined += line->text;
-  }
-  return joined;
 }
 
 // A design no one can build, though the book designs it: the first page notes each advisory in
