@@ -81,8 +81,16 @@ void ResultLine(SvgWriter& svg, const SheetContext& sheet, double y, const Figur
                 const std::optional<std::string>& levelsValue) {
   svg.Text(kLeft, y, sheet.translated(row.caption));
   svg.Text(kUnitColumn, y, row.unit);
-  svg.Text(kValueColumn, y, value,
-           std::string("text-anchor=\"end\" id=\"") + std::string(id) + '"');
+  // A figure too long for the room between its unit and the column's edge (seven digits with
+  // an exponent and a sign) is drawn smaller rather than over the unit.
+  constexpr double kGap = 1.5;
+  const double room = kValueColumn - kUnitColumn - NumberWidth(row.unit, kTextSize) - kGap;
+  const double width = NumberWidth(value, kTextSize);
+  std::string attributes = std::string("text-anchor=\"end\" id=\"") + std::string(id) + '"';
+  if (width > room) {
+    attributes += " font-size=\"" + Coordinate(kTextSize * room / width) + '"';
+  }
+  svg.Text(kValueColumn, y, value, attributes);
   if (levelsValue) {
     svg.Text(
         kLevelsColumn, y, *levelsValue,

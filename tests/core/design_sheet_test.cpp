@@ -747,6 +747,20 @@ TEST(DesignSheet, WritesEachColumnInOneForm) {
       }
     }
     EXPECT_TRUE(anyExponent);
+    // A result that an exponent makes longer is drawn smaller rather than over its unit, the
+    // element before it in the row.
+    for (std::size_t i = 1; i < elements.size(); ++i) {
+      const std::string id = elements[i].attribute("id");
+      if (!id.starts_with("result-") || elements[i - 1].tag != "text") {
+        continue;
+      }
+      const Element& unit = elements[i - 1];
+      const std::string size = elements[i].attribute("font-size");
+      const double fontSize = size.empty() ? sheet::kTextSize : std::stod(size);
+      EXPECT_GE(elements[i].number("x") - sheet::NumberWidth(elements[i].text, fontSize),
+                unit.number("x") + sheet::NumberWidth(unit.text, sheet::kTextSize))
+          << elements[i].text << " over " << unit.text;
+    }
     // The power kept in the walk is the design's power, in either form.
     const std::vector<std::string> powers = column("walk-cell-", "-1");
     EXPECT_FLOAT_EQ(static_cast<float>(*ParseNumber(powers.back(), symbols)), design.results.P);
