@@ -81,8 +81,16 @@ void ResultLine(SvgWriter& svg, const SheetContext& sheet, double y, const Figur
                 const std::optional<std::string>& levelsValue) {
   svg.Text(kLeft, y, sheet.translated(row.caption));
   svg.Text(kUnitColumn, y, row.unit);
-  svg.Text(kValueColumn, y, value,
-           std::string("text-anchor=\"end\" id=\"") + std::string(id) + '"');
+  // A figure too long for the room between its unit and the column's edge (seven digits with
+  // an exponent and a sign) is drawn smaller rather than over the unit.
+  constexpr double kGap = 1.5;
+  const double room = kValueColumn - kUnitColumn - NumberWidth(row.unit, kTextSize) - kGap;
+  const double width = NumberWidth(value, kTextSize);
+  std::string attributes = std::string("text-anchor=\"end\" id=\"") + std::string(id) + '"';
+  if (width > room) {
+    attributes += " font-size=\"" + Coordinate(kTextSize * room / width) + '"';
+  }
+  svg.Text(kValueColumn, y, value, attributes);
   if (levelsValue) {
     svg.Text(
         kLevelsColumn, y, *levelsValue,
@@ -90,10 +98,40 @@ void ResultLine(SvgWriter& svg, const SheetContext& sheet, double y, const Figur
   }
 }
 
-// The heating power and the emission per watt, which does not exist where the power rounds to
-// zero.
-std::array<std::string, 2> ExtraFigures(const CathodeResults& results, const NumberSymbols& s) {
-  return {FormatFigure(results.P, s), FormatFigure(results.Ier / results.P, s)};
+// Singles that stand in one column, in one form (FormatColumn as FormatSingle writes them); a dash
+// for one that does not exist, such as the emission per watt where the power rounds to zero.
+std::vector<std::string> SinglesColumn(const std::vector<float>& singles, const NumberSymbols& s) {
+  const std::vector<double> values(singles.begin(), singles.end());
+  std::vector<std::string> texts = FormatColumn(values, kSingleDigits, TrailingZeros::Dropped, s);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (!std::isfinite(values[i])) {
+      texts[i] = std::string(kMissingFigure);
+    }
+  }
+  return texts;
+}
+
+// A design's column of the results table: the seven results in ResultLabel order as the window
+// writes them, then the heating power and the emission per watt; the singles among them in one
+// form, the lifetime and the temperature whole numbers as ever.
+std::array<std::string, kResultCount + 2> ResultsColumn(const CathodeResults& r,
+                                                        const NumberSymbols& s) {
+  const auto results = FormatResults(r, s);
+  const std::vector<std::string> singles =
+      SinglesColumn({r.I, r.d, r.Lk, r.Ls, r.Ier, r.P, r.Ier / r.P}, s);
+  std::array<std::string, kResultCount + 2> column;
+  column[static_cast<std::size_t>(ResultLabel::Tteor)] =
+      results[static_cast<std::size_t>(ResultLabel::Tteor)];
+  column[static_cast<std::size_t>(ResultLabel::Temp)] =
+      results[static_cast<std::size_t>(ResultLabel::Temp)];
+  constexpr std::array<ResultLabel, 5> kSingles{ResultLabel::I, ResultLabel::d, ResultLabel::Lk,
+                                                ResultLabel::Ls, ResultLabel::Ier};
+  for (std::size_t i = 0; i < kSingles.size(); ++i) {
+    column[static_cast<std::size_t>(kSingles[i])] = singles[i];
+  }
+  column[kResultCount] = singles[5];
+  column[kResultCount + 1] = singles[6];
+  return column;
 }
 
 double Results(SvgWriter& svg, const SheetContext& sheet, double y) {
@@ -105,35 +143,34 @@ double Results(SvgWriter& svg, const SheetContext& sheet, double y) {
     svg.Text(kLevelsColumn, y, sheet.translated(DRAVELIN_TEXT("poziomy")),
              "text-anchor=\"end\" font-size=\"2.9\"");
   }
-  const auto figures = FormatResults(sheet.design.results, sheet.symbols);
-  std::optional<std::array<std::string, kResultCount>> levelFigures;
+  const auto figures = ResultsColumn(sheet.design.results, sheet.symbols);
+  std::optional<std::array<std::string, kResultCount + 2>> levelFigures;
   if (sideBySide) {
-    levelFigures = FormatResults(sheet.levelsDesign->results, sheet.symbols);
+    levelFigures = ResultsColumn(sheet.levelsDesign->results, sheet.symbols);
   }
-  for (const ResultRow& row : kResultRows) {
+  const auto line = [&](const FigureCaption& row, std::size_t index, std::string_view id) {
     y += kRowHeight;
-    const auto index = static_cast<std::size_t>(row.label);
-    ResultLine(svg, sheet, y, {row.caption, row.unit}, figures[index], kResultIds[index],
+    ResultLine(svg, sheet, y, row, figures[index], id,
                levelFigures ? std::optional((*levelFigures)[index]) : std::nullopt);
+  };
+  for (const ResultRow& row : kResultRows) {
+    const auto index = static_cast<std::size_t>(row.label);
+    line({row.caption, row.unit}, index, kResultIds[index]);
   }
-  const auto extra = ExtraFigures(sheet.design.results, sheet.symbols);
-  std::optional<std::array<std::string, 2>> levelsExtra;
-  if (sideBySide) {
-    levelsExtra = ExtraFigures(sheet.levelsDesign->results, sheet.symbols);
-  }
-  y += kRowHeight;
-  ResultLine(svg, sheet, y, kHeatingPowerRow, extra[0], "result-P",
-             levelsExtra ? std::optional((*levelsExtra)[0]) : std::nullopt);
-  y += kRowHeight;
-  ResultLine(svg, sheet, y, kEmissionPerWattRow, extra[1], "result-Ier-per-P",
-             levelsExtra ? std::optional((*levelsExtra)[1]) : std::nullopt);
+  line(kHeatingPowerRow, kResultCount, "result-P");
+  line(kEmissionPerWattRow, kResultCount + 1, "result-Ier-per-P");
   if (sheet.design.requiredIer) {
-    // The calculated emission against the one Dopasuj was asked for.
-    const std::optional<float> deviation = RequiredEmissionDeviation(sheet.design);
+    // The calculated emission against the one Dopasuj (or the wire) was asked for, and that of
+    // the levels beside it.
+    const auto deviationOf = [&sheet](Design design) {
+      design.requiredIer = sheet.design.requiredIer;
+      const std::optional<float> deviation = RequiredEmissionDeviation(design);
+      return deviation ? FormatSingle(*deviation, sheet.symbols) : std::string(kMissingFigure);
+    };
     y += kRowHeight;
-    ResultLine(svg, sheet, y, kRequiredEmissionDeviationRow,
-               deviation ? FormatSingle(*deviation, sheet.symbols) : std::string(kMissingFigure),
-               "required-Ier-deviation", std::nullopt);
+    ResultLine(svg, sheet, y, kRequiredEmissionDeviationRow, deviationOf(sheet.design),
+               "required-Ier-deviation",
+               sideBySide ? std::optional(deviationOf(*sheet.levelsDesign)) : std::nullopt);
   }
   return y + 8;
 }
@@ -221,10 +258,47 @@ void FilamentDiagram(SvgWriter& svg, const SheetContext& sheet, double x0, doubl
 // ---------------------------------------------------------------------------------------------
 // Warnings and the power saved.
 
+// A share of `of` in percent, to a tenth; nothing where it does not exist.
+std::optional<float> PercentOf(float part, float of) {
+  const float percent = std::round(1000.0f * part / of) / 10.0f;
+  return std::isfinite(percent) ? std::optional(percent + 0.0f) : std::nullopt;
+}
+
+// On a stock wire the hottest temperature that lasts may lie above the level the levels keep:
+// any temperature then spends more power on the same wire, and gets more emission for it. What
+// it spends and what it gets, against the levels.
+std::string PowerSpentOnTheWire(const SheetContext& sheet) {
+  const CathodeResults& r = sheet.design.results;
+  const CathodeResults& levels = sheet.levelsDesign->results;
+  const NumberSymbols& s = sheet.symbols;
+  const auto percent = [&s](std::optional<float> share) {
+    return share ? FormatSingle(*share, s) : std::string(kMissingFigure);
+  };
+  const float power = r.P - levels.P;
+  const float emission = r.Ier - levels.Ier;
+  return TranslateWith(
+      sheet.language,
+      emission > 0
+          ? DRAVELIN_TEXT("Na tym drucie dowolna temperatura zużywa o %1 W (%2 %) więcej mocy "
+                          "żarzenia niż poziomy z tablicy i daje za to o %3 mA (%4 %) więcej "
+                          "prądu emisji.")
+          : DRAVELIN_TEXT("Na tym drucie dowolna temperatura zużywa o %1 W (%2 %) więcej mocy "
+                          "żarzenia niż poziomy z tablicy, a prąd emisji zmienia się o %3 mA "
+                          "(%4 %)."),
+      {FormatFigure(power, s), percent(PercentOf(power, levels.P)), FormatFigure(emission, s),
+       percent(PercentOf(emission, levels.Ier))});
+}
+
 double Notes(SvgWriter& svg, const SheetContext& sheet, double y) {
   const CathodeResults& r = sheet.design.results;
   const NumberSymbols& s = sheet.symbols;
-  if (sheet.levelsDesign) {
+  if (sheet.levelsDesign && sheet.design.wireDiameter && sheet.levelsDesign->results.P < r.P) {
+    for (const std::string& line : WrappedAtSpaces(PowerSpentOnTheWire(sheet), 100)) {
+      svg.Text(kLeft, y, line, "class=\"power-spent\"");
+      y += kRowHeight;
+    }
+    y += 8 - kRowHeight;
+  } else if (sheet.levelsDesign) {
     const float levelsPower = sheet.levelsDesign->results.P;
     const float saved = levelsPower - r.P;
     const float percent = std::round(1000.0f * saved / levelsPower) / 10.0f;
@@ -243,20 +317,38 @@ double Notes(SvgWriter& svg, const SheetContext& sheet, double y) {
     svg.Text(kLeft, y, text, "id=\"power-saved\"");
     y += 8;
   }
-  std::vector<std::string> lines;
+  // Each line with the attributes that say what it belongs to.
+  std::vector<std::pair<std::string, std::string>> lines;
+  const auto warning = [&lines](std::string line) {
+    lines.emplace_back(std::move(line), "class=\"warning\"");
+  };
   if (r.levelExhausted) {
-    lines.emplace_back(sheet.translated(MessageFor(MessageId::Shortfall).text));
-    lines.push_back(*ShortfallDetail(sheet.design, s, sheet.language));
+    warning(std::string(sheet.translated(MessageFor(MessageId::Shortfall).text)));
+    warning(*ShortfallDetail(sheet.design, s, sheet.language));
   }
   if (const auto remark = sheet.design.remark()) {
     for (std::string& line : WrappedAtSpaces(sheet.translated(MessageFor(*remark).text), 92)) {
-      lines.push_back(std::move(line));
+      warning(std::move(line));
     }
     const float cooledEnds = r.Lk - r.Ls;
-    lines.push_back(TranslateWith(sheet.language,
-                                  DRAVELIN_TEXT("Oba końce chłodzone: 2·Lc = %1 cm, cała katoda: "
-                                                "Lk = %2 cm. Należy zwiększyć napięcie żarzenia."),
-                                  {FormatFigure(cooledEnds, s), FormatFigure(r.Lk, s)}));
+    warning(TranslateWith(sheet.language,
+                          DRAVELIN_TEXT("Oba końce chłodzone: 2·Lc = %1 cm, cała katoda: "
+                                        "Lk = %2 cm. Należy zwiększyć napięcie żarzenia."),
+                          {FormatFigure(cooledEnds, s), FormatFigure(r.Lk, s)}));
+  }
+  // A design no one can build, though the book would: each advisory's text, its first line
+  // named after the result it is about.
+  for (const Advisory& advisory : AdvisoriesOf(r)) {
+    const auto wrapped = WrappedAtSpaces(sheet.translated(MessageFor(advisory.message).text), 92);
+    for (std::size_t i = 0; i < wrapped.size(); ++i) {
+      std::string attributes = "class=\"advisory\"";
+      if (i == 0) {
+        attributes += " id=\"advisory-";
+        attributes += kResultIds[static_cast<std::size_t>(advisory.label)].substr(7);
+        attributes += '"';
+      }
+      lines.emplace_back(wrapped[i], std::move(attributes));
+    }
   }
   if (lines.empty()) {
     return y;
@@ -265,9 +357,8 @@ double Notes(SvgWriter& svg, const SheetContext& sheet, double y) {
   svg.Rect(kLeft, y - 5, kRight - kLeft, height,
            std::string("id=\"warning\" fill=\"#fff0f0\" stroke=\"") + std::string(kWarningColour) +
                "\" stroke-width=\"0.35\"");
-  for (const std::string& line : lines) {
-    svg.Text(kLeft + 3, y, line,
-             std::string("class=\"warning\" fill=\"") + std::string(kWarningColour) + '"');
+  for (const auto& [line, attributes] : lines) {
+    svg.Text(kLeft + 3, y, line, attributes + " fill=\"" + std::string(kWarningColour) + '"');
     y += kRowHeight;
   }
   return y + 7;
@@ -300,22 +391,19 @@ double Walk(SvgWriter& svg, const SheetContext& sheet, double y) {
   svg.Text(kWalkColumns.back() + 4, y, sheet.translated(DRAVELIN_TEXT("trwałość")), kHeading);
   svg.Line(kLeft, y + 1.5, kRight, y + 1.5, "stroke=\"#999999\" stroke-width=\"0.2\"");
   const bool any = sheet.design.model == TemperatureModel::Any;
-  const auto row = [&](std::string_view name, int kelvin, float power, float diameter,
-                       double lifetime, bool reaches, bool kept) {
-    y += kRowHeight;
-    const std::string weight = kept ? " font-weight=\"bold\"" : "";
-    svg.Text(kLeft, y, name, kept ? "class=\"walk-kept\" font-weight=\"bold\"" : "class=\"walk\"");
-    const std::array<std::string, 4> figures{FormatInteger(kelvin, s), FormatFigure(power, s),
-                                             FormatFigure(diameter, s), FormatWhole(lifetime, s)};
-    for (std::size_t i = 0; i < figures.size(); ++i) {
-      svg.Text(kWalkColumns[i], y, figures[i], "text-anchor=\"end\"" + weight);
-    }
-    const std::string_view verdict =
-        kept ? (reaches ? sheet.translated(DRAVELIN_TEXT("wystarcza — wybrany"))
-                        : sheet.translated(DRAVELIN_TEXT("za krótka — wybrany")))
-             : (reaches ? sheet.translated(DRAVELIN_TEXT("wystarcza"))
-                        : sheet.translated(DRAVELIN_TEXT("za krótka")));
-    svg.Text(kWalkColumns.back() + 4, y, verdict, kept ? "font-weight=\"bold\"" : "");
+  struct WalkRow {
+    std::string name;
+    int kelvin;
+    float power;
+    float diameter;
+    double lifetime;
+    bool reaches;
+    bool kept;
+  };
+  std::vector<WalkRow> rows;
+  const auto row = [&rows](std::string_view name, int kelvin, float power, float diameter,
+                           double lifetime, bool reaches, bool kept) {
+    rows.push_back({std::string(name), kelvin, power, diameter, lifetime, reaches, kept});
   };
   if (const std::optional<double> wire = sheet.design.wireDiameter) {
     // On a stock wire the diameter is given: each level is the wire cut to run there, tried
@@ -343,6 +431,36 @@ double Walk(SvgWriter& svg, const SheetContext& sheet, double y) {
     const CathodeResults& r = sheet.design.results;
     row(sheet.translated(DRAVELIN_TEXT("dowolna temperatura")), r.Temp, r.P, r.d, r.Tteor,
         !r.levelExhausted, true);
+  }
+  // The power and the diameter each in one form down the column.
+  const auto column = [&rows, &s](float WalkRow::*figure) {
+    std::vector<float> values;
+    for (const WalkRow& walkRow : rows) {
+      values.push_back(walkRow.*figure);
+    }
+    return SinglesColumn(values, s);
+  };
+  const std::vector<std::string> powers = column(&WalkRow::power);
+  const std::vector<std::string> diameters = column(&WalkRow::diameter);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const WalkRow& walkRow = rows[r];
+    y += kRowHeight;
+    const std::string weight = walkRow.kept ? " font-weight=\"bold\"" : "";
+    svg.Text(kLeft, y, walkRow.name,
+             walkRow.kept ? "class=\"walk-kept\" font-weight=\"bold\"" : "class=\"walk\"");
+    const std::array<std::string, 4> figures{FormatInteger(walkRow.kelvin, s), powers[r],
+                                             diameters[r], FormatWhole(walkRow.lifetime, s)};
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+      svg.Text(kWalkColumns[i], y, figures[i],
+               "text-anchor=\"end\" id=\"walk-cell-" + std::to_string(r) + '-' + std::to_string(i) +
+                   '"' + weight);
+    }
+    const std::string_view verdict =
+        walkRow.kept ? (walkRow.reaches ? sheet.translated(DRAVELIN_TEXT("wystarcza — wybrany"))
+                                        : sheet.translated(DRAVELIN_TEXT("za krótka — wybrany")))
+                     : (walkRow.reaches ? sheet.translated(DRAVELIN_TEXT("wystarcza"))
+                                        : sheet.translated(DRAVELIN_TEXT("za krótka")));
+    svg.Text(kWalkColumns.back() + 4, y, verdict, walkRow.kept ? "font-weight=\"bold\"" : "");
   }
   return y + 10;
 }
@@ -497,8 +615,14 @@ double Chart(SvgWriter& svg, const SheetContext& sheet, double y) {
 
 }  // namespace
 
-void DesignPage(SvgWriter& svg, const Design& design, const NumberSymbols& symbols,
+void DesignPage(SvgWriter& svg, const Design& given, const NumberSymbols& symbols,
                 const SheetStamp& stamp, Language language) {
+  // On a stock wire the emission entry is what the wire is asked to give, as the real emission
+  // asked of Dopasuj is: the sheet sets the calculated emission against it.
+  Design design = given;
+  if (design.wireDiameter && !design.requiredIer) {
+    design.requiredIer = design.inputs.Ie;
+  }
   SheetContext sheet{design, symbols, std::nullopt, language};
   if (design.model == TemperatureModel::Any) {
     // The same design under the levels: on the same wire when it is a stock wire's.

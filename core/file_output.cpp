@@ -3,10 +3,13 @@
 
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/random.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <locale.h>
+#include <array>
 #include <cerrno>
 #include <clocale>
 #include <csignal>
@@ -38,6 +41,13 @@ class Descriptor {
   }
   int get() const { return fd_; }
   bool valid() const { return fd_ >= 0; }
+  // Takes `fd` in place of the one it holds.
+  void reset(int fd) {
+    if (fd_ >= 0) {
+      ::close(fd_);
+    }
+    fd_ = fd;
+  }
   // Closes it now: close() reports a write that failed late (NFS, a full quota).
   int close() {
     const int result = ::close(fd_);
@@ -143,56 +153,109 @@ std::optional<Problem> FollowLinks(const std::string& path, std::string& target)
   return Reason(ELOOP);
 }
 
-// Writes `content` to a new file beside `target` and renames it over `target`. `replaced`: the
-// status of the file replaced, whose permissions (and owner, where the user may give it) the new
-// one keeps; nothing for a new file, whose permissions the umask decides.
-std::optional<Problem> ReplaceWhole(const std::string& target, std::string_view content,
-                                    const std::optional<struct stat>& replaced) {
-  namespace fs = std::filesystem;
-  const fs::path place(target);
-  std::string temporary;
-  int fd = -1;
-  // In the same directory, so that the rename replaces the old file in one step.
-  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-    // Appends, not "." + string: GCC 12 at -O3 misreads that as an overlapping copy.
-    std::string name = ".";
-    name += place.filename().string();
-    name += ".part";
-    name += std::to_string(attempt);
-    temporary = (place.parent_path() / name).string();
-    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) {
+// The name of a new file in `folder`: ".dravelin-" and six letters that no one can guess, so
+// that neither a name left by a crash nor one made by someone else in a shared folder stands in
+// the way for long, whatever the length of the target's own name.
+std::string RandomName(const std::filesystem::path& folder) {
+  static constexpr std::string_view kLetters =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::array<unsigned char, 6> random{};
+  if (::getrandom(random.data(), random.size(), GRND_NONBLOCK) !=
+      static_cast<ssize_t>(random.size())) {
+    // Only before the kernel's pool is ready: the name is then merely unlikely, and the file is
+    // still created only where none is.
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const auto mixed = static_cast<unsigned long long>(now.tv_nsec) ^
+                       (static_cast<unsigned long long>(::getpid()) << 20) ^
+                       static_cast<unsigned long long>(now.tv_sec);
+    for (std::size_t i = 0; i < random.size(); ++i) {
+      random[i] = static_cast<unsigned char>(mixed >> (8 * i));
+    }
+  }
+  std::string name = ".dravelin-";
+  for (const unsigned char byte : random) {
+    name += kLetters[byte % kLetters.size()];
+  }
+  return (folder / name).string();
+}
+
+// So many tries at a name that is taken already mean something other than chance.
+constexpr int kNameTries = 100;
+
+// A new, empty file in `folder` under a random name, created only where no file is (a link
+// there is not followed), with the permissions a plain create gives; `name` is set to it.
+std::optional<Problem> CreateNamed(const std::filesystem::path& folder, Descriptor& file,
+                                   std::string& name) {
+  for (int attempt = 0; attempt < kNameTries; ++attempt) {
+    name = RandomName(folder);
+    file.reset(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (file.valid()) {
+      return std::nullopt;
+    }
+    if (errno != EEXIST) {
       return Reason(errno);
     }
   }
-  if (fd < 0) {
-    return Reason(EEXIST);
+  return Reason(EEXIST);
+}
+
+// Gives the unnamed `file` a random name in `folder`, set in `name`: through /proc, which any
+// user may, or else by the descriptor itself, which the system may keep to the privileged. The
+// system's reason when neither links it.
+std::optional<Problem> LinkUnnamed(const std::filesystem::path& folder, const Descriptor& file,
+                                   std::string& name) {
+  const std::string byProc = "/proc/self/fd/" + std::to_string(file.get());
+  for (int attempt = 0; attempt < kNameTries; ++attempt) {
+    name = RandomName(folder);
+    int linked = ::linkat(AT_FDCWD, byProc.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+    if (linked != 0 && errno != EEXIST) {
+      linked = ::linkat(file.get(), "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH);
+    }
+    if (linked == 0) {
+      return std::nullopt;
+    }
+    if (errno != EEXIST) {
+      return Reason(errno);
+    }
   }
-  Descriptor file(fd);
-  std::optional<Problem> problem;
+  return Reason(EEXIST);
+}
+
+// Gives the new file the permissions (and owner, where the user may give it) of the one it
+// replaces, then all of `content`, on disk before it takes the old file's name: a crash then
+// leaves the old file or the new one, never an empty one.
+std::optional<Problem> Fill(const Descriptor& file, std::string_view content,
+                            const std::optional<struct stat>& replaced) {
   if (replaced) {
     // Only the superuser may give a file away; anyone else's new file is his own.
     [[maybe_unused]] const int ignored = ::fchown(file.get(), replaced->st_uid, replaced->st_gid);
     if (::fchmod(file.get(), replaced->st_mode & 07777) != 0) {
-      problem = Reason(errno);
+      return Reason(errno);
     }
   }
-  if (!problem) {
-    problem = WriteAll(file.get(), content);
+  if (auto problem = WriteAll(file.get(), content)) {
+    return problem;
   }
-  // On disk before it takes the old file's name: a crash then leaves the old file or the new
-  // one, never an empty one.
-  if (!problem && ::fsync(file.get()) != 0) {
+  if (::fsync(file.get()) != 0) {
+    return Reason(errno);
+  }
+  return std::nullopt;
+}
+
+// Closes the complete `file`, named `name`, and renames it over `target`; removes it when
+// either fails.
+std::optional<Problem> PutInPlace(Descriptor& file, const std::string& name,
+                                  const std::string& target) {
+  std::optional<Problem> problem;
+  if (file.close() != 0) {
     problem = Reason(errno);
   }
-  if (!problem && file.close() != 0) {
-    problem = Reason(errno);
-  }
-  if (!problem && ::rename(temporary.c_str(), target.c_str()) != 0) {
+  if (!problem && ::rename(name.c_str(), target.c_str()) != 0) {
     problem = Reason(errno);
   }
   if (problem) {
-    ::unlink(temporary.c_str());
+    ::unlink(name.c_str());
   }
   return problem;
 }
@@ -211,7 +274,45 @@ bool IsWrittenInPlace(const struct stat& status) {
   return !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
 }
 
-std::optional<int> WholeFileFailure(const std::string& path, std::string_view content) {
+// Writes `content` to a new file beside `target` and renames it over `target`. `replaced`: the
+// status of the file replaced, whose permissions the new one keeps; nothing for a new file.
+std::optional<Problem> ReplaceWhole(const std::string& target, std::string_view content,
+                                    const std::optional<struct stat>& replaced, NewFile newFile) {
+  namespace fs = std::filesystem;
+  // In the same folder, so that the rename replaces the old file in one step.
+  fs::path folder = fs::path(target).parent_path();
+  if (folder.empty()) {
+    folder = ".";
+  }
+  std::string name;
+  if (newFile == NewFile::UnnamedWherePossible) {
+    // 0666 as a plain create asks, the umask and the folder's default ACL applied by the system.
+    Descriptor unnamed(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    if (unnamed.valid()) {
+      if (auto problem = Fill(unnamed, content, replaced)) {
+        return problem;  // nothing was named, so nothing is left
+      }
+      if (!LinkUnnamed(folder, unnamed, name)) {
+        return PutInPlace(unnamed, name, target);
+      }
+      // Neither link was allowed (no /proc, no privilege): the document is written again, named.
+    }
+    // Any other failure (the file system has no unnamed files, or the folder refuses any new
+    // file) is met again below, where a named file gives the reason it has.
+  }
+  Descriptor file(-1);
+  if (auto problem = CreateNamed(folder, file, name)) {
+    return problem;
+  }
+  if (auto problem = Fill(file, content, replaced)) {
+    ::unlink(name.c_str());
+    return problem;
+  }
+  return PutInPlace(file, name, target);
+}
+
+std::optional<int> WholeFileFailure(const std::string& path, std::string_view content,
+                                    NewFile newFile) {
   struct stat status {};
   // A pipe or a terminal named through the system's own links (/dev/stdout, /proc/self/fd/1),
   // which lead to no name that could be followed ("pipe:[1234]"): written through the name given.
@@ -226,7 +327,7 @@ std::optional<int> WholeFileFailure(const std::string& path, std::string_view co
     if (errno != ENOENT) {
       return Reason(errno);
     }
-    return ReplaceWhole(target, content, std::nullopt);
+    return ReplaceWhole(target, content, std::nullopt, newFile);
   }
   if (S_ISDIR(status.st_mode)) {
     return Reason(EISDIR);
@@ -238,7 +339,7 @@ std::optional<int> WholeFileFailure(const std::string& path, std::string_view co
   if (::access(target.c_str(), W_OK) != 0) {
     return Reason(errno);
   }
-  return ReplaceWhole(target, content, status);
+  return ReplaceWhole(target, content, status, newFile);
 }
 
 // What the stream holds goes out first; the document is then written to its descriptor, so that
@@ -260,8 +361,9 @@ std::optional<int> StreamFailure(std::FILE* stream, std::string_view content) {
 
 std::optional<int> DocumentFailure(const std::string& path, std::string_view content,
                                    std::FILE* standardOutput) {
-  return path == kStandardStreamName ? StreamFailure(standardOutput, content)
-                                     : WholeFileFailure(path, content);
+  return path == kStandardStreamName
+             ? StreamFailure(standardOutput, content)
+             : WholeFileFailure(path, content, NewFile::UnnamedWherePossible);
 }
 
 }  // namespace
@@ -326,13 +428,18 @@ std::string SystemReason(int error, Language language) {
 }
 
 std::optional<std::string> WriteWholeFile(const std::string& path, std::string_view content) {
-  const auto failure = WholeFileFailure(path, content);
+  const auto failure = WholeFileFailure(path, content, NewFile::UnnamedWherePossible);
   return failure ? std::optional(SystemReason(*failure)) : std::nullopt;
 }
 
 std::optional<std::string> WriteWholeFile(const std::string& path, std::string_view content,
                                           Language language) {
-  const auto failure = WholeFileFailure(path, content);
+  return WriteWholeFile(path, content, language, NewFile::UnnamedWherePossible);
+}
+
+std::optional<std::string> WriteWholeFile(const std::string& path, std::string_view content,
+                                          Language language, NewFile newFile) {
+  const auto failure = WholeFileFailure(path, content, newFile);
   return failure ? std::optional(SystemReason(*failure, language)) : std::nullopt;
 }
 

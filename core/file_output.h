@@ -25,10 +25,29 @@ inline constexpr std::string_view kStandardStreamName = "-";
 //   written, and created when the link dangles.
 // - A regular file, or a name that does not exist yet, gets a new file beside it that takes its
 //   place only once complete, so that a failure leaves no half-written document and any earlier
-//   file as it was. The new file keeps the permissions of the one it replaces; a file the user
-//   may not write is not replaced behind his back.
+//   file as it was. The new file keeps the permissions of the one it replaces, or gets those of
+//   a plain create (0666 less the umask, or the folder's default ACL); a file the user may not
+//   write is not replaced behind his back. How the new file is made: NewFile.
 // - Anything else (a FIFO, a terminal, /dev/null, /dev/full) is opened and written in place.
 std::optional<std::string> WriteWholeFile(const std::string& path, std::string_view content);
+
+// How the new file that takes a regular file's place is made. Either way its name, if it has one,
+// is short and unguessable (".dravelin-" and six random letters, created only where no file of
+// that name is), so that neither a long name nor files someone else left in a shared folder keep
+// the document from being written.
+enum class NewFile {
+  // Unnamed (O_TMPFILE) where the folder's file system has such files: it gets a name only once
+  // complete and on disk, for the moment before it is renamed over the target, so that a crash
+  // while it is written leaves nothing behind. A named file where it has none.
+  UnnamedWherePossible,
+  // Named from the start: what a file system without unnamed files gets.
+  Named,
+};
+
+// WriteWholeFile with the new file made as `newFile` says, the system's reason worded in
+// `language` (SystemReason).
+std::optional<std::string> WriteWholeFile(const std::string& path, std::string_view content,
+                                          Language language, NewFile newFile);
 
 // The same, the system's reason worded in `language` (SystemReason).
 std::optional<std::string> WriteWholeFile(const std::string& path, std::string_view content,

@@ -30,6 +30,9 @@ std::from_chars_result ReadPlain(const char* first, const char* last, double& va
 std::to_chars_result WritePlainGeneral(char* first, char* last, double value, int digits) {
   return std::to_chars(first, last, value, std::chars_format::general, digits);
 }
+std::to_chars_result WritePlainScientific(char* first, char* last, double value, int digits) {
+  return std::to_chars(first, last, value, std::chars_format::scientific, digits - 1);
+}
 #else
 // `first` to `last` holds only digits, at most one point, signs and an 'e': nothing strtod
 // would read differently. Out of range is what from_chars calls it: a result too large for a
@@ -49,6 +52,14 @@ std::from_chars_result ReadPlain(const char* first, const char* last, double& va
 std::to_chars_result WritePlainGeneral(char* first, char* last, double value, int digits) {
   const int length =
       std::snprintf(first, static_cast<std::size_t>(last - first), "%.*g", digits, value);
+  if (length < 0 || length >= last - first) {
+    return {last, std::errc::value_too_large};
+  }
+  return {first + length, std::errc()};
+}
+std::to_chars_result WritePlainScientific(char* first, char* last, double value, int digits) {
+  const int length =
+      std::snprintf(first, static_cast<std::size_t>(last - first), "%.*e", digits - 1, value);
   if (length < 0 || length >= last - first) {
     return {last, std::errc::value_too_large};
   }
@@ -333,8 +344,7 @@ std::string FormatInteger(std::int32_t value, const NumberSymbols& symbols) {
 }
 
 std::string FormatSingle(float value, const NumberSymbols& symbols) {
-  constexpr int kSignificantDigits = 7;
-  return GeneralForm(static_cast<double>(value), kSignificantDigits, symbols);
+  return GeneralForm(static_cast<double>(value), kSingleDigits, symbols);
 }
 
 std::string FormatSignificant(double value, int digits, const NumberSymbols& symbols) {
@@ -367,6 +377,64 @@ std::string FormatSignificantWithZeros(double value, int digits, const NumberSym
     plain.append(static_cast<std::size_t>(digits - std::max(written, value == 0 ? 1 : 0)), '0');
   }
   return InLocale(plain, symbols);
+}
+
+bool WritesExponent(double value, int digits) {
+  if (!std::isfinite(value)) {
+    return false;
+  }
+  std::array<char, 64> buffer{};
+  const auto result = WritePlainGeneral(buffer.data(), buffer.data() + buffer.size(), value,
+                                        std::clamp(digits, 1, 17));
+  return std::string_view(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()))
+             .find('e') != std::string_view::npos;
+}
+
+namespace {
+
+// `value` with an exponent to `digits` significant digits, as %g writes one (at least two digits
+// after its sign), its trailing zeros kept or dropped.
+std::string WithExponent(double value, int digits, TrailingZeros zeros) {
+  std::array<char, 64> buffer{};
+  const auto result =
+      WritePlainScientific(buffer.data(), buffer.data() + buffer.size(), value, digits);
+  std::string plain(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+  if (zeros == TrailingZeros::Dropped) {
+    const std::size_t e = plain.find('e');
+    std::size_t end = e;
+    while (end > 0 && plain[end - 1] == '0') {
+      --end;
+    }
+    if (end > 0 && plain[end - 1] == '.') {
+      --end;
+    }
+    plain.erase(end, e - end);
+  }
+  return plain;
+}
+
+}  // namespace
+
+std::vector<std::string> FormatColumn(const std::vector<double>& values, int digits,
+                                      TrailingZeros zeros, const NumberSymbols& symbols) {
+  digits = std::clamp(digits, 1, 17);
+  const bool exponent = std::any_of(values.begin(), values.end(), [digits](double value) {
+    return WritesExponent(value, digits);
+  });
+  std::vector<std::string> texts;
+  texts.reserve(values.size());
+  for (const double value : values) {
+    if (!std::isfinite(value)) {
+      texts.push_back(FormatSignificant(value, digits, symbols));
+    } else if (exponent) {
+      texts.push_back(InLocale(WithExponent(value, digits, zeros), symbols));
+    } else {
+      texts.push_back(zeros == TrailingZeros::Kept
+                          ? FormatSignificantWithZeros(value, digits, symbols)
+                          : FormatSignificant(value, digits, symbols));
+    }
+  }
+  return texts;
 }
 
 std::string FormatSingleExactly(float value, const NumberSymbols& symbols) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dravelin {
 
@@ -59,7 +60,9 @@ bool IsEntryArgument(std::string_view arg, const NumberSymbols& symbols);
 // when the rounding would give an infinity.
 std::optional<float> NarrowToSingle(double value);
 
-// The two integers plain, the singles in general form with at most 7 significant digits.
+// The two integers plain, the singles in general form with at most kSingleDigits significant
+// digits.
+inline constexpr int kSingleDigits = 7;
 std::string FormatInteger(std::int32_t value, const NumberSymbols& symbols);
 std::string FormatSingle(float value, const NumberSymbols& symbols);
 
@@ -71,6 +74,23 @@ std::string FormatSignificant(double value, int digits, const NumberSymbols& sym
 // exponent is written, so that the figures of a column show one precision: "1.000" beside
 // "1.427", not "1".
 std::string FormatSignificantWithZeros(double value, int digits, const NumberSymbols& symbols);
+
+// Whether FormatSignificant and FormatSignificantWithZeros write `value` with an exponent at
+// `digits` significant digits: where, once rounded, it is below 0.0001 or has more whole digits
+// than that. Never for a value that is not finite.
+bool WritesExponent(double value, int digits);
+
+// Whether a figure written with an exponent keeps its trailing zeros ("5.000e-06", as
+// FormatSignificantWithZeros keeps them without one) or drops them ("5e-06", as FormatSignificant
+// does).
+enum class TrailingZeros { Dropped, Kept };
+
+// The figures of one column in one form, so that "5e-06" never stands above "0.0005000": each as
+// FormatSignificant writes it (FormatSignificantWithZeros with `zeros` Kept), unless that puts an
+// exponent on any of them; then each with an exponent, to `digits` significant digits. A value
+// that is not finite takes no part in the choice and is written as FormatSignificant writes it.
+std::vector<std::string> FormatColumn(const std::vector<double>& values, int digits,
+                                      TrailingZeros zeros, const NumberSymbols& symbols);
 
 // The shortest general form (at most 9 significant digits) that ParseNumber reads back in the
 // same locale as exactly this single: for a figure the user is to type in.

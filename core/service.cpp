@@ -310,24 +310,72 @@ std::array<std::string, kServiceColumnCount> ServiceRowCells(const ServiceRow& r
   return cells;
 }
 
+std::vector<std::array<std::string, kServiceColumnCount>> ServiceTableCells(
+    std::span<const ServiceRow> rows, const NumberSymbols& symbols) {
+  std::vector<std::array<std::string, kServiceColumnCount>> cells;
+  cells.reserve(rows.size());
+  for (const ServiceRow& row : rows) {
+    cells.push_back(ServiceRowCells(row, symbols));
+  }
+  // The figures of each column that may need an exponent, with their digits; the ratio and the
+  // temperature never do. A refused row's dash stays.
+  struct Column {
+    ServiceColumn column;
+    double OperatingPoint::*value;
+    int digits;
+    TrailingZeros zeros;
+  };
+  constexpr std::array<Column, 6> kColumns{{
+      {ServiceColumn::U, &OperatingPoint::U, kServiceDigits, TrailingZeros::Kept},
+      {ServiceColumn::I, &OperatingPoint::I, kServiceDigits, TrailingZeros::Kept},
+      {ServiceColumn::P, &OperatingPoint::P, kServiceDigits, TrailingZeros::Kept},
+      {ServiceColumn::Tteor, &OperatingPoint::lifetime, 15, TrailingZeros::Dropped},
+      {ServiceColumn::Ier, &OperatingPoint::Ier, kServiceDigits, TrailingZeros::Kept},
+      {ServiceColumn::IerPerWatt, &OperatingPoint::IerPerWatt, kServiceDigits, TrailingZeros::Kept},
+  }};
+  for (const Column& column : kColumns) {
+    std::vector<double> values;
+    for (const ServiceRow& row : rows) {
+      values.push_back(row.point.refusal == ServiceRefusal::None ? row.point.*column.value : 0.0);
+    }
+    const std::vector<std::string> texts =
+        FormatColumn(values, column.digits, column.zeros, symbols);
+    const auto at = static_cast<std::size_t>(column.column);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      if (rows[i].point.refusal == ServiceRefusal::None && std::isfinite(values[i])) {
+        cells[i][at] = texts[i];
+      }
+    }
+  }
+  return cells;
+}
+
 std::array<ServiceFigure, kServiceFigureCount> ServiceFigures(const ServiceTable& table,
                                                               const NumberSymbols& symbols) {
   const OperatingPoint& p = table.designPoint;
   const bool running = p.refusal == ServiceRefusal::None;
-  const auto hot = [&](double value) {
-    return running ? Figure(value, kServiceDigits, symbols) : std::string(kMissingFigure);
-  };
+  const double missing = std::numeric_limits<double>::quiet_NaN();
+  const auto hot = [&](double value) { return running ? value : missing; };
+  const std::vector<double> values{table.figures.R20,
+                                   hot(p.Rhot),
+                                   hot(p.Rhot / table.figures.R20),
+                                   hot(p.Iinrush),
+                                   table.figures.mass * 1000,
+                                   table.figures.mgPer200mm};
+  std::vector<std::string> texts =
+      FormatColumn(values, kServiceDigits, TrailingZeros::Kept, symbols);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (!std::isfinite(values[i])) {
+      texts[i] = std::string(kMissingFigure);
+    }
+  }
   return {{
-      {DRAVELIN_TEXT("oporność na zimno R20 (293 K):"),
-       Figure(table.figures.R20, kServiceDigits, symbols), "[Ω]"},
-      {DRAVELIN_TEXT("oporność na gorąco U/I:"), hot(p.Rhot), "[Ω]"},
-      {DRAVELIN_TEXT("stosunek oporności na gorąco do R20:"), hot(p.Rhot / table.figures.R20),
-       "[–]"},
-      {DRAVELIN_TEXT("prąd włączenia U/R20 (sama katoda):"), hot(p.Iinrush), "[A]"},
-      {DRAVELIN_TEXT("masa katody:"), Figure(table.figures.mass * 1000, kServiceDigits, symbols),
-       "[mg]"},
-      {DRAVELIN_TEXT("masa drutu na 200 mm:"),
-       Figure(table.figures.mgPer200mm, kServiceDigits, symbols), "[mg]"},
+      {DRAVELIN_TEXT("oporność na zimno R20 (293 K):"), texts[0], "[Ω]"},
+      {DRAVELIN_TEXT("oporność na gorąco U/I:"), texts[1], "[Ω]"},
+      {DRAVELIN_TEXT("stosunek oporności na gorąco do R20:"), texts[2], "[–]"},
+      {DRAVELIN_TEXT("prąd włączenia U/R20 (sama katoda):"), texts[3], "[A]"},
+      {DRAVELIN_TEXT("masa katody:"), texts[4], "[mg]"},
+      {DRAVELIN_TEXT("masa drutu na 200 mm:"), texts[5], "[mg]"},
   }};
 }
 

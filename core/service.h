@@ -12,6 +12,7 @@
 #include "core/number_text.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -146,7 +147,14 @@ std::array<ServiceColumnCaption, kServiceColumnCount> ServiceColumnCaptions(
 std::array<std::string, kServiceColumnCount> ServiceRowCells(const ServiceRow& row,
                                                              const NumberSymbols& symbols);
 
-// The filament's own figures, captioned, in the order they are shown.
+// The cells of `rows`, row by row as ServiceRowCells gives them, but each column in one form:
+// where any of its figures needs an exponent ("5e-06"), all of them are written with one to the
+// same significant figures ("5.000e-06" above "5.000e-04", never "0.0005000").
+std::vector<std::array<std::string, kServiceColumnCount>> ServiceTableCells(
+    std::span<const ServiceRow> rows, const NumberSymbols& symbols);
+
+// The filament's own figures, captioned, in the order they are shown; their values in one form,
+// as a column of the table is.
 struct ServiceFigure {
   std::string_view caption;
   std::string value;

@@ -191,18 +191,25 @@ void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols
              "text-anchor=\"middle\" font-size=\"2.5\" fill=\"#555555\"");
   }
   DecadeGrid(svg, life, left, right, s, "service-");
-  // The emission's steps on the right.
+  // The emission's steps on the right, their labels in one form down the axis.
   const long long firstStep = std::llround(emission.from / emission.step);
   const long long lastStep = std::llround(emission.to / emission.step);
+  std::vector<double> steps;
   for (long long step = firstStep; step <= lastStep && step - firstStep <= 20; ++step) {
-    const double value = static_cast<double>(step) * emission.step;
-    const double stepY = emission.y(value);
+    steps.push_back(static_cast<double>(step) * emission.step);
+  }
+  constexpr int kStepDigits = 6;
+  const std::vector<std::string> stepLabels =
+      FormatColumn(steps, kStepDigits, TrailingZeros::Dropped, s);
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const double stepY = emission.y(steps[i]);
     svg.Line(right, stepY, right + 1.2, stepY,
              std::string("class=\"service-ier-tick\" data-value=\"") +
-                 FormatSignificant(value, 6, MachineSymbols()) +
+                 FormatSignificant(steps[i], kStepDigits, MachineSymbols()) +
                  "\" stroke=\"black\" stroke-width=\"0.25\"");
-    svg.Text(right + 2, stepY + 1, FormatSignificant(value, 6, s),
-             std::string("text-anchor=\"start\" font-size=\"2.9\" fill=\"") +
+    svg.Text(right + 2, stepY + 1, stepLabels[i],
+             std::string("class=\"service-ier-label\" text-anchor=\"start\" font-size=\"2.9\" "
+                         "fill=\"") +
                  std::string(kEmissionColour) + '"');
   }
   svg.Rect(left, top, right - left, bottom - top,
@@ -357,9 +364,12 @@ double VoltageTable(SvgWriter& svg, const ServiceTable& table, const NumberSymbo
   }
   svg.Line(kLeft, y + 1.5, kRight, y + 1.5, "stroke=\"#999999\" stroke-width=\"0.2\"");
   bool anyBeyond = false;
-  for (const ServiceRow& row : table.rows) {
+  bool anyUnusable = false;
+  const auto tableCells = ServiceTableCells(table.rows, s);
+  for (std::size_t r = 0; r < table.rows.size(); ++r) {
+    const ServiceRow& row = table.rows[r];
+    const auto& cells = tableCells[r];
     y += kRowHeight;
-    const auto cells = ServiceRowCells(row, s);
     const std::string percent = std::to_string(std::lround(row.ratio * 100));
     const bool refused = row.point.refusal != ServiceRefusal::None;
     const bool design = percent == "100";
@@ -375,15 +385,30 @@ double VoltageTable(SvgWriter& svg, const ServiceTable& table, const NumberSymbo
                    std::string(kWarningColour) + '"');
       continue;
     }
+    double markX = kTableColumns[0] + 0.6;
     if (row.point.beyondTable) {
       anyBeyond = true;
-      svg.Text(kTableColumns[0] + 0.6, y, kBeyondTableMark,
+      svg.Text(markX, y, kBeyondTableMark,
                Attribute("id", "service-beyond-" + percent) + " class=\"service-beyond-mark\"");
+      markX += 2;
+    }
+    // A point where the cooled ends are longer than the filament runs, but gives no emission: it
+    // is marked as the design itself would be, and its emission drawn in the warning's colour.
+    const bool unusable = row.unusable();
+    if (unusable) {
+      anyUnusable = true;
+      svg.Text(markX, y, kUnusableRowMark,
+               Attribute("id", "service-unusable-" + percent) +
+                   " class=\"service-unusable-mark\" font-weight=\"bold\" " +
+                   Attribute("fill", kWarningColour));
     }
     for (std::size_t i = 1; i < cells.size(); ++i) {
+      const bool marked = unusable && (i == static_cast<std::size_t>(ServiceColumn::Ier) ||
+                                       i == static_cast<std::size_t>(ServiceColumn::IerPerWatt));
       svg.Text(kTableColumns[i], y, cells[i],
                "text-anchor=\"end\" " +
-                   Attribute("id", "service-cell-" + percent + '-' + std::to_string(i)) + weight);
+                   Attribute("id", "service-cell-" + percent + '-' + std::to_string(i)) + weight +
+                   (marked ? " " + Attribute("fill", kWarningColour) : std::string()));
     }
   }
   y += kRowHeight + 1;
@@ -391,6 +416,21 @@ double VoltageTable(SvgWriter& svg, const ServiceTable& table, const NumberSymbo
     svg.Text(kLeft, y, std::string("* ") += translated(kBeyondTableNote),
              "id=\"service-table-note\" font-size=\"2.9\"");
     y += kRowHeight;
+  }
+  if (anyUnusable) {
+    std::string note(kUnusableRowMark);
+    note += ' ';
+    note += translated(MessageFor(kUnusableRowMessage).text);
+    bool first = true;
+    for (const std::string& line : WrappedAtSpaces(note, 115)) {
+      svg.Text(kLeft, y, line,
+               std::string(first ? "id=\"service-unusable-note\" " : "") +
+                   "class=\"service-unusable-note\" font-size=\"2.9\" " +
+                   Attribute("fill", kWarningColour));
+      first = false;
+      y += 4.2;
+    }
+    y += kRowHeight - 4.2;
   }
   return y + 5;
 }

@@ -449,6 +449,14 @@
         <translation>design-sheet.pdf</translation>
     </message>
     <message>
+        <source>Na tym drucie dowolna temperatura zużywa o %1 W (%2 %) więcej mocy żarzenia niż poziomy z tablicy i daje za to o %3 mA (%4 %) więcej prądu emisji.</source>
+        <translation>On this wire any temperature takes %1 W (%2 %) more heating power than the table&apos;s levels and gives %3 mA (%4 %) more emission current for it.</translation>
+    </message>
+    <message>
+        <source>Na tym drucie dowolna temperatura zużywa o %1 W (%2 %) więcej mocy żarzenia niż poziomy z tablicy, a prąd emisji zmienia się o %3 mA (%4 %).</source>
+        <translation>On this wire any temperature takes %1 W (%2 %) more heating power than the table&apos;s levels, and the emission current changes by %3 mA (%4 %).</translation>
+    </message>
+    <message>
         <source>Drut jest zbyt cienki: nawet w 2400 K jego trwałość obliczona (%1 h) jest krótsza od zakładanej!</source>
         <translation>The wire is too thin: even at 2400&#xa0;K its calculated lifetime (%1 h) is shorter than the required one!</translation>
     </message>

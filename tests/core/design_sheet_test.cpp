@@ -4,6 +4,7 @@
 #include "calculation/cathode.h"
 #include "core/captions.h"
 #include "core/catalogue.h"
+#include "core/design_notes.h"
 #include "core/messages.h"
 #include "core/results_text.h"
 #include "core/service.h"
@@ -690,6 +691,89 @@ TEST(DesignSheet, WritesNoFigureThatDoesNotExist) {
   }
 }
 
+// Designs so small that their figures cross 0.0001, where a figure on its own takes an exponent:
+// on 0.001 mA the power of the levels tried, on 0.0002 mA the current, the power and the emission
+// in service. Every column of the results, of the level walk, of the service table, of the
+// filament's figures and of the emission axis is written in one form, and the figures are still
+// the same.
+TEST(DesignSheet, WritesEachColumnInOneForm) {
+  const NumberSymbols& symbols = SymbolsFor("pl_PL");
+  const auto exponent = [&symbols](const std::string& text) {
+    return text.find(symbols.exponential) != std::string::npos;
+  };
+  for (const auto& [ie, model] :
+       {std::pair{0.001f, TemperatureModel::Levels}, std::pair{0.0002f, TemperatureModel::Levels},
+        std::pair{0.0002f, TemperatureModel::Any}}) {
+    SCOPED_TRACE(ie);
+    const Design design = std::get<Design>(Evaluate(CathodeInputs{ie, 1000, 1}, model));
+    const auto elements = ParseSheet(DesignSheetSvg(design, symbols, {"", ""}));
+    // The cells of one column, top to bottom, by the ids "<prefix><row>-<column>".
+    const auto column = [&elements](std::string_view prefix, std::string_view suffix) {
+      std::vector<std::string> texts;
+      for (const Element& element : elements) {
+        const std::string id = element.attribute("id");
+        if (id.starts_with(prefix) && id.ends_with(suffix)) {
+          texts.push_back(element.text);
+        }
+      }
+      return texts;
+    };
+    std::vector<std::vector<std::string>> columns;
+    // The results' singles, of the design and, beside them, of the levels; the lifetime and the
+    // temperature are whole numbers in any case.
+    for (const std::string prefix : {"result-", "levels-result-"}) {
+      columns.emplace_back();
+      for (const char* id : {"I", "d", "Lk", "Ls", "Ier", "P", "Ier-per-P"}) {
+        if (const Element* figure = ById(elements, prefix + id)) {
+          columns.back().push_back(figure->text);
+        }
+      }
+      if (columns.back().empty() && model == TemperatureModel::Levels) {
+        columns.pop_back();  // no levels beside the levels
+      }
+    }
+    for (const char* walkColumn : {"-1", "-2"}) {
+      columns.push_back(column("walk-cell-", walkColumn));
+    }
+    for (std::size_t i = 1; i < kServiceColumnCount; ++i) {
+      columns.push_back(column("service-cell-", "-" + std::to_string(i)));
+    }
+    columns.push_back(column("service-figure-", ""));
+    // The labels of the service chart's emission axis stand in a column too.
+    columns.emplace_back();
+    for (const Element* label : ByClass(elements, "service-ier-label")) {
+      columns.back().push_back(label->text);
+    }
+    bool anyExponent = false;
+    for (const auto& texts : columns) {
+      ASSERT_GE(texts.size(), 2u);
+      const bool first = exponent(texts.front());
+      anyExponent = anyExponent || first;
+      for (const std::string& text : texts) {
+        EXPECT_EQ(exponent(text), first) << text << " under " << texts.front();
+      }
+    }
+    EXPECT_TRUE(anyExponent);
+    // A result that an exponent makes longer is drawn smaller rather than over its unit, the
+    // element before it in the row.
+    for (std::size_t i = 1; i < elements.size(); ++i) {
+      const std::string id = elements[i].attribute("id");
+      if (!id.starts_with("result-") || elements[i - 1].tag != "text") {
+        continue;
+      }
+      const Element& unit = elements[i - 1];
+      const std::string size = elements[i].attribute("font-size");
+      const double fontSize = size.empty() ? sheet::kTextSize : std::stod(size);
+      EXPECT_GE(elements[i].number("x") - sheet::NumberWidth(elements[i].text, fontSize),
+                unit.number("x") + sheet::NumberWidth(unit.text, sheet::kTextSize))
+          << elements[i].text << " over " << unit.text;
+    }
+    // The power kept in the walk is the design's power, in either form.
+    const std::vector<std::string> powers = column("walk-cell-", "-1");
+    EXPECT_FLOAT_EQ(static_cast<float>(*ParseNumber(powers.back(), symbols)), design.results.P);
+  }
+}
+
 // 100 mA, 1000 h and 4 V on the levels run at 2500 K: at 85 % the filament runs at about 2374 K,
 // below the book's table.
 TEST(DesignSheet, MarksWhatLiesBeyondTheBooksTable) {
@@ -839,6 +923,182 @@ TEST(DesignSheet, TriesTheLevelsOnTheStockWire) {
   }
 }
 
+// The texts of the elements of class `name`, joined by spaces as they were wrapped.
+std::string JoinedLines(const std::vector<Element>& elements, const std::string& name) {
+  std::string joined;
+  for (const Element* line : ByClass(elements, name)) {
+    joined += joined.empty() ? "" : " ";
+    joined += line->text;
+  }
+  return joined;
+}
+
+// On a stock wire the emission entry is what the wire is to give: the sheet shows it as the real
+// emission asked for and sets each design's calculated emission against it. A design by the
+// book's method, asked nothing by Dopasuj, shows neither.
+TEST(DesignSheet, SetsTheWiresEmissionAgainstTheOneAskedFor) {
+  const NumberSymbols& polish = SymbolsFor("pl_PL");
+  const auto percentOff = [&polish](float ier, float asked) {
+    return FormatSingle(static_cast<float>(std::round((ier - asked) / asked * 1000.0) / 10.0),
+                        polish);
+  };
+  for (const auto model : {TemperatureModel::Levels, TemperatureModel::Any}) {
+    for (const double wire : {0.1, 0.25}) {
+      SCOPED_TRACE(testing::Message() << wire << (model == TemperatureModel::Any ? " any" : ""));
+      const Design design =
+          std::get<Design>(EvaluateOnWire(CathodeInputs{100, 1000, 4}, wire, model));
+      const auto elements = ParseSheet(DesignSheetPages(design, polish, {"", ""}).front());
+      EXPECT_EQ(TextOf(elements, "required-Ier"), "100");
+      EXPECT_EQ(TextOf(elements, "required-Ier-deviation"), percentOff(design.results.Ier, 100));
+      if (model == TemperatureModel::Any) {
+        const Design levels = std::get<Design>(
+            EvaluateOnWire(CathodeInputs{100, 1000, 4}, wire, TemperatureModel::Levels));
+        EXPECT_EQ(TextOf(elements, "levels-required-Ier-deviation"),
+                  percentOff(levels.results.Ier, 100));
+      }
+    }
+  }
+  const auto book = ParseSheet(
+      DesignSheetPages(std::get<Design>(Evaluate(CathodeInputs{100, 1000, 4})), polish, {"", ""})
+          .front());
+  EXPECT_EQ(ById(book, "required-Ier"), nullptr);
+  EXPECT_EQ(ById(book, "required-Ier-deviation"), nullptr);
+}
+
+// On 0.1 mm any temperature runs the wire hotter than the level the levels keep: it spends more
+// power, a "saving" below zero, and the sheet says instead what it spends and what emission it
+// gets for it. Where any temperature saves power, as by the book's method, the saving stays.
+TEST(DesignSheet, SaysWhatTheWireGivesForMorePower) {
+  for (const Language language : {Language::Polish, Language::English}) {
+    SCOPED_TRACE(language == Language::English ? "en" : "pl");
+    const NumberSymbols& polish = SymbolsFor("pl_PL");
+    const CathodeInputs inputs{100, 1000, 4};
+    const Design any = std::get<Design>(EvaluateOnWire(inputs, 0.1, TemperatureModel::Any));
+    const Design levels = std::get<Design>(EvaluateOnWire(inputs, 0.1, TemperatureModel::Levels));
+    ASSERT_GT(any.results.P, levels.results.P);
+    ASSERT_GT(any.results.Ier, levels.results.Ier);
+    const auto elements = ParseSheet(DesignSheetPages(any, polish, {"", ""}, language).front());
+    EXPECT_EQ(ById(elements, "power-saved"), nullptr);
+    const std::string said = JoinedLines(elements, "power-spent");
+    const auto percent = [](float part, float of) {
+      return static_cast<float>(std::round(1000.0 * part / of) / 10.0);
+    };
+    const float power = any.results.P - levels.results.P;
+    const float emission = any.results.Ier - levels.results.Ier;
+    EXPECT_EQ(said,
+              TranslateWith(language,
+                            "Na tym drucie dowolna temperatura zużywa o %1 W (%2 %) więcej mocy "
+                            "żarzenia niż poziomy z tablicy i daje za to o %3 mA (%4 %) więcej "
+                            "prądu emisji.",
+                            {FormatSingle(power, polish),
+                             FormatSingle(percent(power, levels.results.P), polish),
+                             FormatSingle(emission, polish),
+                             FormatSingle(percent(emission, levels.results.Ier), polish)}));
+    EXPECT_EQ(said.find('-'), std::string::npos) << said;
+    // Were the emission not to rise with the power, the sheet would not say it gets more.
+    Design lessEmission = any;
+    lessEmission.results.Ier = levels.results.Ier - 1;
+    EXPECT_EQ(
+        JoinedLines(ParseSheet(DesignSheetPages(lessEmission, polish, {"", ""}, language).front()),
+                    "power-spent"),
+        TranslateWith(
+            language,
+            "Na tym drucie dowolna temperatura zużywa o %1 W (%2 %) więcej mocy "
+            "żarzenia niż poziomy z tablicy, a prąd emisji zmienia się o %3 mA "
+            "(%4 %).",
+            {FormatSingle(power, polish), FormatSingle(percent(power, levels.results.P), polish),
+             FormatSingle(-1.0f, polish),
+             FormatSingle(percent(-1.0f, levels.results.Ier), polish)}));
+
+    const auto book =
+        ParseSheet(DesignSheetPages(std::get<Design>(Evaluate(inputs, TemperatureModel::Any)),
+                                    polish, {"", ""}, language)
+                       .front());
+    EXPECT_NE(ById(book, "power-saved"), nullptr);
+    EXPECT_TRUE(ByClass(book, "power-spent").empty());
+  }
+}
+
+// A design no one can build, though the book designs it: the first page notes each advisory in
+// the warning's frame, its first line named after the result it is about, in the sheet's
+// language; an ordinary design has none.
+TEST(DesignSheet, NotesTheAdvisoriesBesideTheResults) {
+  struct Case {
+    CathodeInputs inputs;
+    std::vector<std::string> marked;  // the results the notes are about
+  };
+  const std::vector<Case> cases{
+      {{0.01f, 1000, 6.3f}, {"d"}},     // 0.00068 mm
+      {{1000, 1000, 200}, {"Lk"}},      // 1.3 m
+      {{100, 1000, 1.75f}, {"Ls"}},     // cooled ends 2.9 cm of Lk 3.4 cm
+      {{10, 1000, 1000}, {"d", "Lk"}},  // 0.0023 mm and 1.2 m
+      {{100, 1000, 4}, {}},
+  };
+  for (const Language language : {Language::Polish, Language::English}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.inputs.Ie << ' ' << c.inputs.T << ' ' << c.inputs.U
+                                      << (language == Language::English ? " en" : " pl"));
+      const Design design = std::get<Design>(Evaluate(c.inputs));
+      const auto elements =
+          ParseSheet(DesignSheetPages(design, SymbolsFor("C"), {"", ""}, language).front());
+      std::vector<std::string> marked;
+      std::string expected;
+      for (const Element* line : ByClass(elements, "advisory")) {
+        const std::string id = line->attribute("id");
+        if (!id.empty()) {
+          marked.push_back(id.substr(std::string("advisory-").size()));
+        }
+      }
+      for (const Advisory& advisory : AdvisoriesOf(design.results)) {
+        expected += expected.empty() ? "" : " ";
+        expected += Translate(language, MessageFor(advisory.message).text);
+      }
+      EXPECT_EQ(marked, c.marked);
+      EXPECT_EQ(JoinedLines(elements, "advisory"), expected);
+      EXPECT_EQ(ById(elements, "warning") != nullptr,
+                !c.marked.empty() || design.results.levelExhausted);
+    }
+  }
+}
+
+// 100 mA for 100 h at 1.7 V runs at 2700 K; at 85 and 90 % of its voltage the cooled ends are
+// longer than the filament, and the emission is negative. Those rows are marked as unusable, their
+// emission in the warning's colour, and a note under the table says why, in the sheet's language.
+TEST(DesignSheet, MarksThePointsInServiceThatCannotBeUsed) {
+  const Design design = std::get<Design>(Evaluate(CathodeInputs{100, 100, 1.7f}));
+  const ServiceTable table = ServiceTableOf(design, HeatingQuantity::Voltage);
+  for (const Language language : {Language::Polish, Language::English}) {
+    SCOPED_TRACE(language == Language::English ? "en" : "pl");
+    const auto elements =
+        ParseSheet(DesignSheetPages(design, SymbolsFor("pl_PL"), {"", ""}, language)[1]);
+    std::size_t unusable = 0;
+    for (const ServiceRow& row : table.rows) {
+      const std::string percent = std::to_string(std::lround(row.ratio * 100));
+      SCOPED_TRACE(percent);
+      const Element* mark = ById(elements, "service-unusable-" + percent);
+      ASSERT_EQ(mark != nullptr, row.unusable());
+      const Element* emission = ById(elements, "service-cell-" + percent + "-6");
+      ASSERT_NE(emission, nullptr);
+      if (row.unusable()) {
+        ++unusable;
+        EXPECT_EQ(mark->text, kUnusableRowMark);
+        EXPECT_EQ(emission->attribute("fill"), sheet::kWarningColour);
+        EXPECT_LT(*ParseNumber(emission->text, SymbolsFor("pl_PL")), 0);
+      } else {
+        EXPECT_EQ(emission->attribute("fill"), "");
+      }
+    }
+    EXPECT_EQ(unusable, 2u);
+    EXPECT_EQ(JoinedLines(elements, "service-unusable-note"),
+              std::string(kUnusableRowMark) + " " +
+                  std::string(Translate(language, MessageFor(kUnusableRowMessage).text)));
+  }
+  const auto usable = ParseSheet(DesignSheetPages(
+      std::get<Design>(Evaluate(CathodeInputs{100, 1000, 4})), SymbolsFor("C"), {"", ""})[1]);
+  EXPECT_EQ(ById(usable, "service-unusable-note"), nullptr);
+  EXPECT_TRUE(ByClass(usable, "service-unusable-mark").empty());
+}
+
 // The one document holds each page as DesignSheetPages gives it, the second moved down by a
 // page, and no id twice.
 TEST(DesignSheet, HoldsBothPagesInOneDocument) {
@@ -981,13 +1241,16 @@ std::optional<std::string> PolishLetterIn(const std::string& text) {
 }
 
 // The elements of a parsed sheet but the lines of a text wrapped at spaces, which may be more or
-// fewer in another language: the note on the switch-on current, the warning's lines and the
-// chart's reason for drawing nothing.
+// fewer in another language: the note on the switch-on current, the warning's and the advisories'
+// lines, the power a wire spends, the note on unusable points and the chart's reason for drawing
+// nothing.
 std::vector<Element> WithoutWrappedLines(const std::vector<Element>& elements) {
   std::vector<Element> kept;
   for (const Element& element : elements) {
     const std::string kind = element.attribute("class");
     const bool wrapped = kind == "service-inrush-note" || kind == "warning" ||
+                         kind == "power-spent" || kind == "advisory" ||
+                         kind == "service-unusable-note" ||
                          (kind == "service-refusal" && element.attribute("id").empty());
     if (!wrapped) {
       kept.push_back(element);

@@ -9,10 +9,12 @@
 
 #include <fcntl.h>
 #include <locale.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -261,6 +263,190 @@ TEST_F(FileOutput, FollowsSymbolicLinks) {
     EXPECT_EQ(entry.path().filename().string().find(".part"), std::string::npos)
         << entry.path() << " was left";
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The new file that takes a regular file's place, made either way: unnamed where the folder's file
+// system allows it, named otherwise.
+
+class NewFileTest : public FileOutput, public testing::WithParamInterface<NewFile> {
+ protected:
+  std::optional<std::string> write(const fs::path& path, std::string_view content) const {
+    return WriteWholeFile(path.string(), content, Language::English, GetParam());
+  }
+};
+
+// `write` run while no file may grow beyond `bytes` (a limit that binds root as well), as a full
+// disk would stop it half-way.
+template <typename Write>
+std::optional<std::string> UnderFileSizeLimit(rlim_t bytes, const Write& write) {
+  rlimit before{};
+  if (getrlimit(RLIMIT_FSIZE, &before) != 0) {
+    return "getrlimit failed";
+  }
+  rlimit small = before;
+  small.rlim_cur = bytes;
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  if (setrlimit(RLIMIT_FSIZE, &small) != 0) {
+    std::signal(SIGXFSZ, previousHandler);
+    return "setrlimit failed";
+  }
+  auto problem = write();
+  setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, previousHandler);
+  return problem;
+}
+
+// Temporaries an earlier run left behind, or another user made in a shared folder, under the
+// names a sheet's temporary once had: they neither block the write nor are touched by it.
+TEST_P(NewFileTest, IsNotBlockedByFilesLeftInTheFolder) {
+  std::vector<std::string> expected{"karta.svg", "nowa.svg"};
+  for (const char* target : {"karta.svg", "nowa.svg"}) {
+    for (int n = 0; n < 100; ++n) {
+      const std::string stale = std::string(".") + target + ".part" + std::to_string(n);
+      Write(folder / stale, "left behind");
+      // Another user's, where this test may give it away.
+      [[maybe_unused]] const int given = chown((folder / stale).c_str(), 65534, 65534);
+      expected.push_back(stale);
+    }
+  }
+  std::sort(expected.begin(), expected.end());
+  Write(folder / "karta.svg", "earlier");
+  EXPECT_EQ(write(folder / "karta.svg", "replaced"), std::nullopt);
+  EXPECT_EQ(write(folder / "nowa.svg", "created"), std::nullopt);
+  EXPECT_EQ(Read(folder / "karta.svg"), "replaced");
+  EXPECT_EQ(Read(folder / "nowa.svg"), "created");
+  EXPECT_EQ(names(), expected);
+  EXPECT_EQ(Read(folder / ".karta.svg.part99"), "left behind");
+}
+
+// Names up to the longest a folder holds (255 bytes), new and replaced: the temporary's name
+// does not grow with the target's.
+TEST_P(NewFileTest, WritesNamesOfTheLongestLength) {
+  for (const std::size_t length : {std::size_t{249}, std::size_t{255}}) {
+    SCOPED_TRACE(length);
+    const std::string name = std::string(length - 4, 'k') + ".svg";
+    EXPECT_EQ(write(folder / name, "first"), std::nullopt);
+    EXPECT_EQ(Read(folder / name), "first");
+    fs::permissions(folder / name, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(write(folder / name, "second"), std::nullopt);
+    EXPECT_EQ(Read(folder / name), "second");
+    EXPECT_EQ(fs::status(folder / name).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(names(), std::vector<std::string>{name});
+    fs::remove(folder / name);
+  }
+  // One byte more is the system's to refuse, and nothing is made.
+  EXPECT_EQ(write(folder / (std::string(252, 'k') + ".svg"), "x"), "File name too long");
+  EXPECT_TRUE(names().empty());
+}
+
+// A new file gets what a plain create gives it under the umask, not a temporary's 0600; a
+// replaced one keeps the permissions it had.
+TEST_P(NewFileTest, GivesANewFileThePermissionsOfAPlainCreate) {
+  for (const mode_t mask : {mode_t{022}, mode_t{077}, mode_t{0}}) {
+    SCOPED_TRACE(mask);
+    const mode_t before = umask(mask);
+    const auto problem = write(folder / "nowa.svg", "created");
+    umask(before);
+    ASSERT_EQ(problem, std::nullopt);
+    struct stat status {};
+    ASSERT_EQ(stat((folder / "nowa.svg").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0666 & ~mask);
+    fs::remove(folder / "nowa.svg");
+  }
+  Write(folder / "karta.svg", "earlier");
+  ASSERT_EQ(chmod((folder / "karta.svg").c_str(), 0640), 0);
+  EXPECT_EQ(write(folder / "karta.svg", "replaced"), std::nullopt);
+  struct stat status {};
+  ASSERT_EQ(stat((folder / "karta.svg").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
+
+// A write that fails gives the system's reason, leaves the earlier file as it was and leaves no
+// temporary beside it, whether the file was new or replaced.
+TEST_P(NewFileTest, AFailureGivesTheSystemsReasonAndLeavesNothing) {
+  Write(folder / "karta.svg", "earlier");
+  for (const char* target : {"karta.svg", "nowa.svg"}) {
+    SCOPED_TRACE(target);
+    EXPECT_EQ(
+        UnderFileSizeLimit(4096, [&] { return write(folder / target, std::string(10000, 'x')); }),
+        "File too large");
+    EXPECT_EQ(names(), std::vector<std::string>{"karta.svg"});
+  }
+  EXPECT_EQ(Read(folder / "karta.svg"), "earlier");
+  fs::create_directory(folder / "teczka");
+  EXPECT_EQ(write(folder / "teczka", "x"), "Is a directory");
+  EXPECT_EQ(write(folder / "brak" / "karta.svg", "x"), "No such file or directory");
+  EXPECT_EQ(write(folder / "karta.svg" / "x", "x"), "Not a directory");
+  EXPECT_EQ(names(), (std::vector<std::string>{"karta.svg", "teczka"}));
+  EXPECT_TRUE(fs::is_empty(folder / "teczka"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, NewFileTest,
+                         testing::Values(NewFile::UnnamedWherePossible, NewFile::Named),
+                         [](const testing::TestParamInfo<NewFile>& info) {
+                           return info.param == NewFile::Named ? "Named" : "Unnamed";
+                         });
+
+// The names made in `folder` while `action` runs, as the system reports them.
+template <typename Action>
+std::vector<std::string> NamesCreatedDuring(const fs::path& folder, const Action& action) {
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (watch < 0 || inotify_add_watch(watch, folder.c_str(), IN_CREATE | IN_MOVED_TO) < 0) {
+    ADD_FAILURE() << "cannot watch " << folder << ": " << std::strerror(errno);
+    return {};
+  }
+  action();
+  std::vector<std::string> created;
+  alignas(inotify_event) char buffer[8192];
+  for (ssize_t length; (length = read(watch, buffer, sizeof buffer)) > 0;) {
+    for (char* at = buffer; at < buffer + length;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(at);
+      created.emplace_back(event->len > 0 ? event->name : "");
+      at += sizeof(inotify_event) + event->len;
+    }
+  }
+  close(watch);
+  return created;
+}
+
+// Where the file system has unnamed files, the document gets a name only once it is complete: a
+// write that fails half-way (as a crash would stop it) names nothing at all, where a named
+// temporary shows, under a short name of its own.
+TEST_F(FileOutput, AnUnnamedFileIsNamedOnlyOnceComplete) {
+  const int probe = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (probe < 0) {
+    GTEST_SKIP() << "no unnamed files in " << folder << ": " << std::strerror(errno);
+  }
+  close(probe);
+  const fs::path sheet = folder / "karta.svg";
+  const auto failedWrite = [&](NewFile newFile) {
+    return NamesCreatedDuring(folder, [&] {
+      EXPECT_EQ(UnderFileSizeLimit(4096,
+                                   [&] {
+                                     return WriteWholeFile(sheet.string(), std::string(10000, 'x'),
+                                                           Language::English, newFile);
+                                   }),
+                "File too large");
+    });
+  };
+  EXPECT_EQ(failedWrite(NewFile::UnnamedWherePossible), std::vector<std::string>{});
+  const std::vector<std::string> named = failedWrite(NewFile::Named);
+  ASSERT_EQ(named.size(), 1u);
+  EXPECT_EQ(named[0].rfind(".dravelin-", 0), 0u) << named[0];
+  EXPECT_EQ(named[0].size(), 16u) << named[0];
+
+  // Complete, it is linked under such a name and renamed over the target.
+  const std::vector<std::string> done = NamesCreatedDuring(folder, [&] {
+    EXPECT_EQ(
+        WriteWholeFile(sheet.string(), "sheet", Language::English, NewFile::UnnamedWherePossible),
+        std::nullopt);
+  });
+  ASSERT_EQ(done.size(), 2u);
+  EXPECT_EQ(done[0].rfind(".dravelin-", 0), 0u) << done[0];
+  EXPECT_EQ(done[1], "karta.svg");
+  EXPECT_EQ(names(), std::vector<std::string>{"karta.svg"});
 }
 
 TEST(StandardStream, WritesAndSaysWhyNot) {

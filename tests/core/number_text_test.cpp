@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dravelin {
 namespace {
@@ -272,6 +273,58 @@ TEST(FormatSignificantWithZeros, KeepsTheZerosOfTheDigitsAsked) {
                           SymbolsFor(c.locale)),
               ParseNumber(FormatSignificant(c.value, c.digits, SymbolsFor(c.locale)),
                           SymbolsFor(c.locale)));
+  }
+}
+
+// A column is written in one form: plain where every figure is plain, otherwise each with an
+// exponent to the same digits, its zeros kept or dropped as the plain form keeps or drops them.
+// The exponent's threshold is the rounded value's, as %g decides it.
+TEST(FormatColumn, WritesEveryFigureOfAColumnInOneForm) {
+  const double nan = std::nan("");
+  struct Case {
+    std::vector<double> values;
+    int digits;
+    TrailingZeros zeros;
+    const char* locale;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {{0.0005, 0.00051, 2.5}, 4, TrailingZeros::Kept, "C", {"0.0005000", "0.0005100", "2.500"}},
+      {{0.0005, 5e-06, 2.5}, 4, TrailingZeros::Kept, "C", {"5.000e-04", "5.000e-06", "2.500e+00"}},
+      {{0.0005, 5e-06, 0.0}, 4, TrailingZeros::Dropped, "C", {"5e-04", "5e-06", "0e+00"}},
+      {{7.692308e-05, 0.0001470588},
+       7,
+       TrailingZeros::Dropped,
+       "C",
+       {"7.692308e-05", "1.470588e-04"}},
+      {{12346.0, 2.0}, 4, TrailingZeros::Kept, "C", {"1.235e+04", "2.000e+00"}},
+      {{12346.0, 2.0}, 5, TrailingZeros::Kept, "C", {"12346", "2.0000"}},
+      // 0.000099996 to four digits rounds to 0.0001000: no exponent, as %g writes it.
+      {{0.000099996, 0.5}, 4, TrailingZeros::Kept, "C", {"0.0001000", "0.5000"}},
+      {{0.000099994, 0.5}, 4, TrailingZeros::Kept, "C", {"9.999e-05", "5.000e-01"}},
+      // What is not a number takes no part: it neither forces nor prevents the exponent.
+      {{nan, 0.25}, 4, TrailingZeros::Kept, "C", {"nan", "0.2500"}},
+      {{-3e-06, 0.25}, 4, TrailingZeros::Kept, "pl_PL", {"-3,000E-06", "2,500E-01"}},
+      {{1e-06, 0.25},
+       3,
+       TrailingZeros::Kept,
+       "ar_EG",
+       {"\u0661\u066b\u0660\u0660\u0627\u0633\u061c-\u0660\u0666",
+        "\u0662\u066b\u0665\u0660\u0627\u0633\u061c-\u0660\u0661"}},
+      {{}, 4, TrailingZeros::Kept, "C", {}},
+  };
+  for (const Case& c : cases) {
+    const NumberSymbols& symbols = SymbolsFor(c.locale);
+    const std::vector<std::string> column = FormatColumn(c.values, c.digits, c.zeros, symbols);
+    EXPECT_EQ(column, c.expected) << c.expected.size() << " figures to " << c.digits;
+    // Each figure still reads back as the value to the digits asked.
+    for (std::size_t i = 0; i < column.size() && i < c.values.size(); ++i) {
+      if (std::isfinite(c.values[i])) {
+        EXPECT_EQ(ParseNumber(column[i], symbols),
+                  ParseNumber(FormatSignificant(c.values[i], c.digits, symbols), symbols))
+            << column[i];
+      }
+    }
   }
 }
 

@@ -76,6 +76,79 @@ TEST(ServiceTable, RowsAndFiguresAreWrittenInTheLocaleWithTheRefusedLeftBlank) {
   EXPECT_LT(ratio, 14);
 }
 
+// Whether a figure written with `symbols` carries an exponent.
+bool HasExponent(const std::string& figure, const NumberSymbols& symbols) {
+  return figure.find(symbols.exponential) != std::string::npos;
+}
+
+// 0.0002 mA at 1 V: the current and the power cross 0.0001 between 95 and 100 %, and the emission
+// between 105 and 110 %, where a figure on its own would switch to an exponent. Each column is
+// written in one form; a design of ordinary size keeps the plain one of every row.
+TEST(ServiceTable, WritesEachColumnInOneForm) {
+  const auto& pl = SymbolsFor("pl_PL");
+  const Design tiny = DesignFor({0.0002f, 1000, 1}, TemperatureModel::Levels);
+  ServiceTable table = ServiceTableOf(tiny, HeatingQuantity::Voltage);
+  // One row refused, as one far from the design is: its dashes stay and it decides nothing.
+  table.rows[6].point = OperatingPoint{};
+  table.rows[6].point.refusal = ServiceRefusal::TooHot;
+  const auto cells = ServiceTableCells(table.rows, pl);
+  ASSERT_EQ(cells.size(), table.rows.size());
+  // The fault this mends: row by row, some figures of a column have an exponent and some not.
+  const auto mixed = [&](std::size_t column) {
+    std::size_t withExponent = 0;
+    for (std::size_t r = 0; r + 1 < table.rows.size(); ++r) {
+      withExponent += HasExponent(ServiceRowCells(table.rows[r], pl)[column], pl) ? 1 : 0;
+    }
+    return withExponent > 0 && withExponent + 1 < table.rows.size();
+  };
+  for (const ServiceColumn column : {ServiceColumn::I, ServiceColumn::P, ServiceColumn::Ier}) {
+    ASSERT_TRUE(mixed(static_cast<std::size_t>(column))) << "the fixture no longer mixes";
+  }
+  for (std::size_t column = 0; column < kServiceColumnCount; ++column) {
+    SCOPED_TRACE(column);
+    const bool first = HasExponent(cells[0][column], pl);
+    for (std::size_t r = 0; r + 1 < cells.size(); ++r) {
+      EXPECT_EQ(HasExponent(cells[r][column], pl), first) << cells[r][column];
+      // The same figure to the same digits, in either form.
+      EXPECT_NEAR(*ParseNumber(cells[r][column], pl),
+                  *ParseNumber(ServiceRowCells(table.rows[r], pl)[column], pl),
+                  1e-12 + 1e-3 * std::fabs(*ParseNumber(cells[r][column], pl)));
+    }
+    EXPECT_EQ(cells[6][column], ServiceRowCells(table.rows[6], pl)[column]);
+  }
+  EXPECT_EQ(cells[3][static_cast<std::size_t>(ServiceColumn::I)], "1,000E-04");
+  EXPECT_EQ(cells[0][static_cast<std::size_t>(ServiceColumn::I)], "9,282E-05");
+  EXPECT_EQ(cells[3][static_cast<std::size_t>(ServiceColumn::U)], "1,000");
+
+  const ServiceTable ordinary =
+      ServiceTableOf(DesignFor({100, 1000, 4}, TemperatureModel::Levels), HeatingQuantity::Voltage);
+  const auto plain = ServiceTableCells(ordinary.rows, pl);
+  for (std::size_t r = 0; r < ordinary.rows.size(); ++r) {
+    EXPECT_EQ(plain[r], ServiceRowCells(ordinary.rows[r], pl)) << r;
+  }
+}
+
+// The filament's own figures stand in one column too: a mass of micrograms puts every one of
+// them in the exponent's form, and a filament that does not run leaves its hot figures a dash.
+TEST(ServiceTable, WritesTheFilamentsFiguresInOneForm) {
+  const auto& pl = SymbolsFor("pl_PL");
+  const ServiceTable tiny = ServiceTableOf(DesignFor({0.001f, 1000, 1}, TemperatureModel::Levels),
+                                           HeatingQuantity::Voltage);
+  ASSERT_LT(tiny.figures.mass * 1000, 1e-4);
+  ASSERT_GT(tiny.figures.R20, 1);
+  for (const ServiceFigure& figure : ServiceFigures(tiny, pl)) {
+    EXPECT_TRUE(HasExponent(figure.value, pl)) << figure.caption << ": " << figure.value;
+  }
+  ServiceTable cold = tiny;
+  cold.designPoint = OperatingPoint{};
+  cold.designPoint.refusal = ServiceRefusal::TooCold;
+  const auto figures = ServiceFigures(cold, pl);
+  for (const std::size_t hot : {1u, 2u, 3u}) {
+    EXPECT_EQ(figures[hot].value, kMissingFigure) << figures[hot].caption;
+  }
+  EXPECT_TRUE(HasExponent(figures[0].value, pl)) << figures[0].value;
+}
+
 TEST(ServiceRefusals, EachHasItsMessage) {
   EXPECT_EQ(MessageForRefusal(ServiceRefusal::TooCold), MessageId::ServiceTooCold);
   EXPECT_EQ(MessageForRefusal(ServiceRefusal::TooHot), MessageId::ServiceTooHot);
