@@ -6,6 +6,8 @@
 
 #include "cli/output.h"
 
+#include "core/catalogue.h"
+
 #include <array>
 #include <bit>
 #include <cassert>
@@ -369,13 +371,13 @@ class MachineWriter final : public RowWriter {
     }
   }
 
-  void refusal(LineNumber line, MessageId reason) override {
+  void refusal(LineNumber line, MessageId reason, std::string_view figure) override {
     RowOut row(layout_, recent_, row_, out_);
     for (std::string_view column : layout_.columns) {
       if (column == "line") {
         row.number(line);
       } else if (column == "error") {
-        row.text(MessageFor(reason).text);
+        row.text(Substitute(MessageFor(reason).text, {figure}));
       } else {
         row.empty();
       }

@@ -254,9 +254,10 @@ Options:
                    dot); or tab-separated, with numbers read as IE T U are. The
                    first row decides, or a first line "sep=;" (",", a tab).
                    Fields may be quoted, and a row runs on over the line
-                   breaks a quoted field holds; UTF-8, or UTF-16 with a byte
-                   order mark (not UTF-32); lines end in LF, CRLF or CR.
-                   Blank lines, rows of
+                   breaks a quoted field holds, 16 at most: a quote open
+                   longer, or to the end, refuses its row, which ends at the
+                   quote's line. UTF-8, or UTF-16 with a byte order mark (not
+                   UTF-32); lines end in LF, CRLF or CR. Blank lines, rows of
                    separators only, lines starting with # and a first row
                    "Ie,T,U" are skipped. A row may hold up to 65536 bytes.
                    Where the comma is the decimal separator, a dot before three

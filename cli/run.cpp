@@ -73,7 +73,8 @@ bool WriteBatch(const Options& options, BatchReader& reader, RowWriter& writer,
     if (const auto* inputs = std::get_if<CathodeInputs>(&row->entries)) {
       allAccepted &= WriteRow(options, row->line, *inputs, writer);
     } else {
-      writer.refusal(row->line, std::get<MessageId>(row->entries));
+      writer.refusal(row->line, std::get<MessageId>(row->entries),
+                     row->quoteLine > 0 ? std::to_string(row->quoteLine) : std::string());
       allAccepted = false;
     }
   }

@@ -140,7 +140,9 @@ class TextWriter final : public RowWriter {
     }
   }
 
-  void refusal(LineNumber line, MessageId reason) override { warn(line, reason); }
+  void refusal(LineNumber line, MessageId reason, std::string_view figure) override {
+    warn(line, reason, figure);
+  }
 
   // Under the design, after a blank line: the seven points, a point beyond the book's table
   // marked and one refused followed by its message; then the filament's own figures.
@@ -229,9 +231,9 @@ class TextWriter final : public RowWriter {
   }
 
   // In one write, after what came before on the results.
-  void warn(LineNumber line, MessageId id) {
+  void warn(LineNumber line, MessageId id, std::string_view figure = {}) {
     std::fflush(out_);
-    const std::string_view message = translated(MessageFor(id).text);
+    const std::string message = TranslateWith(language_, MessageFor(id).text, {figure});
     std::string warning = batch_ ? TranslateWith(language_, DRAVELIN_TEXT("wiersz %1: %2"),
                                                  {std::to_string(line), message})
                                  : std::string(message);

@@ -81,6 +81,8 @@ constexpr std::array kMessages{
         DRAVELIN_TEXT(
             "Katoda o tych wymiarach i tym zasilaniu nie istnieje: średnica, długość i zasilanie "
             "muszą być dodatnimi liczbami!")},
+    Message{MessageId::UnclosedQuote, kWarningTitle,
+            DRAVELIN_TEXT("Cudzysłów otwarty w wierszu %1 nie został zamknięty!")},
 };
 
 // The table is indexed by id; this keeps the two in step.

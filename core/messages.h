@@ -30,6 +30,7 @@ enum class MessageId {
   ServiceTooCold,             // the filament would run below the coolest temperature in service
   ServiceTooHot,              // the filament would run above the hottest temperature in service
   NoFilament,                 // a wire or a heating voltage or current that makes no filament
+  UnclosedQuote,              // a batch row's quoted field left open; "%1": the line it opened on
 };
 
 struct Message {

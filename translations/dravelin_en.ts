@@ -448,5 +448,9 @@
         <source>karta-katody.pdf</source>
         <translation>design-sheet.pdf</translation>
     </message>
+    <message>
+        <source>Cudzysłów otwarty w wierszu %1 nie został zamknięty!</source>
+        <translation>The quote opened on line %1 is not closed!</translation>
+    </message>
 </context>
 </TS>

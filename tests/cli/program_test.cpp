@@ -320,6 +320,59 @@ QString RefusedLine(int line, MessageId id) {
   return QStringLiteral("wiersz %1: ").arg(line) + Line(id);
 }
 
+// A quote never closed refuses its row, naming the line it opened on, and the rows after it are
+// read: in text the warning names both lines.
+TEST(DravelinCalc, QuoteNeverClosedIsSaidWithItsLine) {
+  const QByteArray rows = "100,1000,4\n100,\"1000,4\n20,20000,4\n";
+  const Outcome outcome = RunCalc(Args({"--batch", "-"}), "C", rows);
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.err.toStdString(),
+            "wiersz 2: Cudzysłów otwarty w wierszu 2 nie został zamknięty!\n" +
+                RefusedLine(3, MessageId::Shortfall).toStdString());
+  EXPECT_THAT(outcome.out.toStdString(), testing::HasSubstr("wiersz 3:\n"));
+  const Outcome english = RunCalc(Args({"--language", "en", "--batch", "-"}), "C", rows);
+  EXPECT_THAT(english.err.toStdString(),
+              testing::HasSubstr("line 2: The quote opened on line 2 is not closed!\n"));
+}
+
+// One quote typed by mistake before a million rows: its row is refused, naming line 1, and every
+// other row comes out, in order.
+TEST(DravelinCalc, StrayQuoteBeforeAMillionRowsRefusesOnlyItsRow) {
+  constexpr int kRows = 1000000;
+  const QTemporaryDir directory;
+  ASSERT_TRUE(directory.isValid());
+  QByteArray rows = "\"";
+  for (int i = 0; i < kRows; ++i) {
+    rows += "100,1000,4\n";
+  }
+  const QString input = WriteFile(directory, QStringLiteral("rows.csv"), rows);
+  const QString results = directory.filePath(QStringLiteral("results.csv"));
+  const Outcome outcome =
+      RunCalc({QStringLiteral("-c"), QStringLiteral(R"(exec "$0" --batch "$1" --format csv >"$2")"),
+               QStringLiteral(DRAVELIN_CALC_PATH), input, results},
+              "C", {}, QStringLiteral("/bin/sh"));
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.err, QString());
+
+  QFile file(results);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readLine().startsWith("line,"));
+  const QByteArray refused = file.readLine();
+  EXPECT_EQ(refused.toStdString(),
+            "1,,,,,,,,,,,,,\"Cudzysłów otwarty w wierszu 1 nie został zamknięty!\"\n");
+  int written = 0;
+  int inOrder = 0;
+  int withoutError = 0;
+  for (QByteArray row = file.readLine(); !row.isEmpty(); row = file.readLine()) {
+    ++written;
+    inOrder += row.startsWith(QByteArray::number(written + 1) + ',') ? 1 : 0;
+    withoutError += row.endsWith(",\n") ? 1 : 0;
+  }
+  EXPECT_EQ(written, kRows - 1);
+  EXPECT_EQ(inOrder, kRows - 1);
+  EXPECT_EQ(withoutError, kRows - 1);
+}
+
 // Text as a spreadsheet saves "Unicode text": UTF-16 with its byte order mark.
 QByteArray Utf16(const QString& text, bool littleEndian) {
   QByteArray bytes = littleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
@@ -1290,7 +1343,10 @@ INSTANTIATE_TEST_SUITE_P(
                     LanguageCase{"Refused", {"abc", "1000", "4"}},
                     LanguageCase{"BatchWithRefusedRows",
                                  {"--batch", "-"},
-                                 "Ie,T,U\n100,1000,4\n1,2\nx,1,1\n20,20000,4\n"}),
+                                 "Ie,T,U\n100,1000,4\n1,2\nx,1,1\n20,20000,4\n"},
+                    LanguageCase{"BatchWithAQuoteNeverClosed",
+                                 {"--batch", "-"},
+                                 "100,1000,4\n\"20,20000,4\n100,1000,4\n"}),
     [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
 
 // The sheet follows --language too: the results beside it stay those of the text.
