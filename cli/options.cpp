@@ -317,12 +317,16 @@ csv and json columns, numbers with the shortest digits that read back exactly:
   --levels: line,Ie,T,U,level,Temp,P,I,d,Tteor,kept,error  (d in mm)
   --temperature any, --wire: P [W] after I; with --levels the design kept
   comes last
-  --operating, seven rows per design instead of its own:
-  line,ratio,U,I,P,Temp,Tteor,Ls,Ier,outside,R20,Iinrush,mass,mg200,error
-    doubles: ratio a fraction (0.85 to 1.15), Temp in K with its fraction,
-    Tteor in h, Ls in cm, Ier in mA, outside 1 beyond 2400-2700 K, R20 in
-    ohms, Iinrush in A, mass in g, mg200 in mg; a point refused has only
-    line, ratio, R20, mass, mg200 and error
+  --operating, seven rows per design instead of its own, a point each:
+  line,ratio,U,I,P,Temp,Tteor,Ls,Ier,outside,R20,Iinrush,mass,mg200,
+  Ie,T,designU,designTteor,designTemp,designI,d,Lk,designLs,designIer,
+  level,levelExhausted,error
+    the point's doubles: ratio a fraction (0.85 to 1.15), Temp in K with
+    its fraction, Tteor in h, Ls in cm, Ier in mA, outside 1 beyond
+    2400-2700 K, R20 in ohms, Iinrush in A, mass in g, mg200 in mg; then
+    the design's row, its U, Tteor, Temp, I (and P), Ls and Ier named
+    design...; a point refused has only line, ratio, R20, mass, mg200,
+    the design's columns and error
 line is the input line (1 for IE T U); a refused row has only line and error.
 
 Exit status: 0 results written (a lifetime shortfall is a warning only),

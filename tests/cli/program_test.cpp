@@ -978,9 +978,30 @@ double Double(const std::string& text) {
   return value;
 }
 
-const QString kServiceHeader =
-    QStringLiteral("line,ratio,U,I,P,Temp,Tteor,Ls,Ier,outside,R20,Iinrush,mass,mg200,error");
+const QString kServiceHeader = QStringLiteral(
+    "line,ratio,U,I,P,Temp,Tteor,Ls,Ier,outside,R20,Iinrush,mass,mg200,Ie,T,designU,designTteor,"
+    "designTemp,designI,d,Lk,designLs,designIer,level,levelExhausted,error");
 constexpr std::array<const char*, 7> kRatios{"0.85", "0.9", "0.95", "1", "1.05", "1.1", "1.15"};
+
+// Where the designs carry their heating power (at any temperature, on a wire), the points' rows
+// carry the design's too.
+QString ServiceHeader(bool power = false) {
+  return power ? QString(kServiceHeader)
+                     .replace(QStringLiteral(",designI,"), QStringLiteral(",designI,designP,"))
+               : kServiceHeader;
+}
+
+std::size_t ServiceColumns(bool power = false) {
+  return static_cast<std::size_t>(ServiceHeader(power).count(u',') + 1);
+}
+
+// The field of a point's row under the column `name` of ServiceHeader(power).
+const std::string& ServiceField(const std::vector<std::string>& row, const QString& name,
+                                bool power = false) {
+  const auto column = ServiceHeader(power).split(u',').indexOf(name);
+  EXPECT_GE(column, 0) << name.toStdString();
+  return row.at(static_cast<std::size_t>(column));
+}
 
 // The seven text rows of the service table: after its title and the two lines of captions.
 QStringList ServiceTextRows(const QString& out) {
@@ -1011,7 +1032,8 @@ TEST(DravelinCalc, OperatingFollowsTheDesignWithItsSevenPoints) {
       EXPECT_EQ(csv.status, 0);
       const QStringList rows = Lines(csv.out);
       ASSERT_EQ(rows.size(), 8);
-      EXPECT_EQ(rows[0], kServiceHeader);
+      const bool power = std::string_view(model) == "any";
+      EXPECT_EQ(rows[0], ServiceHeader(power));
       const Design design =
           std::get<Design>(Evaluate(CathodeInputs{100, 1000, 4}, *TemperatureModelNamed(model)));
       const bool byVoltage = std::string_view(quantity) == "voltage";
@@ -1022,7 +1044,7 @@ TEST(DravelinCalc, OperatingFollowsTheDesignWithItsSevenPoints) {
       bool anyOutside = false;
       for (std::size_t i = 0; i < kRatios.size(); ++i) {
         const std::vector<std::string> row = CsvRecord(rows[static_cast<qsizetype>(i + 1)]);
-        ASSERT_EQ(row.size(), 15u);
+        ASSERT_EQ(row.size(), ServiceColumns(power));
         EXPECT_EQ(row[0], "1");
         EXPECT_EQ(row[1], kRatios[i]);
         const double varied = Double(row[byVoltage ? 2 : 3]);
@@ -1032,7 +1054,15 @@ TEST(DravelinCalc, OperatingFollowsTheDesignWithItsSevenPoints) {
         const bool outside = kelvin < 2400 || kelvin > 2700;
         EXPECT_EQ(row[9], outside ? "1" : "0") << kelvin;
         anyOutside |= outside;
-        EXPECT_EQ(row[14], "");
+        EXPECT_EQ(row.back(), "");
+        // The design beside each of its points.
+        EXPECT_EQ(ServiceField(row, QStringLiteral("designTemp"), power),
+                  std::to_string(design.results.Temp));
+        EXPECT_EQ(Single(ServiceField(row, QStringLiteral("Lk"), power)), design.results.Lk);
+        EXPECT_EQ(ServiceField(row, QStringLiteral("levelExhausted"), power), "0");
+        if (power) {
+          EXPECT_EQ(Single(ServiceField(row, QStringLiteral("designP"), power)), design.results.P);
+        }
         const QString& textRow = textRows[static_cast<qsizetype>(i)];
         EXPECT_TRUE(textRow.startsWith(QString::number(kServicePercents[i]) + u' '))
             << textRow.toStdString();
@@ -1113,14 +1143,34 @@ TEST(DravelinCalc, OperatingRefusesPointsOutsideTheModelInTheirRows) {
     ASSERT_EQ(lines.size(), 8);
     const std::vector<std::string> refused =
         CsvRecord(lines[static_cast<qsizetype>(c.refusedRow + 1)]);
-    ASSERT_EQ(refused.size(), 15u);
+    ASSERT_EQ(refused.size(), ServiceColumns());
     EXPECT_EQ(refused[1], kRatios[c.refusedRow]);
     for (const std::size_t empty : {2, 3, 4, 5, 6, 7, 8, 9, 11}) {
       EXPECT_EQ(refused[empty], "") << empty;
     }
     EXPECT_GT(Double(refused[10]), 0);  // R20 is the filament's, whatever it runs at
-    EXPECT_EQ(refused[14], message.toStdString());
-    EXPECT_EQ(CsvRecord(lines[4])[14], "");
+    EXPECT_EQ(refused.back(), message.toStdString());
+    EXPECT_EQ(CsvRecord(lines[4]).back(), "");
+    // The design's shortfall, which text warns of, is in every row of its points, refused or not.
+    const std::string shortfall = c.err.isEmpty() ? "0" : "1";
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+      const std::vector<std::string> row = CsvRecord(lines[i]);
+      EXPECT_EQ(ServiceField(row, QStringLiteral("levelExhausted")), shortfall) << i;
+      EXPECT_EQ(ServiceField(row, QStringLiteral("designTteor")),
+                std::to_string(CalculateCathode({std::stof(c.entries[0]), std::stof(c.entries[1]),
+                                                 std::stof(c.entries[2])})
+                                   .Tteor));
+    }
+    const Outcome json =
+        RunCalc(QStringList{QStringLiteral("--format"), QStringLiteral("json")} + args);
+    for (const QString& object : Lines(json.out)) {
+      EXPECT_EQ(QJsonDocument::fromJson(object.toUtf8())
+                    .object()
+                    .value(QStringLiteral("levelExhausted"))
+                    .toBool(),
+                !c.err.isEmpty())
+          << object.toStdString();
+    }
   }
 }
 
@@ -1184,7 +1234,8 @@ TEST(DravelinCalc, OperatingOnAWire) {
   EXPECT_EQ(csv.status, 0);
   const QStringList rows = Lines(csv.out);
   ASSERT_EQ(rows.size(), 8);
-  EXPECT_EQ(rows[0], kServiceHeader);
+  // The design on the wire carries its heating power, beside each point too.
+  EXPECT_EQ(rows[0], ServiceHeader(true));
   for (std::size_t i = 0; i < table.rows.size(); ++i) {
     const std::vector<std::string> row = CsvRecord(rows[static_cast<qsizetype>(i + 1)]);
     EXPECT_EQ(Double(row[3]), table.rows[i].point.I);
@@ -1220,8 +1271,8 @@ TEST(DravelinCalc, OperatingInABatch) {
       EXPECT_EQ(lines[(line - 2) * 7 + i], expected);
     }
   }
-  EXPECT_EQ(lines.back(),
-            QStringLiteral("4,,,,,,,,,,,,,,\"") + MessageText(MessageId::NotANumber) + u'"')
+  EXPECT_EQ(lines.back(), QStringLiteral("4") + QString(kServiceHeader.count(u','), u',') + u'"' +
+                              MessageText(MessageId::NotANumber) + u'"')
       << lines.back().toStdString();
 
   const Outcome text =
