@@ -7,6 +7,7 @@
 #include "core/catalogue.h"
 #include "core/design_sheet.h"
 #include "core/evaluation.h"
+#include "core/file_output.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/qt_locale.h"
@@ -29,6 +30,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -79,6 +81,13 @@ QStringList Lines(const QString& text) {
 
 QString Line(MessageId id) {
   return MessageText(id) + u'\n';
+}
+
+// The first Polish letter in `text` with what stands around it, or nothing.
+std::optional<std::string> PolishLetterIn(const QString& text) {
+  static const QRegularExpression polish(QStringLiteral(".{0,30}[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ].{0,30}"));
+  const auto match = polish.match(text);
+  return match.hasMatch() ? std::optional(match.captured().toStdString()) : std::nullopt;
 }
 
 // The seven rows in the window's order: caption, value, unit, with blanks between.
@@ -203,17 +212,16 @@ INSTANTIATE_TEST_SUITE_P(
         // A file that cannot be opened or read: the system says why.
         RefusalCase{{"--batch", "/nonexistent/rows.csv"},
                     2,
-                    "dravelin-calc: cannot open /nonexistent/rows.csv: No such file or "
-                    "directory\n"},
-        RefusalCase{{"--batch", "/"}, 2, "dravelin-calc: cannot read /: Is a directory\n"},
+                    "dravelin-calc: nie można otworzyć /nonexistent/rows.csv: "},
+        RefusalCase{{"--batch", "/"}, 2, "dravelin-calc: nie można odczytać /: "},
         // In service and on a wire the entries and the results are refused as without them;
         // what the options ask that cannot be is a usage error.
         RefusalCase{{"--operating", "voltage", "abc", "1000", "4"}, 1, MessageId::NotANumber},
         RefusalCase{{"--operating", "current", "1e20", "1", "1"}, 1, MessageId::OutOfRange},
         RefusalCase{{"--wire", "1e30", "100", "1000", "4"}, 1, MessageId::OutOfRange},
         RefusalCase{
-            {"--operating", "power", "100", "1000", "4"}, 2, "'power' (voltage or current)"},
-        RefusalCase{{"--wire", "abc", "100", "1000", "4"}, 2, "--wire needs"},
+            {"--operating", "power", "100", "1000", "4"}, 2, "'power' (voltage lub current)"},
+        RefusalCase{{"--wire", "abc", "100", "1000", "4"}, 2, "--wire wymaga"},
         RefusalCase{{"--wire", "-0.2", "100", "1000", "4"}, 2, "'-0.2'"},
         RefusalCase{{"--wire", "0.2", "--solve", "100", "1000", "4"}, 2, "--solve"},
         RefusalCase{{"--operating", "voltage", "--levels", "100", "1000", "4"}, 2, "--levels"}));
@@ -233,10 +241,34 @@ TEST(DravelinCalc, MalformedUtf8IsNotANumberInTheMachineForms) {
   }
 }
 
+// The options a help text names.
+QStringList OptionsNamedIn(const QString& help) {
+  static const QRegularExpression option(QStringLiteral("(?:^|[\\s,])(--?[a-z][a-z-]*)"));
+  QStringList options;
+  for (const auto& match : option.globalMatch(help)) {
+    options << match.captured(1);
+  }
+  options.sort();
+  options.removeDuplicates();
+  return options;
+}
+
+// The help is Polish by default and English with --language en, before or after --help; both
+// name the same options.
 TEST(DravelinCalc, HelpAndVersion) {
-  const Outcome help = RunCalc(Args({"--help"}));
+  const Outcome help = RunCalc(Args({"--help"}), "en_US.UTF-8");
   EXPECT_EQ(help.status, 0);
-  EXPECT_THAT(help.out.toStdString(), testing::HasSubstr("Usage: dravelin-calc"));
+  EXPECT_TRUE(help.out.startsWith(QStringLiteral("Użycie: dravelin-calc")))
+      << help.out.toStdString();
+  for (const auto& args : {Args({"--language", "en", "--help"}), Args({"-h", "--language=en"})}) {
+    const Outcome english = RunCalc(args);
+    EXPECT_EQ(english.status, 0);
+    EXPECT_TRUE(english.out.startsWith(QStringLiteral("Usage: dravelin-calc")))
+        << english.out.toStdString();
+    EXPECT_EQ(PolishLetterIn(english.out), std::nullopt);
+    EXPECT_EQ(OptionsNamedIn(english.out), OptionsNamedIn(help.out));
+  }
+  EXPECT_GE(OptionsNamedIn(help.out).size(), 12) << help.out.toStdString();
   const Outcome version = RunCalc(Args({"--version"}));
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, QStringLiteral("dravelin-calc ") + QString::fromUtf8(kVersion) + u'\n');
@@ -572,11 +604,18 @@ TEST(DravelinCalc, OutputThatCannotBeWrittenIsAnError) {
   for (int i = 0; i < 1000; ++i) {
     rows += "100,1000,4\n";
   }
+  // In the language in use: Polish, or English when asked.
+  const QStringList english = Args({"--language", "en"});
   const std::vector<std::pair<QStringList, QByteArray>> cases{
-      {Args({"--batch", "-", "--format", "csv"}), "dravelin-calc: cannot write the results\n"},
-      {Args({"100", "1000", "4"}), "dravelin-calc: cannot write the results\n"},
-      {Args({"--help"}), "dravelin-calc: cannot write the help\n"},
-      {Args({"--version"}), "dravelin-calc: cannot write the version\n"}};
+      {Args({"--batch", "-", "--format", "csv"}), "dravelin-calc: nie można zapisać wyników\n"},
+      {Args({"100", "1000", "4"}), "dravelin-calc: nie można zapisać wyników\n"},
+      {Args({"--help"}), "dravelin-calc: nie można zapisać pomocy\n"},
+      {Args({"--version"}), "dravelin-calc: nie można zapisać wersji\n"},
+      {english + Args({"--batch", "-", "--format", "csv"}),
+       "dravelin-calc: cannot write the results\n"},
+      {english + Args({"100", "1000", "4"}), "dravelin-calc: cannot write the results\n"},
+      {english + Args({"--help"}), "dravelin-calc: cannot write the help\n"},
+      {english + Args({"--version"}), "dravelin-calc: cannot write the version\n"}};
   for (const auto& [args, complaint] : cases) {
     QProcess process;
     process.setStandardOutputFile(QStringLiteral("/dev/full"));
@@ -657,19 +696,27 @@ TEST_F(SheetFile, ThatCannotBeWrittenGivesTheSystemsReasonAndLeavesNothing) {
   ASSERT_TRUE(QDir(directory.path()).mkdir(QStringLiteral("folder")));
   struct Case {
     QString path;
-    const char* reason;
+    int error;
+    Language language;
   };
   const std::vector<Case> cases{
-      {path("folder"), "Is a directory"},
-      {path("missing/katoda.svg"), "No such file or directory"},
-      {QStringLiteral("/dev/full"), "No space left on device"},
+      {path("folder"), EISDIR, Language::Polish},
+      {path("missing/katoda.svg"), ENOENT, Language::Polish},
+      {QStringLiteral("/dev/full"), ENOSPC, Language::Polish},
+      {path("folder"), EISDIR, Language::English},
+      {path("missing/katoda.svg"), ENOENT, Language::English},
   };
   for (const Case& c : cases) {
-    const Outcome outcome =
-        RunCalc(QStringList{QStringLiteral("--sheet"), c.path} + Args({"100", "1000", "4"}));
+    const Outcome outcome = RunCalc(QStringList{QStringLiteral("--language"),
+                                                QString::fromUtf8(LanguageCode(c.language)),
+                                                QStringLiteral("--sheet"), c.path} +
+                                    Args({"100", "1000", "4"}));
     EXPECT_EQ(outcome.status, 2) << c.path.toStdString();
-    EXPECT_EQ(outcome.err, QStringLiteral("dravelin-calc: cannot write ") + c.path +
-                               QStringLiteral(": ") + QString::fromUtf8(c.reason) + u'\n');
+    const QString failed = c.language == Language::Polish ? QStringLiteral("nie można zapisać ")
+                                                          : QStringLiteral("cannot write ");
+    EXPECT_EQ(outcome.err, QStringLiteral("dravelin-calc: ") + failed + c.path +
+                               QStringLiteral(": ") +
+                               QString::fromStdString(SystemReason(c.error, c.language)) + u'\n');
     EXPECT_FALSE(outcome.out.isEmpty()) << "the results are printed all the same";
     EXPECT_EQ(files(), QStringList{QStringLiteral("folder")}) << c.path.toStdString();
     EXPECT_EQ(
@@ -752,7 +799,8 @@ TEST_F(SheetFile, DashWritesTheSheetToStandardOutput) {
   ASSERT_TRUE(full.waitForFinished(60000));
   EXPECT_EQ(full.exitCode(), 2);
   EXPECT_TRUE(full.readAllStandardError().endsWith(
-      "dravelin-calc: cannot write the sheet to standard output: No space left on device\n"));
+      "dravelin-calc: nie można zapisać karty na wyjście standardowe: " +
+      SystemReason(ENOSPC, Language::Polish) + '\n'));
 }
 
 // The sheet is SVG; a .pdf name is refused before anything is written, pointing to dravelin.
@@ -761,8 +809,14 @@ TEST_F(SheetFile, UnderAPdfNameIsRefused) {
                                   Args({"100", "1000", "4"}));
   EXPECT_EQ(outcome.status, 2);
   EXPECT_THAT(outcome.err.toStdString(),
-              testing::HasSubstr("a PDF sheet comes from dravelin --sheet FILE.pdf"));
+              testing::HasSubstr("kartę w PDF zapisuje dravelin --sheet PLIK.pdf"));
   EXPECT_TRUE(outcome.out.isEmpty());
+  const Outcome english = RunCalc(QStringList{QStringLiteral("--sheet"), path("katoda.PDF"),
+                                              QStringLiteral("--language"), QStringLiteral("en")} +
+                                  Args({"100", "1000", "4"}));
+  EXPECT_EQ(english.status, 2);
+  EXPECT_THAT(english.err.toStdString(),
+              testing::HasSubstr("a PDF sheet comes from dravelin --sheet FILE.pdf"));
   EXPECT_EQ(files(), QStringList());
 }
 
@@ -1314,13 +1368,6 @@ class InEnglish : public testing::TestWithParam<LanguageCase> {
   }
 };
 
-// The first Polish letter in `text` with what stands around it, or nothing.
-std::optional<std::string> PolishLetterIn(const QString& text) {
-  static const QRegularExpression polish(QStringLiteral(".{0,30}[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ].{0,30}"));
-  const auto match = polish.match(text);
-  return match.hasMatch() ? std::optional(match.captured().toStdString()) : std::nullopt;
-}
-
 // The catalogue's Polish texts whose English differs, each pattern by the longest of its words
 // between the figures' places: one of them in English output is a text left untranslated, also
 // where it has no Polish letter ("wiersz 2:").
@@ -1454,17 +1501,68 @@ TEST(DravelinCalc, LanguageIsPolishByDefaultAndNumbersFollowTheLocale) {
   EXPECT_EQ(RunCalc(Args({"--language", "EN", "100", "1000", "4"})).out, dots.out);
 }
 
+// Usage errors and file errors are worded in the language in use, Polish by default, English
+// with --language en wherever it stands, after the option refused too; the system's reason
+// in the same language where the system words it so.
+TEST(DravelinCalc, UsageAndFileErrorsFollowTheLanguage) {
+  struct Case {
+    QStringList args;
+    std::string polish;
+    std::string english;
+  };
+  const std::vector<Case> cases{
+      {Args({"--bogus", "100", "1000", "4"}),
+       "dravelin-calc: nieznana opcja --bogus\nWięcej informacji: 'dravelin-calc --help'.\n",
+       "dravelin-calc: unknown option --bogus\nTry 'dravelin-calc --help' for more information.\n"},
+      {Args({"100", "1000"}), "oczekiwano trzech założeń IE T U, podano 2\n",
+       "expected three entries IE T U, got 2\n"},
+      {Args({"--format", "xml", "100", "1000", "4"}), "nieznany format 'xml' (text, csv lub json)",
+       "unknown format 'xml' (text, csv or json)"},
+      {Args({"--levels", "--solve", "100", "1000", "4"}),
+       "--levels i --solve nie łączą się ze sobą, podano --solve",
+       "--levels and --solve cannot be combined, got --solve"},
+      {Args({"--batch", "/nonexistent/rows.csv"}),
+       "dravelin-calc: nie można otworzyć /nonexistent/rows.csv: " +
+           SystemReason(ENOENT, Language::Polish) + '\n',
+       "dravelin-calc: cannot open /nonexistent/rows.csv: " +
+           SystemReason(ENOENT, Language::English) + '\n'},
+      {Args({"--batch", "/"}),
+       "dravelin-calc: nie można odczytać /: " + SystemReason(EISDIR, Language::Polish) + '\n',
+       "dravelin-calc: cannot read /: " + SystemReason(EISDIR, Language::English) + '\n'},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.join(u' ').toStdString());
+    const Outcome polish = RunCalc(c.args);
+    EXPECT_EQ(polish.status, 2);
+    EXPECT_THAT(polish.err.toStdString(), testing::HasSubstr(c.polish));
+    for (const QStringList& english :
+         {Args({"--language", "en"}) + c.args, c.args + Args({"--language=en"})}) {
+      const Outcome outcome = RunCalc(english);
+      EXPECT_EQ(outcome.status, 2);
+      EXPECT_THAT(outcome.err.toStdString(), testing::HasSubstr(c.english));
+      EXPECT_EQ(PolishLetterIn(outcome.err), std::nullopt);
+    }
+  }
+}
+
+// Refused in Polish, or in English where an English --language stands beside it.
 TEST(DravelinCalc, UnknownLanguageIsAUsageError) {
   for (const auto& args :
        {Args({"--language", "de", "100", "1000", "4"}), Args({"--language=", "100", "1000", "4"}),
         Args({"--language", "english", "100", "1000", "4"}),
-        Args({"--language", "pl_PL", "100", "1000", "4"}),
-        Args({"--language", "en", "--language", "xx", "100", "1000", "4"})}) {
+        Args({"--language", "pl_PL", "100", "1000", "4"})}) {
     const Outcome outcome = RunCalc(args);
     EXPECT_EQ(outcome.status, 2) << args.join(u' ').toStdString();
     EXPECT_EQ(outcome.out, QString());
-    EXPECT_THAT(outcome.err.toStdString(), testing::HasSubstr("(pl or en)"));
+    EXPECT_THAT(outcome.err.toStdString(), testing::HasSubstr("(pl lub en)"));
     EXPECT_THAT(outcome.err.toStdString(), testing::HasSubstr("--help"));
+  }
+  for (const auto& args : {Args({"--language", "en", "--language", "xx", "100", "1000", "4"}),
+                           Args({"--language", "xx", "--language", "en", "100", "1000", "4"})}) {
+    const Outcome outcome = RunCalc(args);
+    EXPECT_EQ(outcome.status, 2) << args.join(u' ').toStdString();
+    EXPECT_THAT(outcome.err.toStdString(),
+                testing::HasSubstr("unknown language 'xx' (pl or en)\nTry 'dravelin-calc --help'"));
   }
   // Without its code the option is refused as every option that takes a value.
   const Outcome bare = RunCalc(Args({"100", "1000", "4", "--language"}));
