@@ -289,20 +289,12 @@ BatchRow NulRow(LineNumber line, std::string_view text) {
 
 }  // namespace
 
-std::optional<LineReader::Line> BatchReader::nextLine() {
-  if (!again_.empty()) {
-    HeldLine& line = again_.front();
-    againText_ = std::move(line.text);
-    const LineReader::Line taken{againText_, line.tooLong, line.holdsNul};
-    again_.pop_front();
-    ++lineNumber_;
-    return taken;
-  }
-  auto line = lines_.next();
-  if (line) {
-    ++lineNumber_;
-  }
-  return line;
+LineReader::Line BatchReader::lineReadAgain() {
+  HeldLine& line = again_.front();
+  againText_ = std::move(line.text);
+  const LineReader::Line taken{againText_, line.tooLong, line.holdsNul};
+  again_.pop_front();
+  return taken;
 }
 
 std::optional<BatchRow> BatchReader::readRecordOn(std::string_view first, LineNumber rowLine,

@@ -104,8 +104,15 @@ class BatchReader {
     bool holdsNul = false;
   };
 
-  // The next line, from those kept to be read again first, counted in lineNumber_.
-  std::optional<LineReader::Line> nextLine();
+  // The next line, from those kept to be read again first, counted in lineNumber_. Inline: a
+  // batch of millions of rows takes it once a row.
+  std::optional<LineReader::Line> nextLine() {
+    std::optional<LineReader::Line> line = again_.empty() ? lines_.next() : lineReadAgain();
+    lineNumber_ += line ? 1 : 0;
+    return line;
+  }
+  // The first of again_, taken from it; valid until the next call.
+  LineReader::Line lineReadAgain();
 
   // The lines that follow `first` (on line `rowLine`), up to the one that closes the quoted
   // field `first` leaves open, joined to it in record_ at line feeds; the refusal of the row
