@@ -249,6 +249,22 @@ class RowOut {
     flag(results.levelExhausted);
   }
 
+  // Where the row stands: so many bytes and fields written.
+  struct Mark {
+    std::size_t bytes;
+    std::size_t fields;
+  };
+  Mark mark() const { return {row_.size(), field_}; }
+  // What was written since `start`, with what goes before each field; valid until more is.
+  std::string_view since(Mark start) const { return std::string_view(row_).substr(start.bytes); }
+  std::size_t fieldsSince(Mark start) const { return field_ - start.fields; }
+  // `fields` fields as since() gave them for the same columns of an earlier row.
+  void copy(std::string_view written, std::size_t fields) {
+    assert(field_ + fields <= layout_.before.size() && "more fields than columns");
+    put(written);
+    field_ += fields;
+  }
+
  private:
   // What goes before the next field.
   std::string_view next() {
@@ -377,8 +393,16 @@ class MachineWriter final : public RowWriter {
       }
       row.measure(table.figures.mass);
       row.measure(table.figures.mgPer200mm);
-      row.inputs(design.inputs);
-      row.design(design.results);
+      // The design's fields are the same in each of its points' rows: written once, then copied.
+      if (&serviceRow == &table.rows.front()) {
+        const RowOut::Mark start = row.mark();
+        row.inputs(design.inputs);
+        row.design(design.results);
+        designFields_.assign(row.since(start));
+        designFieldCount_ = row.fieldsSince(start);
+      } else {
+        row.copy(designFields_, designFieldCount_);
+      }
       if (refused) {
         row.text(MessageFor(MessageForRefusal(point.refusal)).text);
       } else {
@@ -403,7 +427,9 @@ class MachineWriter final : public RowWriter {
  private:
   Layout layout_;
   RecentSingles recent_;
-  std::string row_;  // the rows not yet written
+  std::string row_;           // the rows not yet written
+  std::string designFields_;  // of the design whose points are being written, as written
+  std::size_t designFieldCount_ = 0;
   std::FILE* out_;
 };
 
