@@ -135,6 +135,7 @@ class QuoteTracker {
   // Reads on through one more line of the row; whether a quoted field is open at its end, so
   // that the line break belongs to the field.
   bool openAfter(std::string_view line) {
+    openedOnLine_ = false;
     for (std::size_t i = 0; i < line.size(); ++i) {
       const char c = line[i];
       if (quoted_) {
@@ -147,18 +148,24 @@ class QuoteTracker {
         fieldStart_ = true;
       } else if (fieldStart_ && c == '"') {
         quoted_ = true;
+        openedOnLine_ = true;
         fieldStart_ = false;
       } else if (c != ' ' && (c != '\t' || separator_ == '\t')) {
         fieldStart_ = false;
       }
     }
+    openedOnLine_ = openedOnLine_ && quoted_;
     return quoted_;
   }
+
+  // The quote open after the last line read was opened on that line, not before it.
+  bool openedOnLastLine() const { return openedOnLine_; }
 
  private:
   char separator_;
   bool quoted_ = false;
   bool fieldStart_ = true;
+  bool openedOnLine_ = false;
 };
 
 // Where the semicolon separates the fields, the comma is the decimal separator; a dot is taken
@@ -282,20 +289,37 @@ BatchRow NulRow(LineNumber line, std::string_view text) {
 
 }  // namespace
 
-std::optional<BatchRow> BatchReader::readRecordOn(std::string_view first, char separator,
-                                                  bool& tooLong) {
+LineReader::Line BatchReader::lineReadAgain() {
+  HeldLine& line = again_.front();
+  againText_ = std::move(line.text);
+  const LineReader::Line taken{againText_, line.tooLong, line.holdsNul};
+  again_.pop_front();
+  return taken;
+}
+
+std::optional<BatchRow> BatchReader::readRecordOn(std::string_view first, LineNumber rowLine,
+                                                  char separator, bool& tooLong) {
   QuoteTracker quotes(separator);
   record_.assign(first);
-  for (bool open = quotes.openAfter(first); open;) {
-    const auto line = lines_.next();
+  held_.clear();
+  LineNumber quoteLine = rowLine;
+  bool open = quotes.openAfter(first);
+  while (open && held_.size() < kLineBreaksInAQuotedField) {
+    const auto line = nextLine();  // `first` may no longer be valid from here on
     if (!line) {
-      break;  // the end of the file: the quote is never closed
+      break;  // the end of the file
     }
-    ++lineNumber_;
+    held_.push_back({std::string(line->text), line->tooLong, line->holdsNul});
     if (line->holdsNul) {
-      return NulRow(lineNumber_, line->text);
+      break;  // the file ends at the NUL, refused when read again
     }
     open = quotes.openAfter(line->text);
+    if (quotes.openedOnLastLine()) {
+      // A quote closed and another opened: the lines up to here belong to the row whatever
+      // follows, and the new quote may hold line breaks of its own.
+      quoteLine = lineNumber_;
+      held_.clear();
+    }
     tooLong = tooLong || line->tooLong ||
               record_.size() + 1 + line->text.size() > LineReader::kLongestLine;
     if (!tooLong) {
@@ -303,12 +327,22 @@ std::optional<BatchRow> BatchReader::readRecordOn(std::string_view first, char s
       record_ += line->text;
     }
   }
-  return std::nullopt;
+  if (!open) {
+    held_.clear();
+    return std::nullopt;
+  }
+  // The quote is never closed: the row ends at the quote's line, and what follows it is read
+  // again, before anything else the file holds.
+  for (auto line = held_.rbegin(); line != held_.rend(); ++line) {
+    again_.push_front(std::move(*line));
+  }
+  held_.clear();
+  lineNumber_ = quoteLine;
+  return BatchRow{rowLine, MessageId::UnclosedQuote, quoteLine};
 }
 
 std::optional<BatchRow> BatchReader::next() {
-  while (const auto line = lines_.next()) {
-    ++lineNumber_;
+  while (const auto line = nextLine()) {
     const LineNumber rowLine = lineNumber_;
     std::string_view text = line->text;
     bool tooLong = line->tooLong;
@@ -321,10 +355,12 @@ std::optional<BatchRow> BatchReader::next() {
         continue;
       }
     }
-    // A quoted field that holds a line break: the row runs on over the next lines.
+    // A quoted field that holds a line break: the row runs on over the next lines. A quote never
+    // closed decides neither the separator nor where the rows begin: what follows it is read as
+    // though it were not there.
     if (!tooLong && text.find('"') != std::string_view::npos && RowStart(text)) {
       const char separator = static_cast<char>(form_ ? form_->separator : SeparatorOf(text));
-      if (auto refused = readRecordOn(text, separator, tooLong)) {
+      if (auto refused = readRecordOn(text, rowLine, separator, tooLong)) {
         return refused;
       }
       text = record_;

@@ -20,10 +20,12 @@
 #include "core/number_text.h"
 
 #include <cstdio>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace dravelin::cli {
 
@@ -66,17 +68,25 @@ std::variant<CathodeInputs, MessageId> ReadEntriesNamingThousandsDots(const Entr
 // A line longer than LineReader::kLongestLine is refused as too long unless it is skipped.
 BatchLine ParseBatchLine(std::string_view line, const RowForm& form);
 
+// The line breaks a quoted field may hold. A spreadsheet's cell holds a few; a quote opened by
+// mistake would otherwise take every line after it into its field.
+inline constexpr std::size_t kLineBreaksInAQuotedField = 16;
+
 struct BatchRow {
   LineNumber line = 0;  // counting every line of the file
   std::variant<CathodeInputs, MessageId> entries;
+  // Refused with MessageId::UnclosedQuote: the line its quote opened on, which the message names.
+  LineNumber quoteLine = 0;
 };
 
 // Every row of a batch file, in order; a bad row is a row too, with the reason it is refused.
-// A row is a record as RFC 4180 has it: a quoted field may hold line breaks, and the row then
-// runs on over the lines up to the one that closes the quote (to the end of the file when none
-// does), counted from its first; a row longer than LineReader::kLongestLine in all is refused as
-// too long. A line that holds a NUL byte is refused as no text, and ends the file; a file in
-// UTF-32 is refused at its first line.
+// A row is a record as RFC 4180 has it: a quoted field may hold up to kLineBreaksInAQuotedField
+// line breaks, and the row then runs on over the lines up to the one that closes the quote,
+// counted from its first; a row longer than LineReader::kLongestLine in all is refused as too
+// long. A quote still open after that many line breaks, or at the end of the file, refuses its
+// row (MessageId::UnclosedQuote), which ends at the quote's line: the lines after it are read
+// again as rows of their own, so that one stray quote costs one row. A line that holds a NUL
+// byte is refused as no text, and ends the file; a file in UTF-32 is refused at its first line.
 class BatchReader {
  public:
   // `user` gives the numbers of tab-separated files; it must outlive the reader.
@@ -87,15 +97,38 @@ class BatchReader {
   int error() const { return lines_.error(); }  // the errno of the read that failed
 
  private:
-  // The lines that follow `first`, up to the one that closes the quoted field `first` leaves
-  // open, joined to it in record_ at line feeds; what refuses the row instead when they hold a
-  // NUL. `tooLong` is set once they are more than the longest line, and record_ then keeps
-  // only its start.
-  std::optional<BatchRow> readRecordOn(std::string_view first, char separator, bool& tooLong);
+  // A line kept to be read again.
+  struct HeldLine {
+    std::string text;
+    bool tooLong = false;
+    bool holdsNul = false;
+  };
+
+  // The next line, from those kept to be read again first, counted in lineNumber_. Inline: a
+  // batch of millions of rows takes it once a row.
+  std::optional<LineReader::Line> nextLine() {
+    std::optional<LineReader::Line> line = again_.empty() ? lines_.next() : lineReadAgain();
+    lineNumber_ += line ? 1 : 0;
+    return line;
+  }
+  // The first of again_, taken from it; valid until the next call.
+  LineReader::Line lineReadAgain();
+
+  // The lines that follow `first` (on line `rowLine`), up to the one that closes the quoted
+  // field `first` leaves open, joined to it in record_ at line feeds; the refusal of the row
+  // instead when the quote stays open. `tooLong` is set once they are more than the longest
+  // line, and record_ then keeps only its start.
+  std::optional<BatchRow> readRecordOn(std::string_view first, LineNumber rowLine, char separator,
+                                       bool& tooLong);
 
   LineReader lines_;
   const NumberSymbols& user_;
   std::string record_;  // a row of more than one line
+  // The lines of a record after the one its open quote opened on: read again should the quote
+  // stay open. At most kLineBreaksInAQuotedField of them.
+  std::vector<HeldLine> held_;
+  std::deque<HeldLine> again_;  // lines to read again, before the file's next
+  std::string againText_;       // the text of the line last taken from again_
   LineNumber lineNumber_ = 0;
   std::optional<RowForm> form_;  // known from "sep=" or the first header or data row on
   bool rowsBegun_ = false;       // a header is no longer a header

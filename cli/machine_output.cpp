@@ -6,6 +6,8 @@
 
 #include "cli/output.h"
 
+#include "core/catalogue.h"
+
 #include <array>
 #include <bit>
 #include <cassert>
@@ -25,49 +27,62 @@ namespace dravelin::cli {
 
 namespace {
 
-constexpr std::array<std::string_view, 14> kDesignColumns{
-    "line", "Ie", "T",  "U",   "Tteor", "Temp",           "I",
-    "d",    "Lk", "Ls", "Ier", "level", "levelExhausted", "error"};
-constexpr std::array<std::string_view, 15> kSolutionColumns{
-    "line", "Ie", "T",   "U",     "Tteor",          "Temp",  "I",        "d",
-    "Lk",   "Ls", "Ier", "level", "levelExhausted", "error", "deviation"};
-constexpr std::array<std::string_view, 12> kLevelColumns{
-    "line", "Ie", "T", "U", "level", "Temp", "P", "I", "d", "Tteor", "kept", "error"};
-// At any temperature the designs carry their heating power, after the heating current.
-constexpr std::array<std::string_view, 15> kPoweredDesignColumns{
-    "line", "Ie", "T",  "U",   "Tteor", "Temp",           "I",    "P",
-    "d",    "Lk", "Ls", "Ier", "level", "levelExhausted", "error"};
-constexpr std::array<std::string_view, 16> kPoweredSolutionColumns{
-    "line", "Ie", "T",  "U",   "Tteor", "Temp",           "I",     "P",
-    "d",    "Lk", "Ls", "Ier", "level", "levelExhausted", "error", "deviation"};
+// The columns of a design, in the order RowOut::inputs and RowOut::design write them. Beside a
+// point in service, whose own columns come first, those that a point has too are named as the
+// design's.
+struct DesignColumn {
+  std::string_view name;
+  std::string_view besidePoint;
+  bool power = false;  // only where the designs carry their heating power
+};
+constexpr std::array<DesignColumn, 13> kDesignColumns{{{"Ie", "Ie"},
+                                                       {"T", "T"},
+                                                       {"U", "designU"},
+                                                       {"Tteor", "designTteor"},
+                                                       {"Temp", "designTemp"},
+                                                       {"I", "designI"},
+                                                       {"P", "designP", true},
+                                                       {"d", "d"},
+                                                       {"Lk", "Lk"},
+                                                       {"Ls", "designLs"},
+                                                       {"Ier", "designIer"},
+                                                       {"level", "level"},
+                                                       {"levelExhausted", "levelExhausted"}}};
+
+// Each level tried, after the entries: its power, current and diameter (in mm), and the lifetime
+// in whole hours.
+constexpr std::array<std::string_view, 7> kLevelColumns{"level", "Temp",  "P",   "I",
+                                                        "d",     "Tteor", "kept"};
 
 // The filament of a design at one point in service: ratio of the heating voltage or current as a
 // fraction, the point (Temp in kelvin with its fraction, Tteor in hours, Ls in cm, Ier in mA),
 // outside the book's 2400-2700 K, then the filament's own figures (R20 in ohms, the switch-on
 // current in amperes, the mass in grams, the wire's mg per 200 mm).
-constexpr std::array<std::string_view, 15> kServiceColumns{
-    "line", "ratio",   "U",   "I",       "P",    "Temp",  "Tteor", "Ls",
-    "Ier",  "outside", "R20", "Iinrush", "mass", "mg200", "error"};
+constexpr std::array<std::string_view, 13> kPointColumns{
+    "ratio", "U",       "I",   "P",       "Temp", "Tteor", "Ls",
+    "Ier",   "outside", "R20", "Iinrush", "mass", "mg200"};
 
-std::span<const std::string_view> ColumnsOf(Mode mode, bool power, bool service) {
+std::vector<std::string_view> ColumnsOf(Mode mode, bool power, bool service) {
+  std::vector<std::string_view> columns{"line"};
   if (service) {
-    return kServiceColumns;
+    columns.insert(columns.end(), kPointColumns.begin(), kPointColumns.end());
   }
-  switch (mode) {
-    case Mode::Levels:
-      return kLevelColumns;
-    case Mode::Solve:
-      if (power) {
-        return kPoweredSolutionColumns;
-      }
-      return kSolutionColumns;
-    case Mode::Calculate:
-      break;
+  // The levels tried are headed by the entries alone, the first three of the design's columns.
+  const bool levels = mode == Mode::Levels && !service;
+  const std::size_t designColumns = levels ? 3 : kDesignColumns.size();
+  for (const DesignColumn& column : std::span(kDesignColumns).first(designColumns)) {
+    if (!column.power || power) {
+      columns.push_back(service ? column.besidePoint : column.name);
+    }
   }
-  if (power) {
-    return kPoweredDesignColumns;
+  if (levels) {
+    columns.insert(columns.end(), kLevelColumns.begin(), kLevelColumns.end());
   }
-  return kDesignColumns;
+  columns.emplace_back("error");
+  if (mode == Mode::Solve && !service) {
+    columns.emplace_back("deviation");
+  }
+  return columns;
 }
 
 // What goes before each field and after the row, worked out once for the columns.
@@ -90,7 +105,7 @@ struct Layout {
   bool csv;
   bool power;      // designs carry their heating power P
   bool deviation;  // designs carry their deviation from the emission required
-  std::span<const std::string_view> columns;
+  std::vector<std::string_view> columns;
   std::vector<std::string> before;
   std::string rowEnd;
 };
@@ -236,6 +251,22 @@ class RowOut {
     flag(results.levelExhausted);
   }
 
+  // Where the row stands: so many bytes and fields written.
+  struct Mark {
+    std::size_t bytes;
+    std::size_t fields;
+  };
+  Mark mark() const { return {row_.size(), field_}; }
+  // What was written since `start`, with what goes before each field; valid until more is.
+  std::string_view since(Mark start) const { return std::string_view(row_).substr(start.bytes); }
+  std::size_t fieldsSince(Mark start) const { return field_ - start.fields; }
+  // `fields` fields as since() gave them for the same columns of an earlier row.
+  void copy(std::string_view written, std::size_t fields) {
+    assert(field_ + fields <= layout_.before.size() && "more fields than columns");
+    put(written);
+    field_ += fields;
+  }
+
  private:
   // What goes before the next field.
   std::string_view next() {
@@ -339,8 +370,9 @@ class MachineWriter final : public RowWriter {
     row.number(nearest.deviation);
   }
 
-  // One row per point; a point refused has its message and only the filament's own figures.
-  void service(LineNumber line, const Design&, const ServiceTable& table) override {
+  // One row per point, then the design's own figures on each; a point refused has its message,
+  // the filament's own figures and the design's.
+  void service(LineNumber line, const Design& design, const ServiceTable& table) override {
     for (const ServiceRow& serviceRow : table.rows) {
       const OperatingPoint& point = serviceRow.point;
       const bool refused = point.refusal != ServiceRefusal::None;
@@ -368,6 +400,16 @@ class MachineWriter final : public RowWriter {
       }
       row.measure(table.figures.mass);
       row.measure(table.figures.mgPer200mm);
+      // The design's fields are the same in each of its points' rows: written once, then copied.
+      if (&serviceRow == &table.rows.front()) {
+        const RowOut::Mark start = row.mark();
+        row.inputs(design.inputs);
+        row.design(design.results);
+        designFields_.assign(row.since(start));
+        designFieldCount_ = row.fieldsSince(start);
+      } else {
+        row.copy(designFields_, designFieldCount_);
+      }
       if (refused) {
         row.text(MessageFor(MessageForRefusal(point.refusal)).text);
       } else {
@@ -376,8 +418,8 @@ class MachineWriter final : public RowWriter {
     }
   }
 
-  void refusal(LineNumber line, MessageId reason) override {
-    refusedWith(line, MessageFor(reason).text);
+  void refusal(LineNumber line, MessageId reason, std::string_view figure) override {
+    refusedWith(line, Substitute(MessageFor(reason).text, {figure}));
   }
 
   // The figure the message names is written locale-free, as every number here.
@@ -401,7 +443,9 @@ class MachineWriter final : public RowWriter {
 
   Layout layout_;
   RecentSingles recent_;
-  std::string row_;  // the rows not yet written
+  std::string row_;           // the rows not yet written
+  std::string designFields_;  // of the design whose points are being written, as written
+  std::size_t designFieldCount_ = 0;
   std::FILE* out_;
 };
 

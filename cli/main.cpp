@@ -18,8 +18,7 @@ int main(int argc, char** argv) {
 
   const auto parsed = ParseOptions(args, symbols);
   if (const auto* error = std::get_if<UsageError>(&parsed)) {
-    std::fprintf(stderr, "dravelin-calc: %s\nTry 'dravelin-calc --help' for more information.\n",
-                 error->message.c_str());
+    std::fputs(UsageErrorText(*error).c_str(), stderr);
     return kUsageOrIoError;
   }
   const Options& options = std::get<Options>(parsed);

@@ -2,10 +2,12 @@
 #include "cli/options.h"
 
 #include "cli/service_points.h"
+#include "core/catalogue.h"
 #include "core/file_output.h"
 #include "core/service.h"
 #include "dravelin/version.h"
 
+#include <initializer_list>
 #include <vector>
 
 namespace dravelin::cli {
@@ -40,28 +42,45 @@ std::optional<HeatingQuantity> HeatingQuantityNamed(std::string_view name) {
   return std::nullopt;
 }
 
-// The wire's diameter as the entries are read, or why it is no usable diameter.
-std::variant<double, UsageError> WireDiameterOf(std::string_view text,
-                                                const NumberSymbols& symbols) {
-  std::string quoted(1, '\'');
-  quoted.append(text).append(1, '\'');
+// The wire's diameter as the entries are read, or why it is no usable diameter (its pattern,
+// "%1" the text given).
+std::variant<double, std::string_view> WireDiameterOf(std::string_view text,
+                                                      const NumberSymbols& symbols) {
   if (HoldsThousandsDot(text, symbols)) {
-    return UsageError{"--wire takes no thousands separator, got " + quoted};
+    return DRAVELIN_TEXT("--wire nie przyjmuje separatora tysięcy, podano '%1'");
   }
   const auto diameter = ReadWireDiameter(text, symbols);
   if (const auto* refusal = std::get_if<MessageId>(&diameter)) {
-    return UsageError{*refusal == MessageId::NotANumber
-                          ? "--wire needs the wire's diameter in mm as a number, got " + quoted
-                          : "--wire needs a positive diameter in mm, got " + quoted};
+    return *refusal == MessageId::NotANumber
+               ? DRAVELIN_TEXT("--wire wymaga średnicy drutu w mm jako liczby, podano '%1'")
+               : DRAVELIN_TEXT("--wire wymaga dodatniej średnicy w mm, podano '%1'");
   }
   return std::get<double>(diameter);
+}
+
+// The language of the last --language that names a known one, looked for before the rest is
+// read, so that a usage error before it, or about it, is worded in it too; Polish by default.
+Language LanguageAsked(std::span<const std::string_view> args) {
+  Language language = Language::Polish;
+  for (std::size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
+    std::optional<std::string_view> code;
+    if (args[i] == "--language" && i + 1 < args.size()) {
+      code = args[++i];
+    } else if (args[i].starts_with("--language=")) {
+      code = args[i].substr(std::string_view("--language=").size());
+    }
+    if (const auto known = code ? LanguageFromCode(*code) : std::nullopt) {
+      language = *known;
+    }
+  }
+  return language;
 }
 
 // Reads the arguments one by one; the first problem ends the reading.
 class ArgumentReader {
  public:
   ArgumentReader(std::span<const std::string_view> args, const NumberSymbols& symbols)
-      : args_(args), symbols_(symbols) {}
+      : args_(args), symbols_(symbols), language_(LanguageAsked(args)) {}
 
   std::variant<Options, UsageError> read() {
     for (next_ = 0; next_ < args_.size() && !error_;) {
@@ -82,39 +101,41 @@ class ArgumentReader {
     }
     const bool solvedOnWire = options_.wireDiameter && options_.mode == Mode::Solve;
     if (options_.mode == Mode::Levels && (options_.operating || options_.wireDiameter)) {
-      return UsageError{std::string(options_.operating ? "--operating" : "--wire") +
-                        " does not combine with --levels"};
+      return refused(DRAVELIN_TEXT("%1 nie łączy się z --levels"),
+                     {options_.operating ? "--operating" : "--wire"});
     }
     if (options_.mode == Mode::Solve && options_.operating && !solvedOnWire) {
-      return UsageError{"--operating does not combine with --solve, but with --wire D --solve"};
+      return refused(DRAVELIN_TEXT("--operating nie łączy się z --solve, tylko z --wire D --solve"));
     }
     if (options_.servicePoints && !options_.operating) {
-      return UsageError{std::string(rangeGiven_ ? "--range" : "--points") +
-                        " needs --operating voltage or --operating current"};
+      return refused(DRAVELIN_TEXT("%1 wymaga --operating voltage albo --operating current"),
+                     {rangeGiven_ ? "--range" : "--points"});
     }
     if (solvedOnWire && options_.batchPath) {
-      return UsageError{"--wire D --solve takes the two entries IE T, not --batch"};
+      return refused(DRAVELIN_TEXT("--wire D --solve przyjmuje dwa założenia IE T, bez --batch"));
     }
     if (options_.sheetPath &&
         (options_.batchPath || (options_.mode != Mode::Calculate && !solvedOnWire))) {
-      return UsageError{
-          "--sheet writes the sheet of one design: give IE T U, without --batch, "
-          "--levels or --solve"};
+      return refused(
+          DRAVELIN_TEXT("--sheet zapisuje kartę jednego projektu: podaj IE T U, bez --batch, "
+                        "--levels i --solve"));
     }
     if (options_.sheetPath && HasExtension(*options_.sheetPath, ".pdf")) {
       // An SVG under a .pdf name would open nowhere; the window's program draws the PDF.
-      return UsageError{
-          "--sheet writes the sheet in SVG; a PDF sheet comes from dravelin --sheet FILE.pdf"};
+      return refused(DRAVELIN_TEXT(
+          "--sheet zapisuje kartę w SVG; kartę w PDF zapisuje dravelin --sheet PLIK.pdf"));
     }
     if (options_.batchPath && !entries_.empty()) {
-      return UsageError{"--batch reads the entries from its file; give no IE T U with it"};
+      return refused(
+          DRAVELIN_TEXT("--batch czyta założenia ze swojego pliku; nie podawaj z nim IE T U"));
     }
     if (solvedOnWire && entries_.size() != 2) {
-      return UsageError{"--wire D --solve expects two entries IE T, got " +
-                        std::to_string(entries_.size())};
+      return refused(DRAVELIN_TEXT("--wire D --solve oczekuje dwóch założeń IE T, podano %1"),
+                     {std::to_string(entries_.size())});
     }
     if (!solvedOnWire && !options_.batchPath && entries_.size() != options_.entries.size()) {
-      return UsageError{"expected three entries IE T U, got " + std::to_string(entries_.size())};
+      return refused(DRAVELIN_TEXT("oczekiwano trzech założeń IE T U, podano %1"),
+                     {std::to_string(entries_.size())});
     }
     for (std::size_t i = 0; i < entries_.size(); ++i) {
       options_.entries[i] = std::string(entries_[i]);
@@ -135,7 +156,7 @@ class ArgumentReader {
         if (const auto format = FormatNamed(*value)) {
           options_.format = *format;
         } else {
-          fail("unknown format '" + std::string(*value) + "' (text, csv or json)");
+          fail(DRAVELIN_TEXT("nieznany format '%1' (text, csv lub json)"), {*value});
         }
       }
       return;
@@ -145,7 +166,7 @@ class ArgumentReader {
         if (const auto model = TemperatureModelNamed(*value)) {
           options_.temperature = *model;
         } else {
-          fail("unknown temperature model '" + std::string(*value) + "' (levels or any)");
+          fail(DRAVELIN_TEXT("nieznany model temperatury '%1' (levels lub any)"), {*value});
         }
       }
       return;
@@ -155,7 +176,7 @@ class ArgumentReader {
         if (const auto quantity = HeatingQuantityNamed(*value)) {
           options_.operating = *quantity;
         } else {
-          fail("unknown heating quantity '" + std::string(*value) + "' (voltage or current)");
+          fail(DRAVELIN_TEXT("nieznana wielkość żarzenia '%1' (voltage lub current)"), {*value});
         }
       }
       return;
@@ -163,13 +184,13 @@ class ArgumentReader {
     if (name == "--points" || name == "--range") {
       if (const auto value = valueOf(name, attached)) {
         if (options_.servicePoints) {
-          fail("--points and --range cannot be combined, nor either given twice");
+          fail(DRAVELIN_TEXT("--points i --range nie łączą się ze sobą i każdą podaje się raz"));
           return;
         }
-        auto points = name == "--points" ? ReadPointList(*value, symbols_)
-                                         : ReadPercentRange(*value, symbols_);
+        auto points = name == "--points" ? ReadPointList(*value, symbols_, language_)
+                                         : ReadPercentRange(*value, symbols_, language_);
         if (auto* error = std::get_if<std::string>(&points)) {
-          fail(std::move(*error));
+          error_ = UsageError{std::move(*error), language_};
         } else {
           options_.servicePoints = std::get<ServicePoints>(std::move(points));
           rangeGiven_ = name == "--range";
@@ -182,16 +203,16 @@ class ArgumentReader {
         if (const auto language = LanguageFromCode(*value)) {
           options_.language = *language;
         } else {
-          fail(UnknownLanguage(*value));
+          error_ = UsageError{UnknownLanguage(*value, language_), language_};
         }
       }
       return;
     }
     if (name == "--wire") {
       if (const auto value = valueOf(name, attached)) {
-        auto diameter = WireDiameterOf(*value, symbols_);
-        if (auto* error = std::get_if<UsageError>(&diameter)) {
-          error_ = std::move(*error);
+        const auto diameter = WireDiameterOf(*value, symbols_);
+        if (const auto* refusal = std::get_if<std::string_view>(&diameter)) {
+          fail(*refusal, {*value});
         } else {
           options_.wireDiameter = std::get<double>(diameter);
         }
@@ -211,7 +232,7 @@ class ArgumentReader {
       return;
     }
     if (attached) {
-      fail("option " + std::string(name) + " takes no value");
+      fail(DRAVELIN_TEXT("opcja %1 nie przyjmuje wartości"), {name});
     } else if (name == "--help" || name == "-h") {
       options_.showHelp = true;
     } else if (name == "--version") {
@@ -221,7 +242,7 @@ class ArgumentReader {
     } else if (name == "--solve") {
       chooseMode(Mode::Solve, name);
     } else {
-      fail("unknown option " + std::string(name));
+      fail(DRAVELIN_TEXT("nieznana opcja %1"), {name});
     }
   }
 
@@ -233,21 +254,30 @@ class ArgumentReader {
     if (next_ < args_.size()) {
       return args_[next_++];
     }
-    fail("option " + std::string(name) + " needs a value");
+    fail(DRAVELIN_TEXT("opcja %1 wymaga wartości"), {name});
     return std::nullopt;
   }
 
   void chooseMode(Mode mode, std::string_view name) {
     if (options_.mode != Mode::Calculate && options_.mode != mode) {
-      fail("--levels and --solve cannot be combined, got " + std::string(name));
+      fail(DRAVELIN_TEXT("--levels i --solve nie łączą się ze sobą, podano %1"), {name});
     }
     options_.mode = mode;
   }
 
-  void fail(std::string message) { error_ = UsageError{std::move(message)}; }
+  // `pattern` in the language asked for, its "%1" … filled with `args`.
+  UsageError refused(std::string_view pattern,
+                     std::initializer_list<std::string_view> args = {}) const {
+    return UsageError{TranslateWith(language_, pattern, args), language_};
+  }
+
+  void fail(std::string_view pattern, std::initializer_list<std::string_view> args = {}) {
+    error_ = refused(pattern, args);
+  }
 
   std::span<const std::string_view> args_;
   const NumberSymbols& symbols_;
+  Language language_;  // of the usage errors
   std::size_t next_ = 0;
   bool optionsEnded_ = false;
   std::vector<std::string_view> entries_;
@@ -256,6 +286,136 @@ class ArgumentReader {
   bool rangeGiven_ = false;  // the points came from --range rather than --points
 };
 
+// The help in four parts, each a text of the catalogue: how to call the program and what it
+// reads; its options; the columns of the machine forms; the exit statuses.
+constexpr std::string_view kHelpUsage = DRAVELIN_TEXT(
+    "Użycie: dravelin-calc [OPCJA]... IE T U\n"
+    "        dravelin-calc [OPCJA]... --batch PLIK\n"
+    "        dravelin-calc [OPCJA]... --wire D --solve IE T\n"
+    "\n"
+    "Oblicza katodę wolframową żarzoną bezpośrednio, tak jak okno programu Dravelin,\n"
+    "z wymaganego prądu emisji IE [mA], wymaganej trwałości T [h] i napięcia\n"
+    "żarzenia U [V]. IE, T i U są czytane jak pola okna, w ustawieniach regionalnych\n"
+    "użytkownika (LC_ALL, LC_NUMERIC, LANG): z ich separatorem dziesiętnym, a gdzie\n"
+    "nie jest nim kropka, także z kropką, jeśli liczba nie zawiera separatora\n"
+    "regionalnego. Separatory grup są niedozwolone: gdzie separatorem dziesiętnym\n"
+    "jest przecinek, kropka przed trzema cyframi (\"1.000\", \"20.000\") jest odrzucana\n"
+    "jako separator tysięcy, jak w pliku wsadowym, zamiast czytać ją jako przecinek\n"
+    "dziesiętny; gdzie indziej \"1.000\" to jeden.\n");
+constexpr std::string_view kHelpOptions = DRAVELIN_TEXT(
+    "Opcje:\n"
+    "  --levels         pokaż każdy sprawdzony poziom temperatury, aż do przyjętego:\n"
+    "                   temperaturę, moc żarzenia, prąd, średnicę, trwałość\n"
+    "  --solve          znajdź zakładany prąd emisji, przy którym prąd emisji\n"
+    "                   obliczony równa się IE przy trwałości T i napięciu U; jeden\n"
+    "                   projekt na rozwiązanie, od najgorętszego poziomu, każdy z\n"
+    "                   odchyłką względną (Ier - IE) / IE; brak rozwiązania w\n"
+    "                   granicach 1% jest odrzucany, a najbliższy projekt podany\n"
+    "                   jako informacja. Z --wire D: dwa założenia IE T; napięcie\n"
+    "                   żarzenia, przy którym drut daje rzeczywisty prąd emisji IE\n"
+    "                   przy trwałości T, w najgorętszej dozwolonej temperaturze,\n"
+    "                   która ją osiąga, i długość; drut, który nie osiąga jej w\n"
+    "                   żadnej, jest odrzucany z trwałością, jaką osiąga. Nie z\n"
+    "                   --batch\n"
+    "  --batch PLIK     czytaj wiersze \"Ie,T,U\" z PLIKU (\"-\": wejście standardowe),\n"
+    "                   po jednym w linii, z kropką dziesiętną; albo \"Ie;T;U\" z\n"
+    "                   przecinkiem dziesiętnym (lub kropką); albo rozdzielone\n"
+    "                   tabulatorami, z liczbami czytanymi jak IE T U. Decyduje\n"
+    "                   pierwszy wiersz albo pierwsza linia \"sep=;\" (\",\", tabulator).\n"
+    "                   Pola mogą być w cudzysłowie, a wiersz biegnie dalej przez\n"
+    "                   podziały linii w polu w cudzysłowie, najwyżej 16: cudzysłów\n"
+    "                   otwarty dłużej albo do końca pliku odrzuca swój wiersz, który\n"
+    "                   kończy się na linii cudzysłowu. UTF-8 albo UTF-16 ze\n"
+    "                   znacznikiem kolejności bajtów (nie UTF-32); linie kończą się\n"
+    "                   LF, CRLF lub CR. Puste linie, wiersze z samych separatorów,\n"
+    "                   linie zaczynające się od # i pierwszy wiersz \"Ie,T,U\" są\n"
+    "                   pomijane. Wiersz może mieć do 65536 bajtów. Gdzie\n"
+    "                   separatorem dziesiętnym jest przecinek, kropka przed trzema\n"
+    "                   cyframi (\"1.000\") jest odrzucana jako separator tysięcy.\n"
+    "                   Odrzucony wiersz jest zgłaszany z numerem linii, a praca\n"
+    "                   trwa dalej; bajt NUL kończy plik jako nie-tekst\n"
+    "  --sheet PLIK     zapisz też kartę katody do PLIKU: dwie strony A4, jedna pod\n"
+    "                   drugą, w jednym SVG, w języku z --language: wyniki,\n"
+    "                   sprawdzone poziomy, trwałość w funkcji temperatury i włókno;\n"
+    "                   potem włókno przy 85 do 115 % napięcia żarzenia. Wyniki są\n"
+    "                   wypisywane jak bez niej. Zwykły PLIK jest zastępowany\n"
+    "                   dopiero po zapisaniu całej karty, dowiązanie symboliczne\n"
+    "                   nadal do niej prowadzi, potok lub urządzenie są zapisywane\n"
+    "                   na miejscu. \"-\": karta na wyjściu standardowym, wyniki na\n"
+    "                   standardowym wyjściu błędów. Nazwa zakończona na .pdf jest\n"
+    "                   odrzucana: PDF zapisuje dravelin --sheet PLIK.pdf\n"
+    "  --operating WIELKOŚĆ\n"
+    "                   voltage lub current: po każdym projekcie jego włókno przy\n"
+    "                   85, 90, 95, 100, 105, 110 i 115 % napięcia żarzenia U albo\n"
+    "                   prądu żarzenia projektu I: U, I, P, temperatura, trwałość,\n"
+    "                   Ier i Ier/P, temperatura ciągła; punkt poza tabelą z\n"
+    "                   książki (2400-2700 K) jest oznaczony *, z jej stałymi\n"
+    "                   przedłużonymi; punkt poza 2250-2900 K jest odrzucany z\n"
+    "                   komunikatem w swoim wierszu, co niczego innego nie odrzuca.\n"
+    "                   Potem opór włókna na zimno R20, jego opór na gorąco, prąd\n"
+    "                   włączenia U/R20 (samo włókno, zimne), jego masa i masa\n"
+    "                   drutu na 200 mm. Punkt, którego końce chłodzone są dłuższe\n"
+    "                   niż włókno, jest oznaczony !\n"
+    "  --points LISTA   z --operating: zamiast tego przy tych napięciach [V] albo\n"
+    "                   prądach [A], czytanych jak IE T U, rozdzielonych ',' (';'\n"
+    "                   gdzie separatorem dziesiętnym jest przecinek), najwyżej 201\n"
+    "  --range OD:DO:KROK\n"
+    "                   z --operating: od OD do DO procent co KROK, najwyżej 201\n"
+    "                   punktów (domyślnie 85:115:5)\n"
+    "  --wire D         projektuj na drucie handlowym o średnicy D mm (czytanej jak\n"
+    "                   IE T U) zamiast dobierać drut: najgorętsza dozwolona\n"
+    "                   temperatura, której trwałość osiąga T, albo najchłodniejsza\n"
+    "                   z ostrzeżeniem o niedoborze, i długość, która przyjmuje U;\n"
+    "                   IE jest tylko porównywany z Ier. Wyniki, poprzedzone\n"
+    "                   drutem, zawierają też moc żarzenia P; karta sprawdza wtedy\n"
+    "                   poziomy na tym drucie. Nie z --levels. Średnica albo wynik\n"
+    "                   jej projektu, którego nie da się przechować jako liczby\n"
+    "                   pojedynczej precyzji (około 1e39 mm, 1e-27 mm), jest\n"
+    "                   odrzucany jako wyniki poza zakresem\n"
+    "  --temperature MODEL\n"
+    "                   levels (domyślnie): najgorętsza z 2700, 2600, 2500 i 2400 K,\n"
+    "                   która osiąga trwałość, jak w oknie\n"
+    "                   any: najgorętszy pełny kelwin od 2400 do 2700 K, który ją\n"
+    "                   osiąga, ze stałymi interpolowanymi między poziomami; wyniki\n"
+    "                   zawierają też moc żarzenia P\n"
+    "  --format FORMAT  text (domyślnie): opisy w języku z --language, liczby w\n"
+    "                   ustawieniach regionalnych użytkownika\n"
+    "                   csv: wiersz nagłówka, potem wiersz na wynik (RFC 4180)\n"
+    "                   json: JSON Lines, obiekt na wynik, klucze jak w csv\n"
+    "  --language KOD   pl (domyślnie, niezależnie od ustawień regionalnych) lub en:\n"
+    "                   język tekstu, jego ostrzeżeń, karty, tej pomocy oraz błędów\n"
+    "                   wywołania i plików; liczby nadal idą za ustawieniami\n"
+    "                   regionalnymi, csv i json są takie same w obu\n"
+    "  -h, --help       pokaż tę pomoc i zakończ\n"
+    "      --version    pokaż wersję i zakończ\n"
+    "  --               koniec opcji; założenie takie jak -5, które czyta się jako\n"
+    "                   liczbę, jest założeniem nawet przed nim\n");
+constexpr std::string_view kHelpColumns = DRAVELIN_TEXT(
+    "Kolumny csv i json, liczby z najkrótszymi cyframi, które czytają się dokładnie:\n"
+    "  line,Ie,T,U,Tteor,Temp,I,d,Lk,Ls,Ier,level,levelExhausted,error\n"
+    "  --solve: to samo, Ie to zakładany prąd emisji, potem deviation\n"
+    "  --levels: line,Ie,T,U,level,Temp,P,I,d,Tteor,kept,error  (d w mm)\n"
+    "  --temperature any, --wire: P [W] po I; z --levels przyjęty projekt jest\n"
+    "  ostatni\n"
+    "  --wire D --solve: jak --solve, U to znalezione napięcie, Ie emisja\n"
+    "  --operating, wiersz na punkt (domyślnie siedem) zamiast wiersza projektu,\n"
+    "  projekt w każdym:\n"
+    "  line,ratio,U,I,P,Temp,Tteor,Ls,Ier,outside,R20,Iinrush,mass,mg200,\n"
+    "  Ie,T,designU,designTteor,designTemp,designI,d,Lk,designLs,designIer,\n"
+    "  level,levelExhausted,error\n"
+    "    liczby podwójnej precyzji punktu: ratio jako ułamek (domyślnie 0.85 do 1.15), Temp\n"
+    "    w K z częścią ułamkową, Tteor w h, Ls w cm, Ier w mA, outside 1 poza\n"
+    "    2400-2700 K, R20 w omach, Iinrush w A, mass w g, mg200 w mg; potem\n"
+    "    wiersz projektu, z jego U, Tteor, Temp, I (i P), Ls i Ier nazwanymi\n"
+    "    design...; odrzucony punkt ma tylko line, ratio, R20, mass, mg200,\n"
+    "    kolumny projektu i error\n"
+    "line to linia wejścia (1 dla IE T U); odrzucony wiersz ma tylko line i error.\n");
+constexpr std::string_view kHelpExitStatus = DRAVELIN_TEXT(
+    "Kod wyjścia: 0 wyniki zapisane (niedobór trwałości jest tylko ostrzeżeniem),\n"
+    "1 odrzucone założenia lub wiersz, wyniki poza zakresem albo brak rozwiązania\n"
+    "(punkt odrzucony w pracy przez --operating niczego nie odrzuca),\n"
+    "2 błąd wywołania albo niepowodzenie wejścia, wyjścia lub karty.\n");
+
 }  // namespace
 
 std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view> args,
@@ -263,123 +423,23 @@ std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view>
   return ArgumentReader(args, symbols).read();
 }
 
-std::string_view HelpText() {
-  return R"(Usage: dravelin-calc [OPTION]... IE T U
-       dravelin-calc [OPTION]... --batch FILE
-       dravelin-calc [OPTION]... --wire D --solve IE T
+std::string HelpText(Language language) {
+  std::string text;
+  for (const std::string_view part : {kHelpUsage, kHelpOptions, kHelpColumns, kHelpExitStatus}) {
+    if (!text.empty()) {
+      text += '\n';
+    }
+    text += Translate(language, part);
+  }
+  return text;
+}
 
-Designs a directly heated tungsten filament cathode as the Dravelin window does,
-from the required emission current IE [mA], the required lifetime T [h] and the
-heating voltage U [V]. IE, T and U are read like the window's entry fields, in
-the user's locale (LC_ALL, LC_NUMERIC, LANG): its decimal separator, and where
-that is not a dot, a dot too when the number holds no locale separator. Group
-separators are not allowed: where the decimal separator is the comma, a dot
-before three digits ("1.000", "20.000") is refused as a thousands separator, as
-in a batch file, rather than read as a decimal point; elsewhere "1.000" is one.
-
-Options:
-  --levels         show each temperature level tried, up to the one kept:
-                   temperature, heating power, current, diameter, lifetime
-  --solve          find the assumed emission current that makes the calculated
-                   emission current equal IE at lifetime T and voltage U; one
-                   design per solution, the hottest level first, each with its
-                   relative deviation (Ier - IE) / IE; none within 1% is no
-                   solution: refused, with the nearest design as information.
-                   With --wire D: two entries IE T; the heating voltage at
-                   which the wire gives the real emission IE for the lifetime
-                   T, at the hottest temperature allowed that lasts, and the
-                   length; a wire that lasts at none is refused with the
-                   lifetime it reaches. Not with --batch
-  --batch FILE     read rows "Ie,T,U" from FILE ("-": standard input), one per
-                   line, dot decimal; or "Ie;T;U" with a decimal comma (or a
-                   dot); or tab-separated, with numbers read as IE T U are. The
-                   first row decides, or a first line "sep=;" (",", a tab).
-                   Fields may be quoted, and a row runs on over the line
-                   breaks a quoted field holds; UTF-8, or UTF-16 with a byte
-                   order mark (not UTF-32); lines end in LF, CRLF or CR.
-                   Blank lines, rows of
-                   separators only, lines starting with # and a first row
-                   "Ie,T,U" are skipped. A row may hold up to 65536 bytes.
-                   Where the comma is the decimal separator, a dot before three
-                   digits ("1.000") is refused as a thousands separator. A
-                   refused row is reported with its line number and the run
-                   goes on; a NUL byte ends the file as no text
-  --sheet FILE     also write the design sheet to FILE: two A4 pages, one under
-                   the other, in one SVG, in the language of --language: the
-                   results, the levels tried, the lifetime against the
-                   temperature and the filament; then the filament at 85 to
-                   115 % of its heating voltage. The results are printed as
-                   without it. A regular FILE is
-                   replaced only once the sheet is complete, a symbolic link
-                   keeps leading to it, a pipe or a device is written in place.
-                   "-": the sheet on standard output, the results on standard
-                   error. A name ending in .pdf is refused: the PDF comes from
-                   dravelin --sheet FILE.pdf
-  --operating QUANTITY
-                   voltage or current: after each design, its filament at 85,
-                   90, 95, 100, 105, 110 and 115 % of the heating voltage U, or
-                   of the design's heating current I: U, I, P, the temperature,
-                   the lifetime, Ier and Ier/P, the temperature continuous;
-                   a point beyond the book's table (2400-2700 K) is marked *,
-                   its constants continued; one outside 2250-2900 K is refused
-                   with its message in its row, which refuses nothing else.
-                   Then the filament's cold resistance R20, its hot resistance,
-                   its switch-on current U/R20 (the filament alone, cold), its
-                   mass and its wire's weight per 200 mm. A point whose cooled
-                   ends are longer than the filament is marked !
-  --points LIST    with --operating: at these voltages [V] or currents [A]
-                   instead, read as IE T U are, separated by ',' (by ';' where
-                   the decimal separator is the comma), at most 201
-  --range FROM:TO:STEP
-                   with --operating: from FROM to TO percent in steps of STEP,
-                   at most 201 points (default 85:115:5)
-  --wire D         design on a stock wire of D mm (read as IE T U are) instead
-                   of sizing the wire: the hottest temperature allowed whose
-                   lifetime reaches T, or the coolest with the shortfall
-                   warning, and the length that takes U; IE is only compared
-                   with Ier. The results, headed by the wire, add the heating
-                   power P; the sheet then tries the levels on the wire. Not
-                   with --levels. A diameter, or a figure of its design, that a
-                   single cannot hold (about 1e39 mm, 1e-27 mm) is refused as
-                   results out of range
-  --temperature MODEL
-                   levels (default): the hottest of 2700, 2600, 2500 and 2400 K
-                   that reaches the lifetime, as the window does
-                   any: the hottest whole kelvin from 2400 to 2700 K that
-                   reaches it, the constants interpolated between the levels;
-                   the results add the heating power P
-  --format FORMAT  text (default): captions in the language of --language,
-                   numbers in the user's locale
-                   csv: a header row, then one row per result (RFC 4180)
-                   json: JSON Lines, one object per result, keys as in csv
-  --language CODE  pl (default, whatever the locale) or en: the language of the
-                   text, its warnings and the sheet; numbers keep following
-                   the locale, csv and json stay the same in either
-  -h, --help       show this help and exit
-      --version    show the version and exit
-  --               end of the options; an entry such as -5 that reads as a
-                   number is taken as an entry even before it
-
-csv and json columns, numbers with the shortest digits that read back exactly:
-  line,Ie,T,U,Tteor,Temp,I,d,Lk,Ls,Ier,level,levelExhausted,error
-  --solve: the same with Ie holding the assumed emission, then deviation
-  --levels: line,Ie,T,U,level,Temp,P,I,d,Tteor,kept,error  (d in mm)
-  --temperature any, --wire: P [W] after I; with --levels the design kept
-  comes last
-  --wire D --solve: as --solve, U the voltage found, Ie the emission
-  --operating, a row per point (seven by default) instead of the design's:
-  line,ratio,U,I,P,Temp,Tteor,Ls,Ier,outside,R20,Iinrush,mass,mg200,error
-    doubles: ratio a fraction (0.85 to 1.15 by default), Temp in K with its
-    fraction, Tteor in h, Ls in cm, Ier in mA, outside 1 beyond 2400-2700 K,
-    R20 in ohms, Iinrush in A, mass in g, mg200 in mg; a point refused has
-    only line, ratio, R20, mass, mg200 and error
-line is the input line (1 for IE T U); a refused row has only line and error.
-
-Exit status: 0 results written (a lifetime shortfall is a warning only),
-1 entries or a row refused, results out of range or no solution (a point
-refused in service by --operating refuses nothing),
-2 usage error, or the input, the output or the sheet failed.
-)";
+std::string UsageErrorText(const UsageError& error) {
+  std::string text = "dravelin-calc: ";
+  text.append(error.message).append(1, '\n');
+  text.append(
+      Translate(error.language, DRAVELIN_TEXT("Więcej informacji: 'dravelin-calc --help'.")));
+  return text.append(1, '\n');
 }
 
 std::string VersionText() {

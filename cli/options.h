@@ -52,6 +52,9 @@ struct Options {
 
 struct UsageError {
   std::string message;
+  // The language asked for by --language, wherever it stands on the command line; Polish
+  // without it. The message is worded in it.
+  Language language = Language::Polish;
 };
 
 // `args` without the program name. An argument that reads as a number in the locale is an entry
@@ -59,7 +62,11 @@ struct UsageError {
 std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view> args,
                                                const NumberSymbols& symbols);
 
-std::string_view HelpText();
+std::string HelpText(Language language = Language::Polish);
 std::string VersionText();
+
+// What the standard error gets for `error`: the program's name and the message, then where to
+// read more, in the error's language.
+std::string UsageErrorText(const UsageError& error);
 
 }  // namespace dravelin::cli

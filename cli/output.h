@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 
 namespace dravelin::cli {
 
@@ -33,7 +34,8 @@ class RowWriter {
   // No solution: refused with MessageId::Unsolvable, the nearest design shown as information.
   virtual void unsolved(LineNumber line, const CathodeInputs& required,
                         const Solution& nearest) = 0;
-  virtual void refusal(LineNumber line, MessageId reason) = 0;
+  // `figure` goes where the message holds "%1": the line a quote opened on, for one.
+  virtual void refusal(LineNumber line, MessageId reason, std::string_view figure = {}) = 0;
   // A refusal whose message names a figure (a wire too thin gives its lifetime).
   virtual void refusal(LineNumber line, const WireRefusal& reason) = 0;
   // The design, then its filament at the seven points of `table`: text shows both, CSV and JSON

@@ -3,6 +3,7 @@
 
 #include "calculation/cathode.h"
 #include "cli/batch.h"
+#include "core/catalogue.h"
 #include "core/design_sheet.h"
 #include "core/emission_match.h"
 #include "core/evaluation.h"
@@ -37,24 +38,18 @@ void WriteProblem(std::FILE* err, const std::string& problem) {
   std::fflush(err);
 }
 
-// "cannot open PATH: No such file or directory": what failed, on which file, and the system's
-// reason (an errno).
-std::string FileProblem(std::string_view failed, const std::string& path, int error) {
-  std::string problem(failed);
-  problem += ' ';
-  problem += path;
-  problem += ": ";
-  problem += std::strerror(error);
-  return problem;
+// "cannot open PATH: No such file or directory": `failed`, a pattern whose "%1" is the file,
+// and the system's reason (an errno), both in `language`.
+std::string FileProblem(std::string_view failed, const std::string& path, int error,
+                        Language language) {
+  return TranslateWith(language, failed, {path}) + ": " + SystemReason(error, language);
 }
 
 // `status` once `out` has taken all that was written to it; else the I/O error status, with
-// what could not be written said on `err`.
-int Flushed(std::FILE* out, std::FILE* err, std::string_view what, int status) {
+// what could not be written (`problem`, worded) said on `err`.
+int Flushed(std::FILE* out, std::FILE* err, std::string_view problem, int status) {
   if (std::fflush(out) != 0 || std::ferror(out)) {
-    std::string problem = "cannot write ";
-    problem += what;
-    WriteProblem(err, problem);
+    WriteProblem(err, std::string(problem));
     return kUsageOrIoError;
   }
   return status;
@@ -73,7 +68,8 @@ bool WriteBatch(const Options& options, BatchReader& reader, RowWriter& writer,
     if (const auto* inputs = std::get_if<CathodeInputs>(&row->entries)) {
       allAccepted &= WriteRow(options, row->line, *inputs, writer);
     } else {
-      writer.refusal(row->line, std::get<MessageId>(row->entries));
+      writer.refusal(row->line, std::get<MessageId>(row->entries),
+                     row->quoteLine > 0 ? std::to_string(row->quoteLine) : std::string());
       allAccepted = false;
     }
   }
@@ -135,10 +131,15 @@ bool WriteRow(const Options& options, LineNumber line, const CathodeInputs& inpu
 
 int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std::FILE* out,
         std::FILE* err) {
+  const Language language = options.language;
   if (options.showHelp || options.showVersion) {
-    const std::string text = options.showHelp ? std::string(HelpText()) : VersionText();
+    const std::string text = options.showHelp ? HelpText(language) : VersionText();
     std::fwrite(text.data(), 1, text.size(), out);
-    return Flushed(out, err, options.showHelp ? "the help" : "the version", kAllWritten);
+    return Flushed(
+        out, err,
+        Translate(language, options.showHelp ? DRAVELIN_TEXT("nie można zapisać pomocy")
+                                             : DRAVELIN_TEXT("nie można zapisać wersji")),
+        kAllWritten);
   }
 
   // A batch file is read in large blocks, as main() reads standard input; the buffer outlives
@@ -149,7 +150,8 @@ int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std
   if (options.batchPath && *options.batchPath != "-") {
     opened.reset(std::fopen(options.batchPath->c_str(), "rb"));
     if (!opened) {
-      WriteProblem(err, FileProblem("cannot open", *options.batchPath, errno));
+      WriteProblem(err, FileProblem(DRAVELIN_TEXT("nie można otworzyć %1"), *options.batchPath,
+                                    errno, language));
       return kUsageOrIoError;
     }
     batchBuffer.resize(kStreamBufferSize);
@@ -174,7 +176,8 @@ int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std
     if (reader.failed()) {
       writer.reset();  // the rows read before the failure are written first
       std::fflush(out);
-      WriteProblem(err, FileProblem("cannot read", *options.batchPath, reader.error()));
+      WriteProblem(err, FileProblem(DRAVELIN_TEXT("nie można odczytać %1"), *options.batchPath,
+                                    reader.error(), language));
       return kUsageOrIoError;
     }
   } else {
@@ -198,18 +201,22 @@ int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std
   }
 
   writer.reset();  // writes what it still holds
-  const int status = Flushed(results, err, "the results", allAccepted ? kAllWritten : kSomeRefused);
+  const int status =
+      Flushed(results, err, Translate(language, DRAVELIN_TEXT("nie można zapisać wyników")),
+              allAccepted ? kAllWritten : kSomeRefused);
   if (!sheet) {
     return status;
   }
-  const auto sheetProblem = WriteDocument(*options.sheetPath, *sheet, out);
+  const auto sheetProblem = WriteDocument(*options.sheetPath, *sheet, out, language);
   if (sheetProblem) {
     // The results went out as without --sheet; the sheet that could not be written is said last.
-    std::string problem = "cannot write ";
-    problem += sheetOnOutput ? std::string("the sheet to standard output") : *options.sheetPath;
-    problem += ": ";
-    problem += *sheetProblem;
-    WriteProblem(err, problem);
+    WriteProblem(err, sheetOnOutput
+                          ? TranslateWith(language,
+                                          DRAVELIN_TEXT("nie można zapisać karty na wyjście "
+                                                        "standardowe: %1"),
+                                          {*sheetProblem})
+                          : TranslateWith(language, DRAVELIN_TEXT("nie można zapisać %1: %2"),
+                                          {*options.sheetPath, *sheetProblem}));
     return kUsageOrIoError;
   }
   return status;

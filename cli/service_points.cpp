@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/service_points.h"
 
+#include "core/catalogue.h"
+
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -8,10 +10,6 @@
 namespace dravelin::cli {
 
 namespace {
-
-std::string Quoted(std::string_view text) {
-  return std::string(1, '\'').append(text).append(1, '\'');
-}
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> parts;
@@ -37,9 +35,9 @@ std::optional<double> NumberOf(std::string_view text, const NumberSymbols& symbo
   return number;
 }
 
-std::string TooMany(std::string_view option, std::size_t count) {
-  return std::string(option) + " gives " + std::to_string(count) + " points, at most " +
-         std::to_string(kMostServicePoints);
+std::string TooMany(std::string_view option, std::size_t count, Language language) {
+  return TranslateWith(language, DRAVELIN_TEXT("%1 daje %2 punktów, najwyżej %3"),
+                       {option, std::to_string(count), std::to_string(kMostServicePoints)});
 }
 
 }  // namespace
@@ -49,21 +47,25 @@ char PointListSeparator(const NumberSymbols& symbols) {
 }
 
 std::variant<ServicePoints, std::string> ReadPointList(std::string_view text,
-                                                       const NumberSymbols& symbols) {
+                                                       const NumberSymbols& symbols,
+                                                       Language language) {
   const char separator = PointListSeparator(symbols);
   ServicePoints points{ServicePoints::Kind::Values, {}};
   const std::vector<std::string_view> parts = Split(text, separator);
   if (parts.size() > kMostServicePoints) {
-    return TooMany("--points", parts.size());
+    return TooMany("--points", parts.size(), language);
   }
   for (const std::string_view part : parts) {
     const std::optional<double> value = NumberOf(part, symbols);
     if (!value) {
-      return "--points needs numbers separated by '" + std::string(1, separator) + "', got " +
-             Quoted(part) + " in " + Quoted(text);
+      return TranslateWith(language,
+                           DRAVELIN_TEXT("--points wymaga liczb rozdzielonych „%1”, podano „%2” w „%3”"),
+                           {std::string(1, separator), part, text});
     }
     if (!(*value > 0)) {
-      return "--points needs positive voltages or currents, got " + Quoted(part);
+      return TranslateWith(
+          language, DRAVELIN_TEXT("--points wymaga dodatnich napięć albo prądów, podano „%1”"),
+          {part});
     }
     points.values.push_back(*value);
   }
@@ -71,7 +73,8 @@ std::variant<ServicePoints, std::string> ReadPointList(std::string_view text,
 }
 
 std::variant<ServicePoints, std::string> ReadPercentRange(std::string_view text,
-                                                          const NumberSymbols& symbols) {
+                                                          const NumberSymbols& symbols,
+                                                          Language language) {
   const std::vector<std::string_view> parts = Split(text, ':');
   std::vector<double> numbers;
   for (const std::string_view part : parts) {
@@ -80,26 +83,33 @@ std::variant<ServicePoints, std::string> ReadPercentRange(std::string_view text,
     }
   }
   if (parts.size() != 3 || numbers.size() != 3) {
-    return "--range needs FROM:TO:STEP in percent, such as 80:120:2.5, got " + Quoted(text);
+    return TranslateWith(
+        language,
+        DRAVELIN_TEXT("--range wymaga OD:DO:KROK w procentach, na przykład 80:120:2.5, podano „%1”"),
+        {text});
   }
   const double from = numbers[0];
   const double to = numbers[1];
   const double step = numbers[2];
   if (!(from > 0)) {
-    return "--range needs a positive FROM, got " + Quoted(parts[0]);
+    return TranslateWith(language, DRAVELIN_TEXT("--range wymaga dodatniego OD, podano „%1”"),
+                         {parts[0]});
   }
   if (to < from) {
-    return "--range needs TO not below FROM, got " + Quoted(text);
+    return TranslateWith(
+        language, DRAVELIN_TEXT("--range wymaga DO nie mniejszego niż OD, podano „%1”"), {text});
   }
   if (!(step > 0)) {
-    return "--range needs a positive STEP, got " + Quoted(parts[2]);
+    return TranslateWith(language, DRAVELIN_TEXT("--range wymaga dodatniego KROKU, podano „%1”"),
+                         {parts[2]});
   }
   // Steps that land on TO within rounding reach it: 80:120:0.1 ends at 120 %, not 119.9 %.
   const double steps = std::floor((to - from) / step * (1 + 1e-12) + 1e-9);
   if (!(steps + 1 <= static_cast<double>(kMostServicePoints))) {
     return steps + 1 < 1e15
-               ? TooMany("--range", static_cast<std::size_t>(steps) + 1)
-               : "--range gives too many points, at most " + std::to_string(kMostServicePoints);
+               ? TooMany("--range", static_cast<std::size_t>(steps) + 1, language)
+               : TranslateWith(language, DRAVELIN_TEXT("--range daje zbyt wiele punktów, najwyżej %1"),
+                               {std::to_string(kMostServicePoints)});
   }
   ServicePoints points{ServicePoints::Kind::Ratios, {}};
   for (int i = 0; i <= static_cast<int>(steps); ++i) {

@@ -5,6 +5,7 @@
 // a range of percentages of the design's (--range). Numbers are read as the entries are, with the
 // user's locale.
 
+#include "core/language.h"
 #include "core/number_text.h"
 #include "core/service.h"
 
@@ -19,14 +20,16 @@ namespace dravelin::cli {
 char PointListSeparator(const NumberSymbols& symbols);
 
 // "3.6,3.8,4.2" (or "3,6;3,8;4,2"): the values themselves, in the order given; at most
-// kMostServicePoints. Otherwise the usage error's text.
+// kMostServicePoints. Otherwise the usage error's text, in `language`.
 std::variant<ServicePoints, std::string> ReadPointList(std::string_view text,
-                                                       const NumberSymbols& symbols);
+                                                       const NumberSymbols& symbols,
+                                                       Language language = Language::Polish);
 
 // "80:120:2.5": from FROM to TO percent, TO included where a whole number of steps reaches it,
 // in steps of STEP; FROM and STEP positive, TO not below FROM, at most kMostServicePoints points.
-// Otherwise the usage error's text.
+// Otherwise the usage error's text, in `language`.
 std::variant<ServicePoints, std::string> ReadPercentRange(std::string_view text,
-                                                          const NumberSymbols& symbols);
+                                                          const NumberSymbols& symbols,
+                                                          Language language = Language::Polish);
 
 }  // namespace dravelin::cli

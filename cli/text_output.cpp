@@ -170,7 +170,9 @@ class TextWriter final : public RowWriter {
     }
   }
 
-  void refusal(LineNumber line, MessageId reason) override { warn(line, reason); }
+  void refusal(LineNumber line, MessageId reason, std::string_view figure) override {
+    warn(line, reason, figure);
+  }
 
   void refusal(LineNumber line, const WireRefusal& reason) override {
     warnWith(line, WireRefusalText(reason, symbols_, language_), std::nullopt);
@@ -280,9 +282,9 @@ class TextWriter final : public RowWriter {
   }
 
   // In one write, after what came before on the results; a detail on a line of its own under
-  // the message, headed as it is.
-  void warn(LineNumber line, MessageId id) {
-    warnWith(line, translated(MessageFor(id).text), std::nullopt);
+  // the message, headed as it is. `figure` goes where the message holds "%1".
+  void warn(LineNumber line, MessageId id, std::string_view figure = {}) {
+    warnWith(line, TranslateWith(language_, MessageFor(id).text, {figure}), std::nullopt);
   }
 
   void warnWith(LineNumber line, std::string_view message,

@@ -26,16 +26,15 @@ std::string_view LanguageCode(Language language) {
   return kLanguages.front().code;
 }
 
-std::string UnknownLanguage(std::string_view code) {
-  std::string text = "unknown language '";  // appends: GCC 12 misreads "literal" + string
-  text.append(code).append("' (");
+std::string UnknownLanguage(std::string_view code, Language language) {
+  std::string codes;
   for (std::size_t i = 0; i < kLanguages.size(); ++i) {
     if (i > 0) {
-      text += i + 1 == kLanguages.size() ? " or " : ", ";
+      codes += i + 1 == kLanguages.size() ? Translate(language, DRAVELIN_TEXT(" lub ")) : ", ";
     }
-    text += kLanguages[i].code;
+    codes += kLanguages[i].code;
   }
-  return text.append(1, ')');
+  return TranslateWith(language, DRAVELIN_TEXT("nieznany język '%1' (%2)"), {code, codes});
 }
 
 std::string_view Translate(Language language, std::string_view polish) {

@@ -35,7 +35,7 @@ std::optional<Language> LanguageFromCode(std::string_view code);
 std::string_view LanguageCode(Language language);
 
 // Why a command line's language code is refused: "unknown language 'de' (pl or en)", the codes
-// as kLanguages lists them. English, as the programs' other usage errors are.
-std::string UnknownLanguage(std::string_view code);
+// as kLanguages lists them, worded in `language` (English where a program's usage errors are).
+std::string UnknownLanguage(std::string_view code, Language language = Language::English);
 
 }  // namespace dravelin

@@ -106,6 +106,8 @@ constexpr std::array kMessages{
             DRAVELIN_TEXT("Uwaga: geometryczna długość katody przekracza 100 cm: tak długiego "
                           "włókna nie da się zmieścić w zwykłej bańce lampy."),
             DRAVELIN_TEXT("Należy obniżyć napięcie żarzenia: katoda się skróci.")},
+    Message{MessageId::UnclosedQuote, kWarningTitle,
+            DRAVELIN_TEXT("Cudzysłów otwarty w wierszu %1 nie został zamknięty!")},
 };
 
 // The table is indexed by id; this keeps the two in step.

@@ -37,6 +37,7 @@ enum class MessageId {
   FinerThanDrawn,             // advisory: d below the finest tungsten wire drawn
   CooledEndsOverHalf,         // advisory: the cooled ends take over half of Lk
   LongerThanMetre,            // advisory: Lk over 100 cm
+  UnclosedQuote,              // a batch row's quoted field left open; "%1": the line it opened on
 };
 
 struct Message {

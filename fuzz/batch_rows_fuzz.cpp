@@ -3,7 +3,8 @@
 // holds a line break, joins the row of its first line), in order and with its line number, read
 // with the separator that a first line "sep=" or the first header or data row gives; a NUL ends the
 // file; an accepted row holds usable entries; its design, written as CSV, reads back to the same
-// singles.
+// singles. A row refused for a quote left open names a line of its own, and the rows after it
+// start after that line, within the line breaks a quoted field may hold.
 
 #include "cli/batch.h"
 #include "cli/output.h"
@@ -162,13 +163,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             (std::holds_alternative<HeaderLine>(parsed) && accepted == 0 && previousLine == 0));
     }
   };
+  LineNumber previousQuoteLine = 0;  // of the row before, when a quote left open refused it
   while (const auto row = reader.next()) {
     Check(row->line > previousLine);
+    Check(row->line > previousQuoteLine);
+    const auto* refusal = std::get_if<MessageId>(&row->entries);
+    if (refusal != nullptr && *refusal == MessageId::UnclosedQuote) {
+      Check(row->quoteLine >= row->line);
+      Check(utf16 || row->quoteLine <= static_cast<LineNumber>(lines.size()));
+      Check(utf16 || lines[static_cast<std::size_t>(row->quoteLine - 1)].find('"') !=
+                         std::string_view::npos);
+    } else {
+      Check(row->quoteLine == 0);
+    }
+    previousQuoteLine = row->quoteLine;
     if (modelHolds) {
       Check(row->line <= static_cast<LineNumber>(lines.size()));
       checkNoRows(previousLine + 1, row->line);
       const std::string_view line = lines[static_cast<std::size_t>(row->line - 1)];
-      const auto* refusal = std::get_if<MessageId>(&row->entries);
       if (static_cast<std::size_t>(row->line) == nulLine) {
         Check(refusal != nullptr &&
               (*refusal == MessageId::NotText || *refusal == MessageId::Utf16WithoutByteOrderMark ||

@@ -117,6 +117,148 @@
     </message>
 </context>
 <context>
+    <name>dravelin::cli</name>
+    <message>
+        <source>--wire nie przyjmuje separatora tysięcy, podano &apos;%1&apos;</source>
+        <translation>--wire takes no thousands separator, got &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--wire wymaga średnicy drutu w mm jako liczby, podano &apos;%1&apos;</source>
+        <translation>--wire needs the wire&apos;s diameter in mm as a number, got &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--wire wymaga dodatniej średnicy w mm, podano &apos;%1&apos;</source>
+        <translation>--wire needs a positive diameter in mm, got &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>nie można zapisać pomocy</source>
+        <translation>cannot write the help</translation>
+    </message>
+    <message>
+        <source>nie można zapisać wersji</source>
+        <translation>cannot write the version</translation>
+    </message>
+    <message>
+        <source>nie można otworzyć %1</source>
+        <translation>cannot open %1</translation>
+    </message>
+    <message>
+        <source>nie można odczytać %1</source>
+        <translation>cannot read %1</translation>
+    </message>
+    <message>
+        <source>nie można zapisać wyników</source>
+        <translation>cannot write the results</translation>
+    </message>
+    <message>
+        <source>nie można zapisać karty na wyjście standardowe: %1</source>
+        <translation>cannot write the sheet to standard output: %1</translation>
+    </message>
+    <message>
+        <source>nie można zapisać %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>--points wymaga liczb rozdzielonych „%1”, podano „%2” w „%3”</source>
+        <translation>--points needs numbers separated by &apos;%1&apos;, got &apos;%2&apos; in &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>--points wymaga dodatnich napięć albo prądów, podano „%1”</source>
+        <translation>--points needs positive voltages or currents, got &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--range wymaga OD:DO:KROK w procentach, na przykład 80:120:2.5, podano „%1”</source>
+        <translation>--range needs FROM:TO:STEP in percent, such as 80:120:2.5, got &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--range wymaga dodatniego OD, podano „%1”</source>
+        <translation>--range needs a positive FROM, got &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--range wymaga DO nie mniejszego niż OD, podano „%1”</source>
+        <translation>--range needs TO not below FROM, got &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--range wymaga dodatniego KROKU, podano „%1”</source>
+        <translation>--range needs a positive STEP, got &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--range daje zbyt wiele punktów, najwyżej %1</source>
+        <translation>--range gives too many points, at most %1</translation>
+    </message>
+</context>
+<context>
+    <name>dravelin::cli::ArgumentReader</name>
+    <message>
+        <source>--sheet zapisuje kartę jednego projektu: podaj IE T U, bez --batch, --levels i --solve</source>
+        <translation>--sheet writes the sheet of one design: give IE T U, without --batch, --levels or --solve</translation>
+    </message>
+    <message>
+        <source>--sheet zapisuje kartę w SVG; kartę w PDF zapisuje dravelin --sheet PLIK.pdf</source>
+        <translation>--sheet writes the sheet in SVG; a PDF sheet comes from dravelin --sheet FILE.pdf</translation>
+    </message>
+    <message>
+        <source>--batch czyta założenia ze swojego pliku; nie podawaj z nim IE T U</source>
+        <translation>--batch reads the entries from its file; give no IE T U with it</translation>
+    </message>
+    <message>
+        <source>oczekiwano trzech założeń IE T U, podano %1</source>
+        <translation>expected three entries IE T U, got %1</translation>
+    </message>
+    <message>
+        <source>nieznany format &apos;%1&apos; (text, csv lub json)</source>
+        <translation>unknown format &apos;%1&apos; (text, csv or json)</translation>
+    </message>
+    <message>
+        <source>nieznany model temperatury &apos;%1&apos; (levels lub any)</source>
+        <translation>unknown temperature model &apos;%1&apos; (levels or any)</translation>
+    </message>
+    <message>
+        <source>nieznana wielkość żarzenia &apos;%1&apos; (voltage lub current)</source>
+        <translation>unknown heating quantity &apos;%1&apos; (voltage or current)</translation>
+    </message>
+    <message>
+        <source>opcja %1 nie przyjmuje wartości</source>
+        <translation>option %1 takes no value</translation>
+    </message>
+    <message>
+        <source>nieznana opcja %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>opcja %1 wymaga wartości</source>
+        <translation>option %1 needs a value</translation>
+    </message>
+    <message>
+        <source>--levels i --solve nie łączą się ze sobą, podano %1</source>
+        <translation>--levels and --solve cannot be combined, got %1</translation>
+    </message>
+    <message>
+        <source>%1 nie łączy się z --levels</source>
+        <translation>%1 does not combine with --levels</translation>
+    </message>
+    <message>
+        <source>--operating nie łączy się z --solve, tylko z --wire D --solve</source>
+        <translation>--operating does not combine with --solve, but with --wire D --solve</translation>
+    </message>
+    <message>
+        <source>%1 wymaga --operating voltage albo --operating current</source>
+        <translation>%1 needs --operating voltage or --operating current</translation>
+    </message>
+    <message>
+        <source>--wire D --solve przyjmuje dwa założenia IE T, bez --batch</source>
+        <translation>--wire D --solve takes the two entries IE T, not --batch</translation>
+    </message>
+    <message>
+        <source>--wire D --solve oczekuje dwóch założeń IE T, podano %1</source>
+        <translation>--wire D --solve expects two entries IE T, got %1</translation>
+    </message>
+    <message>
+        <source>--points i --range nie łączą się ze sobą i każdą podaje się raz</source>
+        <translation>--points and --range cannot be combined, nor either given twice</translation>
+    </message>
+</context>
+<context>
     <name>dravelin::cli::TextWriter</name>
     <message>
         <source>poziom</source>
@@ -497,14 +639,6 @@
         <translation>Could not write to standard output: %1</translation>
     </message>
     <message>
-        <source>nieznana opcja %1</source>
-        <translation>unknown option %1</translation>
-    </message>
-    <message>
-        <source>opcja %1 wymaga wartości</source>
-        <translation>option %1 needs a value</translation>
-    </message>
-    <message>
         <source>opcję %1 podano dwa razy</source>
         <translation>option %1 given twice</translation>
     </message>
@@ -589,6 +723,291 @@ only), 1 entries refused, 2 a usage error or the sheet could not be written.
     <message>
         <source>Wybrany język obowiązuje do zamknięcia programu: nie udało się go zapamiętać na następne uruchomienie: %1</source>
         <translation>The language chosen holds until the program is closed: it could not be kept for the next start: %1</translation>
+    </message>
+    <message>
+        <source>Cudzysłów otwarty w wierszu %1 nie został zamknięty!</source>
+        <translation>The quote opened on line %1 is not closed!</translation>
+    </message>
+    <message>
+        <source> lub </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>nieznany język &apos;%1&apos; (%2)</source>
+        <translation>unknown language &apos;%1&apos; (%2)</translation>
+    </message>
+    <message>
+        <source>Użycie: dravelin-calc [OPCJA]... IE T U
+        dravelin-calc [OPCJA]... --batch PLIK
+        dravelin-calc [OPCJA]... --wire D --solve IE T
+
+Oblicza katodę wolframową żarzoną bezpośrednio, tak jak okno programu Dravelin,
+z wymaganego prądu emisji IE [mA], wymaganej trwałości T [h] i napięcia
+żarzenia U [V]. IE, T i U są czytane jak pola okna, w ustawieniach regionalnych
+użytkownika (LC_ALL, LC_NUMERIC, LANG): z ich separatorem dziesiętnym, a gdzie
+nie jest nim kropka, także z kropką, jeśli liczba nie zawiera separatora
+regionalnego. Separatory grup są niedozwolone: gdzie separatorem dziesiętnym
+jest przecinek, kropka przed trzema cyframi (&quot;1.000&quot;, &quot;20.000&quot;) jest odrzucana
+jako separator tysięcy, jak w pliku wsadowym, zamiast czytać ją jako przecinek
+dziesiętny; gdzie indziej &quot;1.000&quot; to jeden.
+</source>
+        <translation>Usage: dravelin-calc [OPTION]... IE T U
+       dravelin-calc [OPTION]... --batch FILE
+       dravelin-calc [OPTION]... --wire D --solve IE T
+
+Designs a directly heated tungsten filament cathode as the Dravelin window does,
+from the required emission current IE [mA], the required lifetime T [h] and the
+heating voltage U [V]. IE, T and U are read like the window&apos;s entry fields, in
+the user&apos;s locale (LC_ALL, LC_NUMERIC, LANG): its decimal separator, and where
+that is not a dot, a dot too when the number holds no locale separator. Group
+separators are not allowed: where the decimal separator is the comma, a dot
+before three digits (&quot;1.000&quot;, &quot;20.000&quot;) is refused as a thousands separator, as
+in a batch file, rather than read as a decimal point; elsewhere &quot;1.000&quot; is one.
+</translation>
+    </message>
+    <message>
+        <source>Opcje:
+  --levels         pokaż każdy sprawdzony poziom temperatury, aż do przyjętego:
+                   temperaturę, moc żarzenia, prąd, średnicę, trwałość
+  --solve          znajdź zakładany prąd emisji, przy którym prąd emisji
+                   obliczony równa się IE przy trwałości T i napięciu U; jeden
+                   projekt na rozwiązanie, od najgorętszego poziomu, każdy z
+                   odchyłką względną (Ier - IE) / IE; brak rozwiązania w
+                   granicach 1% jest odrzucany, a najbliższy projekt podany
+                   jako informacja. Z --wire D: dwa założenia IE T; napięcie
+                   żarzenia, przy którym drut daje rzeczywisty prąd emisji IE
+                   przy trwałości T, w najgorętszej dozwolonej temperaturze,
+                   która ją osiąga, i długość; drut, który nie osiąga jej w
+                   żadnej, jest odrzucany z trwałością, jaką osiąga. Nie z
+                   --batch
+  --batch PLIK     czytaj wiersze &quot;Ie,T,U&quot; z PLIKU (&quot;-&quot;: wejście standardowe),
+                   po jednym w linii, z kropką dziesiętną; albo &quot;Ie;T;U&quot; z
+                   przecinkiem dziesiętnym (lub kropką); albo rozdzielone
+                   tabulatorami, z liczbami czytanymi jak IE T U. Decyduje
+                   pierwszy wiersz albo pierwsza linia &quot;sep=;&quot; (&quot;,&quot;, tabulator).
+                   Pola mogą być w cudzysłowie, a wiersz biegnie dalej przez
+                   podziały linii w polu w cudzysłowie, najwyżej 16: cudzysłów
+                   otwarty dłużej albo do końca pliku odrzuca swój wiersz, który
+                   kończy się na linii cudzysłowu. UTF-8 albo UTF-16 ze
+                   znacznikiem kolejności bajtów (nie UTF-32); linie kończą się
+                   LF, CRLF lub CR. Puste linie, wiersze z samych separatorów,
+                   linie zaczynające się od # i pierwszy wiersz &quot;Ie,T,U&quot; są
+                   pomijane. Wiersz może mieć do 65536 bajtów. Gdzie
+                   separatorem dziesiętnym jest przecinek, kropka przed trzema
+                   cyframi (&quot;1.000&quot;) jest odrzucana jako separator tysięcy.
+                   Odrzucony wiersz jest zgłaszany z numerem linii, a praca
+                   trwa dalej; bajt NUL kończy plik jako nie-tekst
+  --sheet PLIK     zapisz też kartę katody do PLIKU: dwie strony A4, jedna pod
+                   drugą, w jednym SVG, w języku z --language: wyniki,
+                   sprawdzone poziomy, trwałość w funkcji temperatury i włókno;
+                   potem włókno przy 85 do 115 % napięcia żarzenia. Wyniki są
+                   wypisywane jak bez niej. Zwykły PLIK jest zastępowany
+                   dopiero po zapisaniu całej karty, dowiązanie symboliczne
+                   nadal do niej prowadzi, potok lub urządzenie są zapisywane
+                   na miejscu. &quot;-&quot;: karta na wyjściu standardowym, wyniki na
+                   standardowym wyjściu błędów. Nazwa zakończona na .pdf jest
+                   odrzucana: PDF zapisuje dravelin --sheet PLIK.pdf
+  --operating WIELKOŚĆ
+                   voltage lub current: po każdym projekcie jego włókno przy
+                   85, 90, 95, 100, 105, 110 i 115 % napięcia żarzenia U albo
+                   prądu żarzenia projektu I: U, I, P, temperatura, trwałość,
+                   Ier i Ier/P, temperatura ciągła; punkt poza tabelą z
+                   książki (2400-2700 K) jest oznaczony *, z jej stałymi
+                   przedłużonymi; punkt poza 2250-2900 K jest odrzucany z
+                   komunikatem w swoim wierszu, co niczego innego nie odrzuca.
+                   Potem opór włókna na zimno R20, jego opór na gorąco, prąd
+                   włączenia U/R20 (samo włókno, zimne), jego masa i masa
+                   drutu na 200 mm. Punkt, którego końce chłodzone są dłuższe
+                   niż włókno, jest oznaczony !
+  --points LISTA   z --operating: zamiast tego przy tych napięciach [V] albo
+                   prądach [A], czytanych jak IE T U, rozdzielonych &apos;,&apos; (&apos;;&apos;
+                   gdzie separatorem dziesiętnym jest przecinek), najwyżej 201
+  --range OD:DO:KROK
+                   z --operating: od OD do DO procent co KROK, najwyżej 201
+                   punktów (domyślnie 85:115:5)
+  --wire D         projektuj na drucie handlowym o średnicy D mm (czytanej jak
+                   IE T U) zamiast dobierać drut: najgorętsza dozwolona
+                   temperatura, której trwałość osiąga T, albo najchłodniejsza
+                   z ostrzeżeniem o niedoborze, i długość, która przyjmuje U;
+                   IE jest tylko porównywany z Ier. Wyniki, poprzedzone
+                   drutem, zawierają też moc żarzenia P; karta sprawdza wtedy
+                   poziomy na tym drucie. Nie z --levels. Średnica albo wynik
+                   jej projektu, którego nie da się przechować jako liczby
+                   pojedynczej precyzji (około 1e39 mm, 1e-27 mm), jest
+                   odrzucany jako wyniki poza zakresem
+  --temperature MODEL
+                   levels (domyślnie): najgorętsza z 2700, 2600, 2500 i 2400 K,
+                   która osiąga trwałość, jak w oknie
+                   any: najgorętszy pełny kelwin od 2400 do 2700 K, który ją
+                   osiąga, ze stałymi interpolowanymi między poziomami; wyniki
+                   zawierają też moc żarzenia P
+  --format FORMAT  text (domyślnie): opisy w języku z --language, liczby w
+                   ustawieniach regionalnych użytkownika
+                   csv: wiersz nagłówka, potem wiersz na wynik (RFC 4180)
+                   json: JSON Lines, obiekt na wynik, klucze jak w csv
+  --language KOD   pl (domyślnie, niezależnie od ustawień regionalnych) lub en:
+                   język tekstu, jego ostrzeżeń, karty, tej pomocy oraz błędów
+                   wywołania i plików; liczby nadal idą za ustawieniami
+                   regionalnymi, csv i json są takie same w obu
+  -h, --help       pokaż tę pomoc i zakończ
+      --version    pokaż wersję i zakończ
+  --               koniec opcji; założenie takie jak -5, które czyta się jako
+                   liczbę, jest założeniem nawet przed nim
+</source>
+        <translation>Options:
+  --levels         show each temperature level tried, up to the one kept:
+                   temperature, heating power, current, diameter, lifetime
+  --solve          find the assumed emission current that makes the calculated
+                   emission current equal IE at lifetime T and voltage U; one
+                   design per solution, the hottest level first, each with its
+                   relative deviation (Ier - IE) / IE; none within 1% is no
+                   solution: refused, with the nearest design as information.
+                   With --wire D: two entries IE T; the heating voltage at
+                   which the wire gives the real emission IE for the lifetime
+                   T, at the hottest temperature allowed that lasts, and the
+                   length; a wire that lasts at none is refused with the
+                   lifetime it reaches. Not with --batch
+  --batch FILE     read rows &quot;Ie,T,U&quot; from FILE (&quot;-&quot;: standard input), one per
+                   line, dot decimal; or &quot;Ie;T;U&quot; with a decimal comma (or a
+                   dot); or tab-separated, with numbers read as IE T U are. The
+                   first row decides, or a first line &quot;sep=;&quot; (&quot;,&quot;, a tab).
+                   Fields may be quoted, and a row runs on over the line
+                   breaks a quoted field holds, 16 at most: a quote open
+                   longer, or to the end, refuses its row, which ends at the
+                   quote&apos;s line. UTF-8, or UTF-16 with a byte order mark (not
+                   UTF-32); lines end in LF, CRLF or CR. Blank lines, rows of
+                   separators only, lines starting with # and a first row
+                   &quot;Ie,T,U&quot; are skipped. A row may hold up to 65536 bytes.
+                   Where the comma is the decimal separator, a dot before three
+                   digits (&quot;1.000&quot;) is refused as a thousands separator. A
+                   refused row is reported with its line number and the run
+                   goes on; a NUL byte ends the file as no text
+  --sheet FILE     also write the design sheet to FILE: two A4 pages, one under
+                   the other, in one SVG, in the language of --language: the
+                   results, the levels tried, the lifetime against the
+                   temperature and the filament; then the filament at 85 to
+                   115 % of its heating voltage. The results are printed as
+                   without it. A regular FILE is replaced only once the sheet
+                   is complete, a symbolic link keeps leading to it, a pipe or
+                   a device is written in place. &quot;-&quot;: the sheet on standard
+                   output, the results on standard error. A name ending in
+                   .pdf is refused: the PDF comes from dravelin --sheet FILE.pdf
+  --operating QUANTITY
+                   voltage or current: after each design, its filament at 85,
+                   90, 95, 100, 105, 110 and 115 % of the heating voltage U, or
+                   of the design&apos;s heating current I: U, I, P, the temperature,
+                   the lifetime, Ier and Ier/P, the temperature continuous;
+                   a point beyond the book&apos;s table (2400-2700 K) is marked *,
+                   its constants continued; one outside 2250-2900 K is refused
+                   with its message in its row, which refuses nothing else.
+                   Then the filament&apos;s cold resistance R20, its hot resistance,
+                   its switch-on current U/R20 (the filament alone, cold), its
+                   mass and its wire&apos;s weight per 200 mm. A point whose cooled
+                   ends are longer than the filament is marked !
+  --points LIST    with --operating: at these voltages [V] or currents [A]
+                   instead, read as IE T U are, separated by &apos;,&apos; (by &apos;;&apos; where
+                   the decimal separator is the comma), at most 201
+  --range FROM:TO:STEP
+                   with --operating: from FROM to TO percent in steps of STEP,
+                   at most 201 points (default 85:115:5)
+  --wire D         design on a stock wire of D mm (read as IE T U are) instead
+                   of sizing the wire: the hottest temperature allowed whose
+                   lifetime reaches T, or the coolest with the shortfall
+                   warning, and the length that takes U; IE is only compared
+                   with Ier. The results, headed by the wire, add the heating
+                   power P; the sheet then tries the levels on the wire. Not
+                   with --levels. A diameter, or a figure of its design, that a
+                   single cannot hold (about 1e39 mm, 1e-27 mm) is refused as
+                   results out of range
+  --temperature MODEL
+                   levels (default): the hottest of 2700, 2600, 2500 and 2400 K
+                   that reaches the lifetime, as the window does
+                   any: the hottest whole kelvin from 2400 to 2700 K that
+                   reaches it, the constants interpolated between the levels;
+                   the results add the heating power P
+  --format FORMAT  text (default): captions in the language of --language,
+                   numbers in the user&apos;s locale
+                   csv: a header row, then one row per result (RFC 4180)
+                   json: JSON Lines, one object per result, keys as in csv
+  --language CODE  pl (default, whatever the locale) or en: the language of the
+                   text, its warnings, the sheet, this help and the usage and
+                   file errors; numbers keep following the locale, csv and
+                   json stay the same in either
+  -h, --help       show this help and exit
+      --version    show the version and exit
+  --               end of the options; an entry such as -5 that reads as a
+                   number is taken as an entry even before it
+</translation>
+    </message>
+    <message>
+        <source>Kolumny csv i json, liczby z najkrótszymi cyframi, które czytają się dokładnie:
+  line,Ie,T,U,Tteor,Temp,I,d,Lk,Ls,Ier,level,levelExhausted,error
+  --solve: to samo, Ie to zakładany prąd emisji, potem deviation
+  --levels: line,Ie,T,U,level,Temp,P,I,d,Tteor,kept,error  (d w mm)
+  --temperature any, --wire: P [W] po I; z --levels przyjęty projekt jest
+  ostatni
+  --wire D --solve: jak --solve, U to znalezione napięcie, Ie emisja
+  --operating, wiersz na punkt (domyślnie siedem) zamiast wiersza projektu,
+  projekt w każdym:
+  line,ratio,U,I,P,Temp,Tteor,Ls,Ier,outside,R20,Iinrush,mass,mg200,
+  Ie,T,designU,designTteor,designTemp,designI,d,Lk,designLs,designIer,
+  level,levelExhausted,error
+    liczby podwójnej precyzji punktu: ratio jako ułamek (domyślnie 0.85 do 1.15), Temp
+    w K z częścią ułamkową, Tteor w h, Ls w cm, Ier w mA, outside 1 poza
+    2400-2700 K, R20 w omach, Iinrush w A, mass w g, mg200 w mg; potem
+    wiersz projektu, z jego U, Tteor, Temp, I (i P), Ls i Ier nazwanymi
+    design...; odrzucony punkt ma tylko line, ratio, R20, mass, mg200,
+    kolumny projektu i error
+line to linia wejścia (1 dla IE T U); odrzucony wiersz ma tylko line i error.
+</source>
+        <translation>csv and json columns, numbers with the shortest digits that read back exactly:
+  line,Ie,T,U,Tteor,Temp,I,d,Lk,Ls,Ier,level,levelExhausted,error
+  --solve: the same with Ie holding the assumed emission, then deviation
+  --levels: line,Ie,T,U,level,Temp,P,I,d,Tteor,kept,error  (d in mm)
+  --temperature any, --wire: P [W] after I; with --levels the design kept
+  comes last
+  --wire D --solve: as --solve, U the voltage found, Ie the emission
+  --operating, a row per point (seven by default) instead of the design&apos;s,
+  the design in each:
+  line,ratio,U,I,P,Temp,Tteor,Ls,Ier,outside,R20,Iinrush,mass,mg200,
+  Ie,T,designU,designTteor,designTemp,designI,d,Lk,designLs,designIer,
+  level,levelExhausted,error
+    the point&apos;s doubles: ratio a fraction (0.85 to 1.15 by default), Temp
+    in K with its fraction, Tteor in h, Ls in cm, Ier in mA, outside 1 beyond
+    2400-2700 K, R20 in ohms, Iinrush in A, mass in g, mg200 in mg; then
+    the design&apos;s row, its U, Tteor, Temp, I (and P), Ls and Ier named
+    design...; a point refused has only line, ratio, R20, mass, mg200,
+    the design&apos;s columns and error
+line is the input line (1 for IE T U); a refused row has only line and error.
+</translation>
+    </message>
+    <message>
+        <source>Kod wyjścia: 0 wyniki zapisane (niedobór trwałości jest tylko ostrzeżeniem),
+1 odrzucone założenia lub wiersz, wyniki poza zakresem albo brak rozwiązania
+(punkt odrzucony w pracy przez --operating niczego nie odrzuca),
+2 błąd wywołania albo niepowodzenie wejścia, wyjścia lub karty.
+</source>
+        <translation>Exit status: 0 results written (a lifetime shortfall is a warning only),
+1 entries or a row refused, results out of range or no solution (a point
+refused in service by --operating refuses nothing),
+2 usage error, or the input, the output or the sheet failed.
+</translation>
+    </message>
+    <message>
+        <source>Więcej informacji: &apos;dravelin-calc --help&apos;.</source>
+        <translation>Try &apos;dravelin-calc --help&apos; for more information.</translation>
+    </message>
+    <message>
+        <source>nieznana opcja %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>opcja %1 wymaga wartości</source>
+        <translation>option %1 needs a value</translation>
+    </message>
+    <message>
+        <source>%1 daje %2 punktów, najwyżej %3</source>
+        <translation>%1 gives %2 points, at most %3</translation>
     </message>
 </context>
 </TS>

@@ -248,6 +248,7 @@ TEST(RowTooLong, TheMessageNamesTheLongestLine) {
 struct Row {
   LineNumber line;
   std::variant<CathodeInputs, MessageId> entries;
+  LineNumber quoteLine = 0;  // the line a quote never closed opened on
 };
 
 void PrintTo(const Row& row, std::ostream* out) {
@@ -257,6 +258,9 @@ void PrintTo(const Row& row, std::ostream* out) {
   } else {
     *out << "refused " << static_cast<int>(std::get<MessageId>(row.entries));
   }
+  if (row.quoteLine > 0) {
+    *out << ", quote opened on line " << row.quoteLine;
+  }
 }
 
 std::vector<Row> ReadAll(std::string text, const NumberSymbols& user = kEnglish) {
@@ -264,7 +268,7 @@ std::vector<Row> ReadAll(std::string text, const NumberSymbols& user = kEnglish)
   BatchReader reader(file.get(), user);
   std::vector<Row> rows;
   while (const auto row = reader.next()) {
-    rows.push_back({row->line, row->entries});
+    rows.push_back({row->line, row->entries, row->quoteLine});
   }
   EXPECT_FALSE(reader.failed());
   return rows;
@@ -325,6 +329,7 @@ TEST_P(BatchFileTest, GivesItsRows) {
   ASSERT_EQ(rows.size(), c.rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     EXPECT_THAT(rows[i], RowIs(c.rows[i].line, c.rows[i].entries)) << "row " << i;
+    EXPECT_EQ(rows[i].quoteLine, c.rows[i].quoteLine) << "row " << i;
   }
 }
 
@@ -448,9 +453,14 @@ INSTANTIATE_TEST_SUITE_P(
                     FileCase{"MarkAlone", "\0\0\xFE\xFF"s, {{1, MessageId::Utf32NotRead}}}),
     [](const auto& info) { return info.param.name; });
 
+// "\"100" followed by `breaks` line breaks, then the rest of the row and a row after it.
+std::string QuotedFieldOfLineBreaks(std::size_t breaks) {
+  return "\"100" + std::string(breaks, '\n') + "\",1000,4\n7.5,300,6.3\n";
+}
+
 // A quoted field may hold a line break, as RFC 4180 allows: the record runs on to the line that
 // closes the quote, is read as one row and refused at most once, under the number of its first
-// line. A quote opens a field only at its start; one left open runs to the end of the file.
+// line. A quote opens a field only at its start.
 INSTANTIATE_TEST_SUITE_P(
     LineBreakInAQuotedField, BatchFileTest,
     testing::Values(FileCase{"RefusedOnce",
@@ -469,25 +479,93 @@ INSTANTIATE_TEST_SUITE_P(
                     FileCase{"DecidesTheSeparator",
                              "\"1\n\";1000;4\n1,5;1000;4\n",
                              {{1, CathodeInputs{1, 1000, 4}}, {3, CathodeInputs{1.5f, 1000, 4}}}},
-                    FileCase{"NeverClosed",
-                             "100,1000,4\n\"100,1000,4\n100,1000,4\n",
-                             {{1, CathodeInputs{100, 1000, 4}}, {2, MessageId::MalformedRow}}},
                     FileCase{"QuoteAmidAFieldOpensNothing",
                              "100\",1000,4\n100,1000,4\n",
                              {{1, MessageId::NotANumber}, {2, CathodeInputs{100, 1000, 4}}}},
+                    FileCase{"MostLineBreaks",
+                             QuotedFieldOfLineBreaks(kLineBreaksInAQuotedField),
+                             {{1, CathodeInputs{100, 1000, 4}},
+                              {kLineBreaksInAQuotedField + 2, CathodeInputs{7.5f, 300, 6.3f}}}},
+                    // Within the line breaks allowed, and more than the longest row in all.
                     FileCase{"TooLong",
                              "\"1" +
                                  [] {
                                    std::string lines;
-                                   for (int i = 0; i < 70; ++i) {
-                                     lines += '\n' + std::string(1000, 'x');
+                                   for (int i = 0; i < 10; ++i) {
+                                     lines += '\n' + std::string(7000, 'x');
                                    }
                                    return lines;
                                  }() +
                                  "\n\",1,1\n100,1000,4\n",
-                             {{1, MessageId::RowTooLong}, {73, CathodeInputs{100, 1000, 4}}}},
-                    FileCase{"NulInside", "\"1\n\0\n\",1,1\n"s, {{2, MessageId::NotText}}}),
+                             {{1, MessageId::RowTooLong}, {13, CathodeInputs{100, 1000, 4}}}}),
     [](const auto& info) { return info.param.name; });
+
+// A quote left open refuses its row, which ends at the quote's line: the lines after it are rows
+// of their own, with their own numbers. The message names the quote's line.
+INSTANTIATE_TEST_SUITE_P(
+    QuoteNeverClosed, BatchFileTest,
+    testing::Values(
+        FileCase{"BeforeTheRows",
+                 "\"100,1000,4\n20,20000,4\n7.5,300,6.3\n",
+                 {{1, MessageId::UnclosedQuote, 1},
+                  {2, CathodeInputs{20, 20000, 4}},
+                  {3, CathodeInputs{7.5f, 300, 6.3f}}}},
+        FileCase{"InALaterField",
+                 "100,1000,4\n100,\"1000,4\n100,1000,4",
+                 {{1, CathodeInputs{100, 1000, 4}},
+                  {2, MessageId::UnclosedQuote, 2},
+                  {3, CathodeInputs{100, 1000, 4}}}},
+        // Line 18 opens a quote of its own, which the end of the file leaves open too.
+        FileCase{"OneLineBreakTooMany",
+                 QuotedFieldOfLineBreaks(kLineBreaksInAQuotedField + 1),
+                 {{1, MessageId::UnclosedQuote, 1},
+                  {18, MessageId::UnclosedQuote, 18},
+                  {19, CathodeInputs{7.5f, 300, 6.3f}}}},
+        // The first field closes on line 2, where the second opens and is never closed: the row
+        // holds lines 1 and 2.
+        FileCase{"OpenedOnTheRowsSecondLine",
+                 "\"100\n\", \"1000\n20,20000,4\n",
+                 {{1, MessageId::UnclosedQuote, 2}, {3, CathodeInputs{20, 20000, 4}}}},
+        // The file ends at its NUL: the quote is not closed, and the NUL's line is no text.
+        FileCase{"NulInside",
+                 "\"1\n\0\n\",1,1\n"s,
+                 {{1, MessageId::UnclosedQuote, 1}, {2, MessageId::NotText}}},
+        // Nor is a header after it taken for a row, nor the separator taken from it.
+        FileCase{"BeforeTheHeader",
+                 "\"\nIe;T;U\n1,5;1000;4\n",
+                 {{1, MessageId::UnclosedQuote, 1}, {3, CathodeInputs{1.5f, 1000, 4}}}},
+        FileCase{"LinesReadAgainAcrossTheLongestLine",
+                 "\"\n" + std::string(kLongest + 10, 'x') + "\n100,1000,4\n",
+                 {{1, MessageId::UnclosedQuote, 1},
+                  {2, MessageId::RowTooLong},
+                  {3, CathodeInputs{100, 1000, 4}}}}),
+    [](const auto& info) { return info.param.name; });
+
+// A quote typed by mistake before a file of a million rows costs its own row and no other.
+TEST(BatchReader, StrayQuoteBeforeAMillionRowsCostsOneRow) {
+  constexpr LineNumber kRows = 1000000;
+  std::string text = "\"";
+  for (LineNumber i = 0; i < kRows; ++i) {
+    text += "100,1000,4\n";
+  }
+  MemoryFile file(std::move(text));
+  BatchReader reader(file.get(), kEnglish);
+  LineNumber accepted = 0;
+  std::vector<Row> refused;
+  LineNumber expectedLine = 1;
+  while (const auto row = reader.next()) {
+    EXPECT_EQ(row->line, expectedLine++);
+    if (std::holds_alternative<CathodeInputs>(row->entries)) {
+      ++accepted;
+    } else {
+      refused.push_back({row->line, row->entries, row->quoteLine});
+    }
+  }
+  EXPECT_EQ(accepted, kRows - 1);
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_THAT(refused[0], RowIs(1, MessageId::UnclosedQuote));
+  EXPECT_EQ(refused[0].quoteLine, 1);
+}
 
 // "sep=" on the first line names the separator; the header after it is still a header. Rows of
 // separators only are blank rows, and decide no separator.

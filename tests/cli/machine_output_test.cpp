@@ -304,10 +304,35 @@ TEST(CsvOutput, LevelRowsThenTheKeptTemperature) {
 }
 
 constexpr std::string_view kServiceHeader =
-    "line,ratio,U,I,P,Temp,Tteor,Ls,Ier,outside,R20,Iinrush,mass,mg200,error";
+    "line,ratio,U,I,P,Temp,Tteor,Ls,Ier,outside,R20,Iinrush,mass,mg200,"
+    "Ie,T,designU,designTteor,designTemp,designI,d,Lk,designLs,designIer,level,levelExhausted,"
+    "error";
 
-// The seven points of each design, one row each, with the model's doubles bit for bit; a point
-// refused has its message and the filament's own figures only.
+// The design's own figures in a row of one of its points, the singles bit for bit, whether the
+// point is refused or not.
+void ExpectDesignBesidePoint(const std::vector<std::string>& fields, const Design& design) {
+  const std::vector<std::string> header = CsvFields(kServiceHeader);
+  const auto field = [&](std::string_view name) {
+    return fields.at(static_cast<std::size_t>(std::ranges::find(header, name) - header.begin()));
+  };
+  const CathodeResults& r = design.results;
+  EXPECT_EQ(ReadSingle(field("Ie")), design.inputs.Ie);
+  EXPECT_EQ(ReadSingle(field("T")), design.inputs.T);
+  EXPECT_EQ(ReadSingle(field("designU")), design.inputs.U);
+  EXPECT_EQ(field("designTteor"), std::to_string(r.Tteor));
+  EXPECT_EQ(field("designTemp"), std::to_string(r.Temp));
+  EXPECT_EQ(ReadSingle(field("designI")), r.I);
+  EXPECT_EQ(ReadSingle(field("d")), r.d);
+  EXPECT_EQ(ReadSingle(field("Lk")), r.Lk);
+  EXPECT_EQ(ReadSingle(field("designLs")), r.Ls);
+  EXPECT_EQ(ReadSingle(field("designIer")), r.Ier);
+  EXPECT_EQ(field("level"), std::to_string(r.level));
+  EXPECT_EQ(field("levelExhausted"), r.levelExhausted ? "1" : "0");
+}
+
+// The seven points of each design, one row each, with the model's doubles bit for bit, and the
+// design beside each; a point refused has its message, the filament's own figures and the
+// design's only.
 TEST(CsvOutput, ServiceRowsHoldTheModelsDoubles) {
   const Design onLevels = DesignOf({100, 1000, 4});
   // At 85 % of its current the filament of this design runs below 2250 K.
@@ -335,7 +360,8 @@ TEST(CsvOutput, ServiceRowsHoldTheModelsDoubles) {
       const std::string& csv = lines[1 + d * kServicePercents.size() + i];
       SCOPED_TRACE(csv);
       const auto fields = CsvFields(csv);
-      ASSERT_EQ(fields.size(), 15u);
+      ASSERT_EQ(fields.size(), CsvFields(kServiceHeader).size());
+      ExpectDesignBesidePoint(fields, design);
       const OperatingPoint& p = table.rows[i].point;
       EXPECT_EQ(fields[0], std::to_string(line));
       EXPECT_EQ(ReadDouble(fields[1]), kServicePercents[i] / 100.0);
@@ -347,7 +373,7 @@ TEST(CsvOutput, ServiceRowsHoldTheModelsDoubles) {
         for (const std::size_t empty : {2, 3, 4, 5, 6, 7, 8, 9, 11}) {
           EXPECT_EQ(fields[empty], "") << empty;
         }
-        EXPECT_EQ(fields[14], MessageFor(MessageForRefusal(p.refusal)).text);
+        EXPECT_EQ(fields.back(), MessageFor(MessageForRefusal(p.refusal)).text);
         continue;
       }
       EXPECT_EQ(ReadDouble(fields[2]), p.U);
@@ -359,10 +385,11 @@ TEST(CsvOutput, ServiceRowsHoldTheModelsDoubles) {
       EXPECT_EQ(ReadDouble(fields[8]), p.Ier);
       EXPECT_EQ(fields[9], p.beyondTable ? "1" : "0");
       EXPECT_EQ(ReadDouble(fields[11]), p.Iinrush);
-      EXPECT_EQ(fields[14], "");
+      EXPECT_EQ(fields.back(), "");
     }
   }
   EXPECT_EQ(refused, 1) << "the fixture's design at 85 % of its current runs below 2250 K";
+  EXPECT_TRUE(shortfall.results.levelExhausted) << "the fixture's design falls short";
 }
 
 TEST(JsonOutput, ServiceRowsAreObjectsWithTheCsvKeys) {
@@ -403,6 +430,34 @@ TEST(JsonOutput, ServiceRowsAreObjectsWithTheCsvKeys) {
       EXPECT_TRUE(object.value(QStringLiteral("error")).isNull());
     }
     EXPECT_EQ(object.value(QStringLiteral("R20")).toDouble(), table.figures.R20);
+    // The design beside each point, its shortfall a flag.
+    EXPECT_EQ(object.value(QStringLiteral("designTemp")).toInt(), design.results.Temp);
+    EXPECT_EQ(object.value(QStringLiteral("designTteor")).toInt(), design.results.Tteor);
+    EXPECT_EQ(static_cast<float>(object.value(QStringLiteral("d")).toDouble()), design.results.d);
+    EXPECT_TRUE(object.value(QStringLiteral("levelExhausted")).isBool());
+    EXPECT_TRUE(object.value(QStringLiteral("levelExhausted")).toBool());
+  }
+}
+
+// Where the designs carry their heating power, so does each point's row, as the design's.
+TEST(CsvOutput, ServiceRowsOfAPoweredDesignCarryItsPower) {
+  const Design design =
+      std::get<Design>(EvaluateOnWire({100, 1000, 4}, 0.2, TemperatureModel::Levels));
+  const std::string text =
+      Write(Format::Csv, Mode::Calculate,
+            [&](RowWriter& writer) {
+              writer.service(1, design, ServiceTableOf(design, HeatingQuantity::Voltage));
+            },
+            {.onWire = true, .service = true});
+  const std::vector<std::string> lines = Lines(text);
+  ASSERT_EQ(lines.size(), 1 + kServicePercents.size());
+  const std::vector<std::string> header = CsvFields(lines[0]);
+  const auto designI = std::ranges::find(header, "designI");
+  ASSERT_NE(designI, header.end());
+  ASSERT_EQ(designI[1], "designP");
+  const auto power = static_cast<std::size_t>(designI + 1 - header.begin());
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    EXPECT_EQ(ReadSingle(CsvFields(lines[i]).at(power)), design.results.P);
   }
 }
 

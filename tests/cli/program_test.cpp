@@ -7,6 +7,7 @@
 #include "core/catalogue.h"
 #include "core/design_sheet.h"
 #include "core/evaluation.h"
+#include "core/file_output.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/qt_locale.h"
@@ -29,6 +30,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -89,6 +91,13 @@ QString ShortfallLines(int lifetime, int required, const QString& heading = {}) 
              "(%2 h).\n")
              .arg(lifetime)
              .arg(required);
+}
+
+// The first Polish letter in `text` with what stands around it, or nothing.
+std::optional<std::string> PolishLetterIn(const QString& text) {
+  static const QRegularExpression polish(QStringLiteral(".{0,30}[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ].{0,30}"));
+  const auto match = polish.match(text);
+  return match.hasMatch() ? std::optional(match.captured().toStdString()) : std::nullopt;
 }
 
 // The seven rows in the window's order: caption, value, unit, with blanks between.
@@ -223,17 +232,16 @@ INSTANTIATE_TEST_SUITE_P(
         // A file that cannot be opened or read: the system says why.
         RefusalCase{{"--batch", "/nonexistent/rows.csv"},
                     2,
-                    "dravelin-calc: cannot open /nonexistent/rows.csv: No such file or "
-                    "directory\n"},
-        RefusalCase{{"--batch", "/"}, 2, "dravelin-calc: cannot read /: Is a directory\n"},
+                    "dravelin-calc: nie można otworzyć /nonexistent/rows.csv: "},
+        RefusalCase{{"--batch", "/"}, 2, "dravelin-calc: nie można odczytać /: "},
         // In service and on a wire the entries and the results are refused as without them;
         // what the options ask that cannot be is a usage error.
         RefusalCase{{"--operating", "voltage", "abc", "1000", "4"}, 1, MessageId::NotANumber},
         RefusalCase{{"--operating", "current", "1e20", "1", "1"}, 1, MessageId::OutOfRange},
         RefusalCase{{"--wire", "1e30", "100", "1000", "4"}, 1, MessageId::OutOfRange},
         RefusalCase{
-            {"--operating", "power", "100", "1000", "4"}, 2, "'power' (voltage or current)"},
-        RefusalCase{{"--wire", "abc", "100", "1000", "4"}, 2, "--wire needs"},
+            {"--operating", "power", "100", "1000", "4"}, 2, "'power' (voltage lub current)"},
+        RefusalCase{{"--wire", "abc", "100", "1000", "4"}, 2, "--wire wymaga"},
         RefusalCase{{"--wire", "-0.2", "100", "1000", "4"}, 2, "'-0.2'"},
         RefusalCase{{"--wire", "0.2", "--solve", "100", "1000", "4"}, 2, "--solve"},
         RefusalCase{{"--operating", "voltage", "--levels", "100", "1000", "4"}, 2, "--levels"}));
@@ -253,10 +261,34 @@ TEST(DravelinCalc, MalformedUtf8IsNotANumberInTheMachineForms) {
   }
 }
 
+// The options a help text names.
+QStringList OptionsNamedIn(const QString& help) {
+  static const QRegularExpression option(QStringLiteral("(?:^|[\\s,])(--?[a-z][a-z-]*)"));
+  QStringList options;
+  for (const auto& match : option.globalMatch(help)) {
+    options << match.captured(1);
+  }
+  options.sort();
+  options.removeDuplicates();
+  return options;
+}
+
+// The help is Polish by default and English with --language en, before or after --help; both
+// name the same options.
 TEST(DravelinCalc, HelpAndVersion) {
-  const Outcome help = RunCalc(Args({"--help"}));
+  const Outcome help = RunCalc(Args({"--help"}), "en_US.UTF-8");
   EXPECT_EQ(help.status, 0);
-  EXPECT_THAT(help.out.toStdString(), testing::HasSubstr("Usage: dravelin-calc"));
+  EXPECT_TRUE(help.out.startsWith(QStringLiteral("Użycie: dravelin-calc")))
+      << help.out.toStdString();
+  for (const auto& args : {Args({"--language", "en", "--help"}), Args({"-h", "--language=en"})}) {
+    const Outcome english = RunCalc(args);
+    EXPECT_EQ(english.status, 0);
+    EXPECT_TRUE(english.out.startsWith(QStringLiteral("Usage: dravelin-calc")))
+        << english.out.toStdString();
+    EXPECT_EQ(PolishLetterIn(english.out), std::nullopt);
+    EXPECT_EQ(OptionsNamedIn(english.out), OptionsNamedIn(help.out));
+  }
+  EXPECT_GE(OptionsNamedIn(help.out).size(), 12) << help.out.toStdString();
   const Outcome version = RunCalc(Args({"--version"}));
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, QStringLiteral("dravelin-calc ") + QString::fromUtf8(kVersion) + u'\n');
@@ -338,6 +370,59 @@ QString WriteFile(const QTemporaryDir& directory, const QString& name, const QBy
 
 QString RefusedLine(int line, MessageId id) {
   return QStringLiteral("wiersz %1: ").arg(line) + Line(id);
+}
+
+// A quote never closed refuses its row, naming the line it opened on, and the rows after it are
+// read: in text the warning names both lines.
+TEST(DravelinCalc, QuoteNeverClosedIsSaidWithItsLine) {
+  const QByteArray rows = "100,1000,4\n100,\"1000,4\n20,20000,4\n";
+  const Outcome outcome = RunCalc(Args({"--batch", "-"}), "C", rows);
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.err.toStdString(),
+            "wiersz 2: Cudzysłów otwarty w wierszu 2 nie został zamknięty!\n" +
+                ShortfallLines(8744, 20000, QStringLiteral("wiersz 3: ")).toStdString());
+  EXPECT_THAT(outcome.out.toStdString(), testing::HasSubstr("wiersz 3:\n"));
+  const Outcome english = RunCalc(Args({"--language", "en", "--batch", "-"}), "C", rows);
+  EXPECT_THAT(english.err.toStdString(),
+              testing::HasSubstr("line 2: The quote opened on line 2 is not closed!\n"));
+}
+
+// One quote typed by mistake before a million rows: its row is refused, naming line 1, and every
+// other row comes out, in order.
+TEST(DravelinCalc, StrayQuoteBeforeAMillionRowsRefusesOnlyItsRow) {
+  constexpr int kRows = 1000000;
+  const QTemporaryDir directory;
+  ASSERT_TRUE(directory.isValid());
+  QByteArray rows = "\"";
+  for (int i = 0; i < kRows; ++i) {
+    rows += "100,1000,4\n";
+  }
+  const QString input = WriteFile(directory, QStringLiteral("rows.csv"), rows);
+  const QString results = directory.filePath(QStringLiteral("results.csv"));
+  const Outcome outcome =
+      RunCalc({QStringLiteral("-c"), QStringLiteral(R"(exec "$0" --batch "$1" --format csv >"$2")"),
+               QStringLiteral(DRAVELIN_CALC_PATH), input, results},
+              "C", {}, QStringLiteral("/bin/sh"));
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.err, QString());
+
+  QFile file(results);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readLine().startsWith("line,"));
+  const QByteArray refused = file.readLine();
+  EXPECT_EQ(refused.toStdString(),
+            "1,,,,,,,,,,,,,\"Cudzysłów otwarty w wierszu 1 nie został zamknięty!\"\n");
+  int written = 0;
+  int inOrder = 0;
+  int withoutError = 0;
+  for (QByteArray row = file.readLine(); !row.isEmpty(); row = file.readLine()) {
+    ++written;
+    inOrder += row.startsWith(QByteArray::number(written + 1) + ',') ? 1 : 0;
+    withoutError += row.endsWith(",\n") ? 1 : 0;
+  }
+  EXPECT_EQ(written, kRows - 1);
+  EXPECT_EQ(inOrder, kRows - 1);
+  EXPECT_EQ(withoutError, kRows - 1);
 }
 
 // Text as a spreadsheet saves "Unicode text": UTF-16 with its byte order mark.
@@ -539,11 +624,18 @@ TEST(DravelinCalc, OutputThatCannotBeWrittenIsAnError) {
   for (int i = 0; i < 1000; ++i) {
     rows += "100,1000,4\n";
   }
+  // In the language in use: Polish, or English when asked.
+  const QStringList english = Args({"--language", "en"});
   const std::vector<std::pair<QStringList, QByteArray>> cases{
-      {Args({"--batch", "-", "--format", "csv"}), "dravelin-calc: cannot write the results\n"},
-      {Args({"100", "1000", "4"}), "dravelin-calc: cannot write the results\n"},
-      {Args({"--help"}), "dravelin-calc: cannot write the help\n"},
-      {Args({"--version"}), "dravelin-calc: cannot write the version\n"}};
+      {Args({"--batch", "-", "--format", "csv"}), "dravelin-calc: nie można zapisać wyników\n"},
+      {Args({"100", "1000", "4"}), "dravelin-calc: nie można zapisać wyników\n"},
+      {Args({"--help"}), "dravelin-calc: nie można zapisać pomocy\n"},
+      {Args({"--version"}), "dravelin-calc: nie można zapisać wersji\n"},
+      {english + Args({"--batch", "-", "--format", "csv"}),
+       "dravelin-calc: cannot write the results\n"},
+      {english + Args({"100", "1000", "4"}), "dravelin-calc: cannot write the results\n"},
+      {english + Args({"--help"}), "dravelin-calc: cannot write the help\n"},
+      {english + Args({"--version"}), "dravelin-calc: cannot write the version\n"}};
   for (const auto& [args, complaint] : cases) {
     QProcess process;
     process.setStandardOutputFile(QStringLiteral("/dev/full"));
@@ -624,19 +716,27 @@ TEST_F(SheetFile, ThatCannotBeWrittenGivesTheSystemsReasonAndLeavesNothing) {
   ASSERT_TRUE(QDir(directory.path()).mkdir(QStringLiteral("folder")));
   struct Case {
     QString path;
-    const char* reason;
+    int error;
+    Language language;
   };
   const std::vector<Case> cases{
-      {path("folder"), "Is a directory"},
-      {path("missing/katoda.svg"), "No such file or directory"},
-      {QStringLiteral("/dev/full"), "No space left on device"},
+      {path("folder"), EISDIR, Language::Polish},
+      {path("missing/katoda.svg"), ENOENT, Language::Polish},
+      {QStringLiteral("/dev/full"), ENOSPC, Language::Polish},
+      {path("folder"), EISDIR, Language::English},
+      {path("missing/katoda.svg"), ENOENT, Language::English},
   };
   for (const Case& c : cases) {
-    const Outcome outcome =
-        RunCalc(QStringList{QStringLiteral("--sheet"), c.path} + Args({"100", "1000", "4"}));
+    const Outcome outcome = RunCalc(QStringList{QStringLiteral("--language"),
+                                                QString::fromUtf8(LanguageCode(c.language)),
+                                                QStringLiteral("--sheet"), c.path} +
+                                    Args({"100", "1000", "4"}));
     EXPECT_EQ(outcome.status, 2) << c.path.toStdString();
-    EXPECT_EQ(outcome.err, QStringLiteral("dravelin-calc: cannot write ") + c.path +
-                               QStringLiteral(": ") + QString::fromUtf8(c.reason) + u'\n');
+    const QString failed = c.language == Language::Polish ? QStringLiteral("nie można zapisać ")
+                                                          : QStringLiteral("cannot write ");
+    EXPECT_EQ(outcome.err, QStringLiteral("dravelin-calc: ") + failed + c.path +
+                               QStringLiteral(": ") +
+                               QString::fromStdString(SystemReason(c.error, c.language)) + u'\n');
     EXPECT_FALSE(outcome.out.isEmpty()) << "the results are printed all the same";
     EXPECT_EQ(files(), QStringList{QStringLiteral("folder")}) << c.path.toStdString();
     EXPECT_EQ(
@@ -719,7 +819,8 @@ TEST_F(SheetFile, DashWritesTheSheetToStandardOutput) {
   ASSERT_TRUE(full.waitForFinished(60000));
   EXPECT_EQ(full.exitCode(), 2);
   EXPECT_TRUE(full.readAllStandardError().endsWith(
-      "dravelin-calc: cannot write the sheet to standard output: No space left on device\n"));
+      "dravelin-calc: nie można zapisać karty na wyjście standardowe: " +
+      SystemReason(ENOSPC, Language::Polish) + '\n'));
 }
 
 // The sheet is SVG; a .pdf name is refused before anything is written, pointing to dravelin.
@@ -728,8 +829,14 @@ TEST_F(SheetFile, UnderAPdfNameIsRefused) {
                                   Args({"100", "1000", "4"}));
   EXPECT_EQ(outcome.status, 2);
   EXPECT_THAT(outcome.err.toStdString(),
-              testing::HasSubstr("a PDF sheet comes from dravelin --sheet FILE.pdf"));
+              testing::HasSubstr("kartę w PDF zapisuje dravelin --sheet PLIK.pdf"));
   EXPECT_TRUE(outcome.out.isEmpty());
+  const Outcome english = RunCalc(QStringList{QStringLiteral("--sheet"), path("katoda.PDF"),
+                                              QStringLiteral("--language"), QStringLiteral("en")} +
+                                  Args({"100", "1000", "4"}));
+  EXPECT_EQ(english.status, 2);
+  EXPECT_THAT(english.err.toStdString(),
+              testing::HasSubstr("a PDF sheet comes from dravelin --sheet FILE.pdf"));
   EXPECT_EQ(files(), QStringList());
 }
 
@@ -945,9 +1052,30 @@ double Double(const std::string& text) {
   return value;
 }
 
-const QString kServiceHeader =
-    QStringLiteral("line,ratio,U,I,P,Temp,Tteor,Ls,Ier,outside,R20,Iinrush,mass,mg200,error");
+const QString kServiceHeader = QStringLiteral(
+    "line,ratio,U,I,P,Temp,Tteor,Ls,Ier,outside,R20,Iinrush,mass,mg200,Ie,T,designU,designTteor,"
+    "designTemp,designI,d,Lk,designLs,designIer,level,levelExhausted,error");
 constexpr std::array<const char*, 7> kRatios{"0.85", "0.9", "0.95", "1", "1.05", "1.1", "1.15"};
+
+// Where the designs carry their heating power (at any temperature, on a wire), the points' rows
+// carry the design's too.
+QString ServiceHeader(bool power = false) {
+  return power ? QString(kServiceHeader)
+                     .replace(QStringLiteral(",designI,"), QStringLiteral(",designI,designP,"))
+               : kServiceHeader;
+}
+
+std::size_t ServiceColumns(bool power = false) {
+  return static_cast<std::size_t>(ServiceHeader(power).count(u',') + 1);
+}
+
+// The field of a point's row under the column `name` of ServiceHeader(power).
+const std::string& ServiceField(const std::vector<std::string>& row, const QString& name,
+                                bool power = false) {
+  const auto column = ServiceHeader(power).split(u',').indexOf(name);
+  EXPECT_GE(column, 0) << name.toStdString();
+  return row.at(static_cast<std::size_t>(column));
+}
 
 // The seven text rows of the service table: after its title and the two lines of captions.
 QStringList ServiceTextRows(const QString& out) {
@@ -978,7 +1106,8 @@ TEST(DravelinCalc, OperatingFollowsTheDesignWithItsSevenPoints) {
       EXPECT_EQ(csv.status, 0);
       const QStringList rows = Lines(csv.out);
       ASSERT_EQ(rows.size(), 8);
-      EXPECT_EQ(rows[0], kServiceHeader);
+      const bool power = std::string_view(model) == "any";
+      EXPECT_EQ(rows[0], ServiceHeader(power));
       const Design design =
           std::get<Design>(Evaluate(CathodeInputs{100, 1000, 4}, *TemperatureModelNamed(model)));
       const bool byVoltage = std::string_view(quantity) == "voltage";
@@ -989,7 +1118,7 @@ TEST(DravelinCalc, OperatingFollowsTheDesignWithItsSevenPoints) {
       bool anyOutside = false;
       for (std::size_t i = 0; i < kRatios.size(); ++i) {
         const std::vector<std::string> row = CsvRecord(rows[static_cast<qsizetype>(i + 1)]);
-        ASSERT_EQ(row.size(), 15u);
+        ASSERT_EQ(row.size(), ServiceColumns(power));
         EXPECT_EQ(row[0], "1");
         EXPECT_EQ(row[1], kRatios[i]);
         const double varied = Double(row[byVoltage ? 2 : 3]);
@@ -999,7 +1128,15 @@ TEST(DravelinCalc, OperatingFollowsTheDesignWithItsSevenPoints) {
         const bool outside = kelvin < 2400 || kelvin > 2700;
         EXPECT_EQ(row[9], outside ? "1" : "0") << kelvin;
         anyOutside |= outside;
-        EXPECT_EQ(row[14], "");
+        EXPECT_EQ(row.back(), "");
+        // The design beside each of its points.
+        EXPECT_EQ(ServiceField(row, QStringLiteral("designTemp"), power),
+                  std::to_string(design.results.Temp));
+        EXPECT_EQ(Single(ServiceField(row, QStringLiteral("Lk"), power)), design.results.Lk);
+        EXPECT_EQ(ServiceField(row, QStringLiteral("levelExhausted"), power), "0");
+        if (power) {
+          EXPECT_EQ(Single(ServiceField(row, QStringLiteral("designP"), power)), design.results.P);
+        }
         const QString& textRow = textRows[static_cast<qsizetype>(i)];
         EXPECT_TRUE(textRow.startsWith(QString::number(kServicePercents[i]) + u' '))
             << textRow.toStdString();
@@ -1080,14 +1217,34 @@ TEST(DravelinCalc, OperatingRefusesPointsOutsideTheModelInTheirRows) {
     ASSERT_EQ(lines.size(), 8);
     const std::vector<std::string> refused =
         CsvRecord(lines[static_cast<qsizetype>(c.refusedRow + 1)]);
-    ASSERT_EQ(refused.size(), 15u);
+    ASSERT_EQ(refused.size(), ServiceColumns());
     EXPECT_EQ(refused[1], kRatios[c.refusedRow]);
     for (const std::size_t empty : {2, 3, 4, 5, 6, 7, 8, 9, 11}) {
       EXPECT_EQ(refused[empty], "") << empty;
     }
     EXPECT_GT(Double(refused[10]), 0);  // R20 is the filament's, whatever it runs at
-    EXPECT_EQ(refused[14], message.toStdString());
-    EXPECT_EQ(CsvRecord(lines[4])[14], "");
+    EXPECT_EQ(refused.back(), message.toStdString());
+    EXPECT_EQ(CsvRecord(lines[4]).back(), "");
+    // The design's shortfall, which text warns of, is in every row of its points, refused or not.
+    const std::string shortfall = c.err.isEmpty() ? "0" : "1";
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+      const std::vector<std::string> row = CsvRecord(lines[i]);
+      EXPECT_EQ(ServiceField(row, QStringLiteral("levelExhausted")), shortfall) << i;
+      EXPECT_EQ(ServiceField(row, QStringLiteral("designTteor")),
+                std::to_string(CalculateCathode({std::stof(c.entries[0]), std::stof(c.entries[1]),
+                                                 std::stof(c.entries[2])})
+                                   .Tteor));
+    }
+    const Outcome json =
+        RunCalc(QStringList{QStringLiteral("--format"), QStringLiteral("json")} + args);
+    for (const QString& object : Lines(json.out)) {
+      EXPECT_EQ(QJsonDocument::fromJson(object.toUtf8())
+                    .object()
+                    .value(QStringLiteral("levelExhausted"))
+                    .toBool(),
+                !c.err.isEmpty())
+          << object.toStdString();
+    }
   }
 }
 
@@ -1151,7 +1308,8 @@ TEST(DravelinCalc, OperatingOnAWire) {
   EXPECT_EQ(csv.status, 0);
   const QStringList rows = Lines(csv.out);
   ASSERT_EQ(rows.size(), 8);
-  EXPECT_EQ(rows[0], kServiceHeader);
+  // The design on the wire carries its heating power, beside each point too.
+  EXPECT_EQ(rows[0], ServiceHeader(true));
   for (std::size_t i = 0; i < table.rows.size(); ++i) {
     const std::vector<std::string> row = CsvRecord(rows[static_cast<qsizetype>(i + 1)]);
     EXPECT_EQ(Double(row[3]), table.rows[i].point.I);
@@ -1187,8 +1345,8 @@ TEST(DravelinCalc, OperatingInABatch) {
       EXPECT_EQ(lines[(line - 2) * 7 + i], expected);
     }
   }
-  EXPECT_EQ(lines.back(),
-            QStringLiteral("4,,,,,,,,,,,,,,\"") + MessageText(MessageId::NotANumber) + u'"')
+  EXPECT_EQ(lines.back(), QStringLiteral("4") + QString(kServiceHeader.count(u','), u',') + u'"' +
+                              MessageText(MessageId::NotANumber) + u'"')
       << lines.back().toStdString();
 
   const Outcome text =
@@ -1229,13 +1387,6 @@ class InEnglish : public testing::TestWithParam<LanguageCase> {
     return RunCalc(With(language, args), "C", QByteArray(GetParam().input));
   }
 };
-
-// The first Polish letter in `text` with what stands around it, or nothing.
-std::optional<std::string> PolishLetterIn(const QString& text) {
-  static const QRegularExpression polish(QStringLiteral(".{0,30}[ąćęłńóśźżĄĆĘŁŃÓŚŹŻ].{0,30}"));
-  const auto match = polish.match(text);
-  return match.hasMatch() ? std::optional(match.captured().toStdString()) : std::nullopt;
-}
 
 // The catalogue's Polish texts whose English differs, each pattern by the longest of its words
 // between the figures' places: one of them in English output is a text left untranslated, also
@@ -1310,7 +1461,10 @@ INSTANTIATE_TEST_SUITE_P(
                     LanguageCase{"Refused", {"abc", "1000", "4"}},
                     LanguageCase{"BatchWithRefusedRows",
                                  {"--batch", "-"},
-                                 "Ie,T,U\n100,1000,4\n1,2\nx,1,1\n20,20000,4\n"}),
+                                 "Ie,T,U\n100,1000,4\n1,2\nx,1,1\n20,20000,4\n"},
+                    LanguageCase{"BatchWithAQuoteNeverClosed",
+                                 {"--batch", "-"},
+                                 "100,1000,4\n\"20,20000,4\n100,1000,4\n"}),
     [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
 
 // The sheet follows --language too: the results beside it stay those of the text.
@@ -1367,17 +1521,68 @@ TEST(DravelinCalc, LanguageIsPolishByDefaultAndNumbersFollowTheLocale) {
   EXPECT_EQ(RunCalc(Args({"--language", "EN", "100", "1000", "4"})).out, dots.out);
 }
 
+// Usage errors and file errors are worded in the language in use, Polish by default, English
+// with --language en wherever it stands, after the option refused too; the system's reason
+// in the same language where the system words it so.
+TEST(DravelinCalc, UsageAndFileErrorsFollowTheLanguage) {
+  struct Case {
+    QStringList args;
+    std::string polish;
+    std::string english;
+  };
+  const std::vector<Case> cases{
+      {Args({"--bogus", "100", "1000", "4"}),
+       "dravelin-calc: nieznana opcja --bogus\nWięcej informacji: 'dravelin-calc --help'.\n",
+       "dravelin-calc: unknown option --bogus\nTry 'dravelin-calc --help' for more information.\n"},
+      {Args({"100", "1000"}), "oczekiwano trzech założeń IE T U, podano 2\n",
+       "expected three entries IE T U, got 2\n"},
+      {Args({"--format", "xml", "100", "1000", "4"}), "nieznany format 'xml' (text, csv lub json)",
+       "unknown format 'xml' (text, csv or json)"},
+      {Args({"--levels", "--solve", "100", "1000", "4"}),
+       "--levels i --solve nie łączą się ze sobą, podano --solve",
+       "--levels and --solve cannot be combined, got --solve"},
+      {Args({"--batch", "/nonexistent/rows.csv"}),
+       "dravelin-calc: nie można otworzyć /nonexistent/rows.csv: " +
+           SystemReason(ENOENT, Language::Polish) + '\n',
+       "dravelin-calc: cannot open /nonexistent/rows.csv: " +
+           SystemReason(ENOENT, Language::English) + '\n'},
+      {Args({"--batch", "/"}),
+       "dravelin-calc: nie można odczytać /: " + SystemReason(EISDIR, Language::Polish) + '\n',
+       "dravelin-calc: cannot read /: " + SystemReason(EISDIR, Language::English) + '\n'},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.join(u' ').toStdString());
+    const Outcome polish = RunCalc(c.args);
+    EXPECT_EQ(polish.status, 2);
+    EXPECT_THAT(polish.err.toStdString(), testing::HasSubstr(c.polish));
+    for (const QStringList& english :
+         {Args({"--language", "en"}) + c.args, c.args + Args({"--language=en"})}) {
+      const Outcome outcome = RunCalc(english);
+      EXPECT_EQ(outcome.status, 2);
+      EXPECT_THAT(outcome.err.toStdString(), testing::HasSubstr(c.english));
+      EXPECT_EQ(PolishLetterIn(outcome.err), std::nullopt);
+    }
+  }
+}
+
+// Refused in Polish, or in English where an English --language stands beside it.
 TEST(DravelinCalc, UnknownLanguageIsAUsageError) {
   for (const auto& args :
        {Args({"--language", "de", "100", "1000", "4"}), Args({"--language=", "100", "1000", "4"}),
         Args({"--language", "english", "100", "1000", "4"}),
-        Args({"--language", "pl_PL", "100", "1000", "4"}),
-        Args({"--language", "en", "--language", "xx", "100", "1000", "4"})}) {
+        Args({"--language", "pl_PL", "100", "1000", "4"})}) {
     const Outcome outcome = RunCalc(args);
     EXPECT_EQ(outcome.status, 2) << args.join(u' ').toStdString();
     EXPECT_EQ(outcome.out, QString());
-    EXPECT_THAT(outcome.err.toStdString(), testing::HasSubstr("(pl or en)"));
+    EXPECT_THAT(outcome.err.toStdString(), testing::HasSubstr("(pl lub en)"));
     EXPECT_THAT(outcome.err.toStdString(), testing::HasSubstr("--help"));
+  }
+  for (const auto& args : {Args({"--language", "en", "--language", "xx", "100", "1000", "4"}),
+                           Args({"--language", "xx", "--language", "en", "100", "1000", "4"})}) {
+    const Outcome outcome = RunCalc(args);
+    EXPECT_EQ(outcome.status, 2) << args.join(u' ').toStdString();
+    EXPECT_THAT(outcome.err.toStdString(),
+                testing::HasSubstr("unknown language 'xx' (pl or en)\nTry 'dravelin-calc --help'"));
   }
   // Without its code the option is refused as every option that takes a value.
   const Outcome bare = RunCalc(Args({"100", "1000", "4", "--language"}));
@@ -1482,7 +1687,8 @@ TEST(DravelinCalc, OperatingAtThePointsAskedFor) {
   EXPECT_FALSE(all[title + 3 + 17].startsWith(QStringLiteral("1"))) << "17 rows, no more";
 
   const Outcome refused =
-      RunCalc(Args({"--operating", "voltage", "--range", "120:80:5", "100", "1000", "4"}));
+      RunCalc(Args({"--language", "en", "--operating", "voltage", "--range", "120:80:5", "100",
+                    "1000", "4"}));
   EXPECT_EQ(refused.status, 2);
   EXPECT_EQ(refused.out, QString());
   EXPECT_TRUE(refused.err.contains(QStringLiteral("--range needs TO not below FROM")));

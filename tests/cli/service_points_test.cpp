@@ -70,7 +70,7 @@ TEST(PointList, NamesWhatIsNoPositiveNumber) {
       {"C", "0", "positive"},
   };
   for (const Case& c : cases) {
-    const auto read = ReadPointList(c.text, Symbols(c.locale));
+    const auto read = ReadPointList(c.text, Symbols(c.locale), Language::English);
     ASSERT_TRUE(std::holds_alternative<std::string>(read)) << c.text;
     EXPECT_THAT(std::get<std::string>(read), testing::StartsWith("--points")) << c.text;
     EXPECT_THAT(std::get<std::string>(read), testing::HasSubstr(c.says)) << c.text;
@@ -80,9 +80,13 @@ TEST(PointList, NamesWhatIsNoPositiveNumber) {
     many += ",1";
   }
   EXPECT_TRUE(std::holds_alternative<ServicePoints>(ReadPointList(many, Symbols("C"))));
-  const auto tooMany = ReadPointList(many + ",1", Symbols("C"));
+  const auto tooMany = ReadPointList(many + ",1", Symbols("C"), Language::English);
   ASSERT_TRUE(std::holds_alternative<std::string>(tooMany));
   EXPECT_THAT(std::get<std::string>(tooMany), testing::HasSubstr("202 points, at most 201"));
+  // Polish unless English is asked for, as every usage error.
+  const auto polish = ReadPointList(many + ",1", Symbols("C"));
+  ASSERT_TRUE(std::holds_alternative<std::string>(polish));
+  EXPECT_EQ(std::get<std::string>(polish), "--points daje 202 punktów, najwyżej 201");
 }
 
 TEST(PercentRange, RunsFromToInStepsWithTheEndReachedWithinRounding) {
@@ -133,7 +137,7 @@ TEST(PercentRange, RefusesWhatIsNoRangeWithItsReason) {
       {"80:120:1e400", "needs FROM:TO:STEP"},
   };
   for (const Case& c : cases) {
-    const auto read = ReadPercentRange(c.text, Symbols("C"));
+    const auto read = ReadPercentRange(c.text, Symbols("C"), Language::English);
     ASSERT_TRUE(std::holds_alternative<std::string>(read)) << c.text;
     EXPECT_THAT(std::get<std::string>(read), testing::StartsWith("--range")) << c.text;
     EXPECT_THAT(std::get<std::string>(read), testing::HasSubstr(c.says)) << c.text;
@@ -170,7 +174,9 @@ TEST(ServicePointOptions, GoWithOperatingOnly) {
       {{"--operating", "voltage", "100", "1000", "4", "--points"}, "needs a value"},
   };
   for (const Case& c : refused) {
-    const auto parsed = Parse(c.args);
+    std::vector<std::string_view> english{"--language", "en"};
+    english.insert(english.end(), c.args.begin(), c.args.end());
+    const auto parsed = Parse(english);
     ASSERT_TRUE(std::holds_alternative<UsageError>(parsed)) << c.says;
     EXPECT_THAT(std::get<UsageError>(parsed).message, testing::HasSubstr(c.says));
   }
@@ -200,7 +206,9 @@ TEST(WireSolveOptions, TakeTwoEntriesAndNoBatch) {
       {{"--solve", "--operating", "voltage", "100", "1000", "4"}, "with --wire D --solve"},
   };
   for (const Case& c : refused) {
-    const auto result = Parse(c.args);
+    std::vector<std::string_view> english{"--language", "en"};
+    english.insert(english.end(), c.args.begin(), c.args.end());
+    const auto result = Parse(english);
     ASSERT_TRUE(std::holds_alternative<UsageError>(result)) << c.says;
     EXPECT_THAT(std::get<UsageError>(result).message, testing::HasSubstr(c.says));
   }

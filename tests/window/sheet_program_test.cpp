@@ -543,8 +543,10 @@ TEST_F(SheetProgram, AReaderThatLeavesEarlyIsABrokenPipe) {
        MessageText(MessageId::SheetNotSaved, Language::English)
            .arg(QString::fromStdString(SystemReason(EPIPE, Language::English)))},
       {QStringLiteral(DRAVELIN_CALC_PATH),
-       {QStringLiteral("--sheet"), QStringLiteral("-")},
-       QStringLiteral("dravelin-calc: cannot write the sheet to standard output: ") + brokenPipe},
+       {QStringLiteral("--language"), QStringLiteral("en"), QStringLiteral("--sheet"),
+        QStringLiteral("-")},
+       QStringLiteral("dravelin-calc: cannot write the sheet to standard output: ") +
+           QString::fromStdString(SystemReason(EPIPE, Language::English))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE((c.program + u' ' + c.args.join(u' ')).toStdString());
