@@ -296,6 +296,36 @@ TEST_F(Form1ActionsTest, CopyResultsPutsCaptionsNumbersAndUnitsOnTheClipboard) {
   EXPECT_TRUE(copied.contains(u'\t')) << "cells are separated by tabs";
 }
 
+// A Polish window takes a dot for the decimal point too; the copy writes the entries with the
+// comma a Polish spreadsheet reads, and an unusable design with the note that says so.
+TEST_F(Form1ActionsTest, CopyResultsWritesTheLocalesMarkAndTheUnusableNote) {
+  form = std::make_unique<Form1>(QLocale(QLocale::Polish, QLocale::Poland));
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  const QString note = MessageText(MessageId::NegativeEffectiveLength);
+  struct Case {
+    const char* ie;
+    const char* t;
+    const char* u;
+    const char* voltageRow;
+    bool unusable;
+  };
+  for (const Case& c : {Case{"100", "1000", "4.5", "napięcie żarzenia:\t4,5\t[V]\n", false},
+                        Case{"100.0", "1000", "1.0", "napięcie żarzenia:\t1,0\t[V]\n", true}}) {
+    SCOPED_TRACE(c.u);
+    QGuiApplication::clipboard()->clear();
+    enter(c.ie, c.t, c.u);
+    CloseBoxesDuring([&] { QTest::mouseClick(&control("Command1"), Qt::LeftButton); });
+    shortcut(FormAction::CopyResults);
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(copied.contains(Utf8(c.voltageRow))) << copied.toStdString();
+    EXPECT_TRUE(copied.startsWith(Utf8("zakładany prąd emisji:\t") +
+                                  QString::fromUtf8(c.ie).replace(u'.', u',')))
+        << copied.toStdString();
+    EXPECT_EQ(copied.endsWith(note + QStringLiteral("\t\t\n")), c.unusable) << copied.toStdString();
+  }
+}
+
 // The file dialog is answered as a user would; the place cannot take a file even for root.
 TEST_F(Form1ActionsTest, SheetThatCannotBeWrittenGivesTheReasonAndLeavesNothing) {
   QStandardPaths::setTestModeEnabled(true);  // the file dialog's settings go elsewhere
