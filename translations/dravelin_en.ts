@@ -448,5 +448,9 @@
         <source>karta-katody.pdf</source>
         <translation>design-sheet.pdf</translation>
     </message>
+    <message>
+        <source>Dane zmieniono po obliczeniu: wyniki dotyczą poprzednich danych. Naciśnij Oblicz, aby je przeliczyć.</source>
+        <translation>The entries have changed since the calculation: the results are those of the earlier entries. Press Calculate to recalculate them.</translation>
+    </message>
 </context>
 </TS>

@@ -70,6 +70,27 @@ void ShowWhole(QLabel& label, const QString& text, QFont font) {
   label.setText(text);
 }
 
+// A result's colours: the window's, or the warning colour of an unusable figure; either faded
+// towards the background while the results no longer follow the fields.
+QPalette ResultPalette(const QPalette& window, bool unusable, bool stale) {
+  if (!unusable && !stale) {
+    return {};  // an empty palette: the window's, as it changes
+  }
+  QPalette palette = window;
+  QColor text = unusable ? QColor::fromString(kWarningColour)
+                         : window.color(QPalette::Active, QPalette::WindowText);
+  if (stale) {
+    const QColor background = window.color(QPalette::Active, QPalette::Window);
+    const auto fade = [](int from, int to) { return from + (to - from) * kStaleResultsFade / 100; };
+    text = QColor(fade(text.red(), background.red()), fade(text.green(), background.green()),
+                  fade(text.blue(), background.blue()));
+  }
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::WindowText, text);
+  }
+  return palette;
+}
+
 }  // namespace
 
 class Form1::View final : public WireView {
@@ -135,7 +156,7 @@ Form1::Form1(const QLocale& locale, std::optional<Language> language)
     fieldCaptions_[i]->setBuddy(fields_[i]);  // the caption names the field to screen readers
     fields_[i]->installEventFilter(this);     // for its context menu
     // An entry the user changes is a new requirement, whatever Dopasuj was asked before.
-    connect(fields_[i], &QLineEdit::textEdited, this, &Form1::forgetRequirement);
+    connect(fields_[i], &QLineEdit::textEdited, this, &Form1::entryEdited);
   }
   fields_[IndexOf(EntryField::Ie)]->setFocus();
   createActions();
@@ -318,7 +339,7 @@ void Form1::run(FormAction action) {
       showService();
       break;
     case FormAction::StockWire:
-      keep(RunStockWireAction(view, *design_, symbols_, model_));
+      keep(RunStockWireAction(view, *design_, symbols_, model_), false);
       break;
   }
 }
@@ -341,6 +362,7 @@ void Form1::setModel(TemperatureModel model) {
       label->clear();
     }
     design_.reset();
+    resultsStale_ = false;
     keep(std::nullopt);
     return;
   }
@@ -349,9 +371,10 @@ void Form1::setModel(TemperatureModel model) {
   keep(redesigned);
 }
 
-void Form1::keep(std::optional<Design> design) {
+void Form1::keep(std::optional<Design> design, bool fromTheEntries) {
   if (design) {
     design_ = std::move(design);
+    resultsStale_ = resultsStale_ && !fromTheEntries;
     // Oblicz on the fields Dopasuj wrote computes for the same requirement; a stock wire is
     // not chosen for it.
     if (!design_->requiredIer && !design_->wireDiameter && requirementHolds()) {
@@ -400,6 +423,15 @@ void Form1::forgetRequirement() {
   }
 }
 
+void Form1::entryEdited() {
+  const bool dims = design_.has_value() && !resultsStale_;
+  resultsStale_ = resultsStale_ || dims;
+  if (dims && !requirement_) {
+    showState();
+  }
+  forgetRequirement();  // and shows the state where it holds one
+}
+
 void Form1::showState() {
   const auto requirementText = [this](float ier) {
     return QString::fromStdString(
@@ -423,13 +455,17 @@ void Form1::showState() {
 
   // An unusable design keeps its figures, in the warning colour, and says why and what to do.
   const std::optional<MessageId> remark = design_ ? design_->remark() : std::nullopt;
-  QPalette warning;
-  warning.setColor(QPalette::WindowText, QColor::fromString(kWarningColour));
+  const QString stale = Translated(language_, kStaleResultsText);
   for (std::size_t i = 0; i < results_.size(); ++i) {
     const auto result = static_cast<ResultLabel>(i);
     const ResultRow& row = ResultRowOf(result);
     QStringList about{Translated(language_, row.caption) + u' ' + FromUtf8(row.unit)};
     QStringList tips;
+    // First: whatever else is said of the figures, they are not those of the fields.
+    if (resultsStale_) {
+      about << stale;
+      tips << stale;
+    }
     const bool unusable = remark && MarkedWhenUnusable(result);
     if (unusable) {
       const QString why =
@@ -445,7 +481,7 @@ void Form1::showState() {
     QLabel* label = results_[i];
     label->setAccessibleDescription(about.join(u' '));
     label->setToolTip(tips.join(QStringLiteral("\n\n")));
-    label->setPalette(unusable ? warning : QPalette());  // an empty palette: the window's
+    label->setPalette(ResultPalette(palette(), unusable, resultsStale_));
   }
 }
 
