@@ -6,6 +6,7 @@
 #include "core/service.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "window/help_action.h"
 #include "window/match_action.h"
@@ -19,6 +20,7 @@
 #include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QImageReader>
@@ -89,6 +91,47 @@ QPalette ResultPalette(const QPalette& window, bool unusable, bool stale) {
     palette.setColor(group, QPalette::WindowText, text);
   }
   return palette;
+}
+
+// A part of the title after the program's name: in full, as the window's tooltip tells it, and
+// as the title bar shows it. Where the bar has no room for all, the parts of the highest rank
+// are left out first.
+struct TitlePart {
+  QString full;
+  QString shown;
+  int rank;
+};
+
+// What a title bar draws beside the title, at its narrowest: the icon and three buttons.
+constexpr int kTitleBarControlsWidth = 96;
+
+// The name and as many parts as fit `room` in `font`, in their order, with an ellipsis where
+// any was left out; the name alone, with it, when nothing else fits.
+QString TitleThatFits(const QString& name, const std::vector<TitlePart>& parts, const QFont& font,
+                      int room) {
+  const QFontMetrics metrics(font);
+  int highestRank = 0;
+  for (const TitlePart& part : parts) {
+    highestRank = std::max(highestRank, part.rank);
+  }
+  for (int kept = highestRank; kept >= -1; --kept) {
+    QString title = name;
+    bool leftOut = false;
+    for (const TitlePart& part : parts) {
+      if (part.rank <= kept) {
+        title += part.shown;
+      } else {
+        leftOut = true;
+      }
+    }
+    if (leftOut) {
+      title += QStringLiteral(" …");
+    }
+    if (kept == -1 || metrics.horizontalAdvance(title) <= room) {
+      return title;
+    }
+  }
+  return name;  // not reached: the last round returns
 }
 
 }  // namespace
@@ -437,21 +480,42 @@ void Form1::showState() {
     return QString::fromStdString(
         TranslateWith(language_, kRequiredEmissionText, {FormatSingle(ier, symbols_)}));
   };
-  QString title = Translated(language_, kWindowTitle);
+  const QString separator = QString::fromUtf8(kTitleSeparator);
+  std::vector<TitlePart> parts;
   if (model_ == TemperatureModel::Any) {
-    title += Translated(language_, kAnyTemperatureTitleSuffix);
+    const QString any = Translated(language_, kAnyTemperatureTitleSuffix);
+    parts.push_back({any, any, 2});
   }
   // Where the designer sees it whatever the pointer and the focus are on: the emission field
-  // then holds an assumed emission, and the title says what it stands for.
+  // then holds an assumed emission, and the title says what it stands for. The title bar gives
+  // it in the notation of the results, the emission the design gives.
   if (requirementHolds()) {
-    title += QString::fromUtf8(kTitleSeparator) + requirementText(requirement_->ier);
+    parts.push_back({separator + requirementText(requirement_->ier),
+                     separator + QStringLiteral("Ier = ") +
+                         QString::fromStdString(FormatSingle(requirement_->ier, symbols_)) +
+                         QStringLiteral(" mA"),
+                     0});
   }
   // The wire the design shown is made on, until a design by the book's method replaces it.
   if (design_ && design_->wireDiameter) {
-    title += QString::fromUtf8(kTitleSeparator) +
-             QString::fromStdString(WireTitle(*design_->wireDiameter, symbols_, language_));
+    const QString wire =
+        separator + QString::fromStdString(WireTitle(*design_->wireDiameter, symbols_, language_));
+    parts.push_back({wire, wire, 1});
   }
+  const QString name = Translated(language_, kWindowTitle);
+  QString full = name;
+  for (const TitlePart& part : parts) {
+    full += part.full;
+  }
+  const QString title =
+      TitleThatFits(name, parts, QFontDatabase::systemFont(QFontDatabase::TitleFont),
+                    width() - kTitleBarControlsWidth);
   setWindowTitle(title);
+  // A title bar has no tooltip: what it leaves out is told over the window, and to screen
+  // readers.
+  const bool shortened = title != full;
+  setToolTip(shortened ? full : QString());
+  setAccessibleDescription(shortened ? full : QString());
 
   // An unusable design keeps its figures, in the warning colour, and says why and what to do.
   const std::optional<MessageId> remark = design_ ? design_->remark() : std::nullopt;

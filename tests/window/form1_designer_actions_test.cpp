@@ -578,7 +578,7 @@ TEST_F(Form1ActionsTest, DopasujRemembersTheRequirementWhileTheFieldsHoldWhatItW
   const QString written = control<QLineEdit>("TIe").text();
   EXPECT_EQ(written, Utf8("42.54709"));
   EXPECT_NEAR(number("LabelIer"), 20.0, 20.0 * 1e-4);
-  EXPECT_EQ(form->windowTitle(), Utf8("Obliczanie Dravelin – ") + required);
+  EXPECT_EQ(FullTitle(*form), Utf8("Obliczanie Dravelin – ") + required);
   EXPECT_TRUE(control("LabelIer").toolTip().startsWith(required));
   EXPECT_TRUE(AccessibleDescription(control("LabelIer")).endsWith(required));
 
@@ -592,7 +592,7 @@ TEST_F(Form1ActionsTest, DopasujRemembersTheRequirementWhileTheFieldsHoldWhatItW
 
   // The other model keeps the requirement and matches it; back on the levels, the same field.
   shortcut(FormAction::AnyTemperature);
-  EXPECT_EQ(form->windowTitle(), Utf8("Obliczanie Dravelin – dowolna temperatura – ") + required);
+  EXPECT_EQ(FullTitle(*form), Utf8("Obliczanie Dravelin – dowolna temperatura – ") + required);
   EXPECT_TRUE(control("LabelIer").toolTip().startsWith(required)) << "the design shown is for it";
   match();
   EXPECT_NEAR(number("LabelIer"), 20.0, 20.0 * 1e-4);
@@ -605,7 +605,7 @@ TEST_F(Form1ActionsTest, DopasujRemembersTheRequirementWhileTheFieldsHoldWhatItW
   EXPECT_EQ(form->windowTitle(), Utf8("Obliczanie Dravelin"));
   match();
   EXPECT_NEAR(number("LabelIer"), 42.54709, 42.5 * 1e-4);
-  EXPECT_EQ(form->windowTitle(),
+  EXPECT_EQ(FullTitle(*form),
             Utf8("Obliczanie Dravelin – żądana emisja rzeczywista: 42.54709 mA"));
   // Oblicz after an edit requires nothing.
   enter("20", "2000", "2.5");
