@@ -93,6 +93,40 @@ QPalette ResultPalette(const QPalette& window, bool unusable, bool stale) {
   return palette;
 }
 
+// The smallest pixel size a caption is set in to fit its box.
+constexpr int kSmallestCaptionPixelSize = 8;
+
+// A caption in `text`, the window's own words for it being `polish`. The boxes are drawn for the
+// Polish captions: a translation too long for its box is set a pixel smaller at a time until it
+// fits, and one that takes fewer lines than the Polish caption is set down until its last line
+// stands where the Polish caption's last line does, level with the value beside it. A Polish
+// caption is shown as it always was.
+void ShowCaption(QLabel& label, const QString& text, const QString& polish, QFont font) {
+  const QSize box = label.size();
+  const auto needed = [&box](const QFont& f, const QString& t) {
+    return QFontMetrics(f)
+        .boundingRect(QRect(0, 0, box.width(), QWIDGETSIZE_MAX), Qt::TextWordWrap, t)
+        .size();
+  };
+  // Where the last line's baseline falls below the top of the text.
+  const auto lastBaseline = [&needed](const QFont& f, const QString& t) {
+    return needed(f, t).height() - needed(f, QStringLiteral("X")).height() +
+           QFontMetrics(f).ascent();
+  };
+  const QFont windowFont = font;
+  const auto fits = [&] {
+    const QSize size = needed(font, text);
+    return size.width() <= box.width() && size.height() <= box.height();
+  };
+  while (!fits() && font.pixelSize() > kSmallestCaptionPixelSize) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  const int down = lastBaseline(windowFont, polish) - lastBaseline(font, text);
+  label.setFont(font);
+  label.setContentsMargins(0, std::max(down, 0), 0, 0);
+  label.setText(text);
+}
+
 // A part of the title after the program's name: in full, as the window's tooltip tells it, and
 // as the title bar shows it. Where the bar has no room for all, the parts of the highest rank
 // are left out first.
@@ -223,7 +257,8 @@ void Form1::retranslate() {
   for (std::size_t i = 0; i < kControls.size(); ++i) {
     const ControlRow& row = kControls[i];
     if (row.kind == ControlKind::Label) {
-      static_cast<QLabel*>(controls_[i])->setText(Translated(language_, row.content));
+      ShowCaption(*static_cast<QLabel*>(controls_[i]), Translated(language_, row.content),
+                  FromUtf8(row.content), font());
     } else if (row.kind == ControlKind::Button) {
       static_cast<QPushButton*>(controls_[i])->setText(Translated(language_, row.content));
     }
