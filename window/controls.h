@@ -110,6 +110,12 @@ constexpr bool MarkedWhenUnusable(ResultLabel label) {
 inline constexpr int kEntryMaxLength = 32767;
 
 inline constexpr std::string_view kDiagramResource = ":/dravelin/diagram.bmp";
+// What the diagram is and shows, for whoever cannot see it: the window's screen readers and the
+// page's alternative text.
+inline constexpr std::string_view kDiagramName = DRAVELIN_TEXT("Schemat katody");
+inline constexpr std::string_view kDiagramDescription = DRAVELIN_TEXT(
+    "Temperatura T wzdłuż katody: powyżej Tmin tylko na skutecznej długości Lsk, na chłodzonych "
+    "końcach poniżej; napięcie żarzenia Uż między końcami katody.");
 
 constexpr std::array<ControlRow, 31> LayOutControls() {
   using Kind = ControlKind;

@@ -275,6 +275,10 @@ void Form1::retranslate() {
     if (kind == ControlKind::Button || kind == ControlKind::PictureBox) {
       controls_[i]->setToolTip(menuHint_);
     }
+    if (kind == ControlKind::PictureBox) {
+      controls_[i]->setAccessibleName(Translated(language_, kDiagramName));
+      controls_[i]->setAccessibleDescription(Translated(language_, kDiagramDescription));
+    }
   }
   if (service_ != nullptr) {
     service_->setLanguage(language_);

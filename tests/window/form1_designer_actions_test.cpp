@@ -221,6 +221,8 @@ TEST_F(Form1ActionsTest, ButtonsResultsAndDiagramNameTheMenuAndItsShortcuts) {
       EXPECT_GE(found, at) << "missing or out of the table's order: " << line.toStdString();
       at = std::max(found, at);
     }
+    // The menu ends with the choice of language, and so does the hint.
+    EXPECT_TRUE(tip.endsWith(Utf8("\nJęzyk / Language"))) << tip.toStdString();
   }
   // The fields and the captions keep their own.
   EXPECT_TRUE(control("TIe").toolTip().isEmpty());
