@@ -5,7 +5,7 @@
     <name>dravelin</name>
     <message>
         <source>zakładany prąd emisji [mA]:</source>
-        <translation>assumed emission [mA]:</translation>
+        <translation>assumed emission current [mA]:</translation>
     </message>
     <message>
         <source>zakładana trwałość [h]:</source>

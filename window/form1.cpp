@@ -93,14 +93,18 @@ QPalette ResultPalette(const QPalette& window, bool unusable, bool stale) {
   return palette;
 }
 
-// The smallest pixel size a caption is set in to fit its box.
+// How far a caption is narrowed, in steps of its width in percent, and then made smaller, in
+// pixels, to fit its box.
+constexpr int kNarrowestCaptionStretch = 84;
+constexpr int kCaptionStretchStep = 4;
 constexpr int kSmallestCaptionPixelSize = 8;
 
 // A caption in `text`, the window's own words for it being `polish`. The boxes are drawn for the
-// Polish captions: a translation too long for its box is set a pixel smaller at a time until it
-// fits, and one that takes fewer lines than the Polish caption is set down until its last line
-// stands where the Polish caption's last line does, level with the value beside it. A Polish
-// caption is shown as it always was.
+// Polish captions: a translation too long for its box is narrowed, as a condensed face would set
+// it, a few percent at a time, and only then set a pixel smaller at a time, until it fits; one
+// that takes fewer lines than the Polish caption is set down until its last line stands where
+// the Polish caption's last line does, level with the value beside it. A Polish caption is
+// shown as it always was.
 void ShowCaption(QLabel& label, const QString& text, const QString& polish, QFont font) {
   const QSize box = label.size();
   const auto needed = [&box](const QFont& f, const QString& t) {
@@ -118,6 +122,10 @@ void ShowCaption(QLabel& label, const QString& text, const QString& polish, QFon
     const QSize size = needed(font, text);
     return size.width() <= box.width() && size.height() <= box.height();
   };
+  for (int stretch = 100 - kCaptionStretchStep; !fits() && stretch >= kNarrowestCaptionStretch;
+       stretch -= kCaptionStretchStep) {
+    font.setStretch(stretch);
+  }
   while (!fits() && font.pixelSize() > kSmallestCaptionPixelSize) {
     font.setPixelSize(font.pixelSize() - 1);
   }
