@@ -465,57 +465,68 @@ TEST_P(DesignSheetTest, SecondPageHoldsTheSevenPointsAndTheFilamentsFigures) {
   EXPECT_EQ(inrush, kInrushNote);
 }
 
-// The chart alone: each curve's points where the axes put the filament at that voltage, the
-// parts beyond the book's table apart from those within it, the design's point at 100 %.
+// The chart alone: each curve's points where the axes put the filament at that voltage, or at
+// that current for the chart against the current, the parts beyond the book's table apart from
+// those within it, the design's point at 100 %.
 TEST_P(DesignSheetTest, ServiceChartPlacesItsCurvesWhereTheAxesSay) {
-  const auto chart = ParseSheet(ServiceChartSvg(design, symbols));
-  ASSERT_FALSE(chart.empty());
-  EXPECT_TRUE(chart.front().attribute("width").ends_with("mm"));
-  EXPECT_FALSE(chart.front().attribute("viewBox").empty());
-  ExpectNoInfinityOrNan(chart);
-  const ServiceAxes axes = ServiceAxesFromTicks(chart);
-  const ServiceTable table = ServiceTableOf(design, HeatingQuantity::Voltage);
-  constexpr double kTolerance = 0.05;  // mm
-  bool anyBeyond = false;
-  int checked = 0;
-  for (const char* curve : {"service-life", "service-emission"}) {
-    for (const bool beyond : {false, true}) {
-      for (const Element* line :
-           ByClass(chart, std::string(curve) + (beyond ? "-beyond" : "-within"))) {
-        anyBeyond = anyBeyond || beyond;
-        const auto points = PointsOf(*line);
-        ASSERT_GE(points.size(), 2u);
-        // The ends are shared with the neighbouring runs.
-        for (std::size_t i = 1; i + 1 < points.size(); ++i) {
-          const double percent = std::round(axes.percent(points[i][0]) * 4) / 4;
-          const OperatingPoint p = OperateAtVoltage(table.filament, table.nominal * percent / 100);
-          SCOPED_TRACE(testing::Message() << curve << ' ' << percent << " %");
-          ASSERT_EQ(p.refusal, ServiceRefusal::None);
-          EXPECT_EQ(p.beyondTable, beyond);
-          if (std::string_view(curve) == "service-emission") {
-            EXPECT_NEAR(points[i][1], axes.ier(p.Ier), kTolerance);
-          } else if (p.lifetime >= 1) {
-            EXPECT_NEAR(points[i][1], axes.life(p.lifetime), kTolerance);
+  for (const HeatingQuantity quantity : {HeatingQuantity::Voltage, HeatingQuantity::Current}) {
+    SCOPED_TRACE(quantity == HeatingQuantity::Voltage ? "voltage" : "current");
+    const auto chart = ParseSheet(ServiceChartSvg(design, symbols, Language::Polish, quantity));
+    ASSERT_FALSE(chart.empty());
+    EXPECT_TRUE(chart.front().attribute("width").ends_with("mm"));
+    EXPECT_FALSE(chart.front().attribute("viewBox").empty());
+    ExpectNoInfinityOrNan(chart);
+    const ServiceAxes axes = ServiceAxesFromTicks(chart);
+    const ServiceTable table = ServiceTableOf(design, quantity);
+    // Under each percent, the voltage in volts or the current in amperes.
+    EXPECT_EQ(TextOf(chart, "service-x-caption"), quantity == HeatingQuantity::Voltage
+                                                      ? "napięcie żarzenia U/Un [%], pod nim U [V]"
+                                                      : "prąd żarzenia I/In [%], pod nim I [A]");
+    constexpr double kTolerance = 0.05;  // mm
+    bool anyBeyond = false;
+    int checked = 0;
+    for (const char* curve : {"service-life", "service-emission"}) {
+      for (const bool beyond : {false, true}) {
+        for (const Element* line :
+             ByClass(chart, std::string(curve) + (beyond ? "-beyond" : "-within"))) {
+          anyBeyond = anyBeyond || beyond;
+          const auto points = PointsOf(*line);
+          ASSERT_GE(points.size(), 2u);
+          // The ends are shared with the neighbouring runs.
+          for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+            const double percent = std::round(axes.percent(points[i][0]) * 4) / 4;
+            const double value = table.nominal * percent / 100;
+            const OperatingPoint p = quantity == HeatingQuantity::Voltage
+                                         ? OperateAtVoltage(table.filament, value)
+                                         : OperateAtCurrent(table.filament, value);
+            SCOPED_TRACE(testing::Message() << curve << ' ' << percent << " %");
+            ASSERT_EQ(p.refusal, ServiceRefusal::None);
+            EXPECT_EQ(p.beyondTable, beyond);
+            if (std::string_view(curve) == "service-emission") {
+              EXPECT_NEAR(points[i][1], axes.ier(p.Ier), kTolerance);
+            } else if (p.lifetime >= 1) {
+              EXPECT_NEAR(points[i][1], axes.life(p.lifetime), kTolerance);
+            }
+            ++checked;
           }
-          ++checked;
         }
       }
     }
-  }
-  EXPECT_EQ(ById(chart, "service-beyond-note") != nullptr, anyBeyond);
-  const OperatingPoint& at = table.designPoint;
-  const Element* mark = ById(chart, "service-design-point");
-  EXPECT_EQ(mark != nullptr, at.refusal == ServiceRefusal::None);
-  if (mark != nullptr) {
-    EXPECT_GT(checked, 50);
-    EXPECT_NEAR(mark->number("cx"), axes.x(100), kTolerance);
-    if (at.lifetime >= 1) {
-      EXPECT_NEAR(mark->number("cy"), axes.life(at.lifetime), kTolerance);
+    EXPECT_EQ(ById(chart, "service-beyond-note") != nullptr, anyBeyond);
+    const OperatingPoint& at = table.designPoint;
+    const Element* mark = ById(chart, "service-design-point");
+    EXPECT_EQ(mark != nullptr, at.refusal == ServiceRefusal::None);
+    if (mark != nullptr) {
+      EXPECT_GT(checked, 50);
+      EXPECT_NEAR(mark->number("cx"), axes.x(100), kTolerance);
+      if (at.lifetime >= 1) {
+        EXPECT_NEAR(mark->number("cy"), axes.life(at.lifetime), kTolerance);
+      }
+      const Element* emission = ById(chart, "service-design-emission");
+      ASSERT_NE(emission, nullptr);
+      EXPECT_NEAR(emission->number("y") + emission->number("height") / 2, axes.ier(at.Ier),
+                  kTolerance);
     }
-    const Element* emission = ById(chart, "service-design-emission");
-    ASSERT_NE(emission, nullptr);
-    EXPECT_NEAR(emission->number("y") + emission->number("height") / 2, axes.ier(at.Ier),
-                kTolerance);
   }
 }
 

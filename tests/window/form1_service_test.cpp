@@ -4,12 +4,14 @@
 // in service that follows the design shown.
 
 #include "calculation/operating.h"
+#include "core/design_sheet.h"
 #include "core/number_text.h"
 #include "core/qt_locale.h"
 #include "core/service.h"
 #include "form1_fixture.h"
 #include "window/form_actions.h"
 #include "window/service_window.h"
+#include "window/sheet_output.h"
 
 #include <QAction>
 #include <QFontDatabase>
@@ -356,6 +358,44 @@ TEST_F(Form1ServiceTest, ServiceTableMarksPointsBeyondTheBooksTableAndRefusedOne
     EXPECT_FALSE(table.item(row, 0)->text().endsWith(u'*'));
   }
   EXPECT_FALSE(note->isVisibleTo(service()));
+}
+
+// The chart is the one of the quantity the tab varies, the current's against the current; the
+// chart, the table and the tabs are named to screen readers by it, in the language in use.
+TEST_F(Form1ServiceTest, ServiceChartFollowsTheTabAndChartAndTableAreNamed) {
+  compute("100", "1000", "4");
+  shortcut(FormAction::ServiceView);
+  ASSERT_NE(service(), nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(service()));
+  auto* chart = service()->findChild<QLabel*>(QStringLiteral("ServiceChart"));
+  auto* tabs = service()->findChild<QTabBar*>(QStringLiteral("ServiceQuantity"));
+  ASSERT_NE(chart, nullptr);
+  ASSERT_NE(tabs, nullptr);
+  const Design design = std::get<Design>(Evaluate(CathodeInputs{100, 1000, 4}));
+  for (const Language language : {Language::Polish, Language::English}) {
+    form->setLanguage(language);
+    for (const HeatingQuantity quantity : {HeatingQuantity::Current, HeatingQuantity::Voltage}) {
+      SCOPED_TRACE(std::string(LanguageCode(language)) +
+                   (quantity == HeatingQuantity::Voltage ? " voltage" : " current"));
+      tabs->setCurrentIndex(static_cast<int>(quantity));
+      const auto expected =
+          SvgImage(QByteArray::fromStdString(ServiceChartSvg(design, symbols, language, quantity)),
+                   kServiceWindowChartWidth, chart->devicePixelRatioF());
+      ASSERT_TRUE(std::holds_alternative<QImage>(expected));
+      EXPECT_EQ(chart->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+                std::get<QImage>(expected).convertToFormat(QImage::Format_ARGB32));
+      const auto index = static_cast<std::size_t>(quantity);
+      EXPECT_EQ(chart->accessibleName(), Translated(language, kServiceChartNames[index]));
+      EXPECT_EQ(serviceTable().accessibleName(), Translated(language, kServiceTableNames[index]));
+      EXPECT_FALSE(tabs->accessibleName().isEmpty());
+    }
+  }
+  form->setLanguage(Language::Polish);
+  // The two charts differ: the current's is not the voltage's drawn again.
+  tabs->setCurrentIndex(1);
+  const QImage byCurrent = chart->pixmap().toImage();
+  tabs->setCurrentIndex(0);
+  EXPECT_NE(chart->pixmap().toImage(), byCurrent);
 }
 
 TEST_F(Form1ServiceTest, ServiceWindowShowsTheFilamentsFiguresAndTheInrushNote) {
