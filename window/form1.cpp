@@ -2,6 +2,7 @@
 #include "window/form1.h"
 
 #include "core/captions.h"
+#include "core/design_notes.h"
 #include "core/qt_locale.h"
 #include "core/service.h"
 
@@ -72,7 +73,34 @@ void ShowWhole(QLabel& label, const QString& text, QFont font) {
   label.setText(text);
 }
 
-// A result's colours: the window's, or the warning colour of an unusable figure; either faded
+// What each result is marked for, in ResultLabel order, each reason as one sentence or two: a
+// lifetime short of the one required, with by how much; the effective length and the emission a
+// negative Ls makes meaningless, why and what to do; a design no one can build (the advisories),
+// why and what to do. A result marked for nothing has none.
+std::array<QStringList, kResultCount> ResultMarks(const Design& design,
+                                                  const NumberSymbols& symbols, Language language) {
+  std::array<QStringList, kResultCount> marks;
+  const auto mark = [&](ResultLabel label, MessageId message) {
+    marks[IndexOf(label)] << MessageText(message, language) + u' ' +
+                                 MessageAdvice(message, language);
+  };
+  if (const auto detail = ShortfallDetail(design, symbols, language)) {
+    marks[IndexOf(ResultLabel::Tteor)] << QString::fromStdString(*detail);
+  }
+  if (const auto remark = design.remark()) {
+    for (std::size_t i = 0; i < kResultCount; ++i) {
+      if (MarkedWhenUnusable(static_cast<ResultLabel>(i))) {
+        mark(static_cast<ResultLabel>(i), *remark);
+      }
+    }
+  }
+  for (const Advisory& advisory : AdvisoriesOf(design.results)) {
+    mark(advisory.label, advisory.message);
+  }
+  return marks;
+}
+
+// A result's colours: the window's, or the warning colour of a marked figure; either faded
 // towards the background while the results no longer follow the fields.
 QPalette ResultPalette(const QPalette& window, bool unusable, bool stale) {
   if (!unusable && !stale) {
@@ -565,7 +593,8 @@ void Form1::showState() {
   setAccessibleDescription(shortened ? full : QString());
 
   // An unusable design keeps its figures, in the warning colour, and says why and what to do.
-  const std::optional<MessageId> remark = design_ ? design_->remark() : std::nullopt;
+  const auto marks = design_ ? ResultMarks(*design_, symbols_, language_)
+                             : std::array<QStringList, kResultCount>{};
   const QString stale = Translated(language_, kStaleResultsText);
   for (std::size_t i = 0; i < results_.size(); ++i) {
     const auto result = static_cast<ResultLabel>(i);
@@ -577,13 +606,8 @@ void Form1::showState() {
       about << stale;
       tips << stale;
     }
-    const bool unusable = remark && MarkedWhenUnusable(result);
-    if (unusable) {
-      const QString why =
-          MessageText(*remark, language_) + u' ' + MessageAdvice(*remark, language_);
-      about << why;
-      tips << why;
-    }
+    about << marks[i];
+    tips << marks[i];
     if (result == ResultLabel::Ier && design_ && design_->requiredIer) {
       about << requirementText(*design_->requiredIer);
       tips << requirementText(*design_->requiredIer);
@@ -592,7 +616,7 @@ void Form1::showState() {
     QLabel* label = results_[i];
     label->setAccessibleDescription(about.join(u' '));
     label->setToolTip(tips.join(QStringLiteral("\n\n")));
-    label->setPalette(ResultPalette(palette(), unusable, resultsStale_));
+    label->setPalette(ResultPalette(palette(), !marks[i].isEmpty(), resultsStale_));
   }
 }
 
