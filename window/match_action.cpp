@@ -13,9 +13,11 @@ std::optional<Design> RunMatchEmissionAction(ComputeView& view, const NumberSymb
     return std::nullopt;
   }
   const auto entries = ReadViewEntries(view, symbols, required);
-  const auto match = std::holds_alternative<MessageId>(entries)
-                         ? std::variant<EmissionMatch, MessageId>(std::get<MessageId>(entries))
-                         : MatchEmission(std::get<CathodeInputs>(entries), model);
+  if (const auto* refused = std::get_if<MessageId>(&entries)) {
+    ShowEntriesRefusal(view, *refused, symbols, required);
+    return std::nullopt;  // and nothing changes
+  }
+  const auto match = MatchEmission(std::get<CathodeInputs>(entries), model);
   if (const auto* refusal = std::get_if<MessageId>(&match)) {
     view.showWarning(MessageText(*refusal, view.language()),
                      MessageTitle(*refusal, view.language()));

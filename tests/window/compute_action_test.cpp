@@ -174,6 +174,37 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"1e38", "1", "0.001", MessageId::OutOfRange},
                     RefusalCase{"1e20", "1", "1", MessageId::OutOfRange}));
 
+// Where the comma is the decimal mark, "1.000" is no number, and the box says why after the
+// book's words, for Oblicz and Dopasuj alike; in the C locale it is one, and any other text that
+// is no number gets the book's words alone.
+TEST(ComputeAction, ThousandsDotIsNamedAfterTheBooksWords) {
+  const NumberSymbols polish = SymbolsOf(QLocale(QStringLiteral("pl_PL")));
+  const std::string named = "box " + MessageTitle(MessageId::NotANumber).toStdString() + " " +
+                            MessageText(MessageId::NotANumber).toStdString() + "\n" +
+                            MessageText(MessageId::ThousandsSeparator).toStdString();
+  for (const auto run :
+       {+[](FakeView&view, const NumberSymbols&symbols) { RunComputeAction(view, symbols); },
+        +[](FakeView&view, const NumberSymbols&symbols) {
+          RunMatchEmissionAction(view, symbols, TemperatureModel::Levels);
+        }}) {
+    FakeView view;
+    view.type("100", "1.000", "4");
+    run(view, polish);
+    EXPECT_EQ(view.events, std::vector{named});
+    view.events.clear();
+    view.type("100", "1.000", "x");  // no number twice over: the reason still named
+    run(view, polish);
+    EXPECT_EQ(view.events, std::vector{named});
+    view.events.clear();
+    view.type("100", "abc", "4");
+    run(view, polish);
+    EXPECT_EQ(view.events, std::vector{Box(MessageId::NotANumber)});
+  }
+  FakeView view;
+  view.type("100", "1.000", "4");
+  EXPECT_TRUE(RunComputeAction(view, kC).has_value()) << "a thousandth of an hour in C";
+}
+
 // "Dopasuj prąd emisji": what stands in TIe afterwards is the assumed emission whose calculated
 // emission is the one typed, and the results shown are the ones it gives.
 struct MatchCase {

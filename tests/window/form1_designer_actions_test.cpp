@@ -329,6 +329,25 @@ TEST_F(Form1ActionsTest, CopyResultsWritesTheLocalesMarkAndTheUnusableNote) {
   }
 }
 
+// The window's box for "1.000" typed where the comma is the decimal mark: the book's words, then
+// the reason dravelin-calc gives, in the language in use.
+TEST_F(Form1ActionsTest, ThousandsDotIsRefusedWithItsReason) {
+  form = std::make_unique<Form1>(QLocale(QLocale::Polish, QLocale::Poland));
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  for (const Language language : {Language::Polish, Language::English}) {
+    form->setLanguage(language);
+    enter("100", "1.000", "4");
+    const auto boxes =
+        CloseBoxesDuring([&] { QTest::mouseClick(&control("Command1"), Qt::LeftButton); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, MessageTitle(MessageId::NotANumber, language));
+    EXPECT_EQ(boxes[0].text, MessageText(MessageId::NotANumber, language) + u'\n' +
+                                 MessageText(MessageId::ThousandsSeparator, language));
+  }
+  form->setLanguage(Language::Polish);
+}
+
 // The file dialog is answered as a user would; the place cannot take a file even for root.
 TEST_F(Form1ActionsTest, SheetThatCannotBeWrittenGivesTheReasonAndLeavesNothing) {
   QStandardPaths::setTestModeEnabled(true);  // the file dialog's settings go elsewhere
