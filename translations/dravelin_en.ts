@@ -520,5 +520,9 @@
         <source>Należy obniżyć napięcie żarzenia: katoda się skróci.</source>
         <translation>Lower the heating voltage: the filament will be shorter.</translation>
     </message>
+    <message>
+        <source>Na drucie %1 mm: szuka napięcia żarzenia, przy którym drut daje wpisany prąd emisji jako rzeczywisty przez zakładaną trwałość.</source>
+        <translation>On the %1 mm wire: finds the heating voltage at which the wire gives the emission current typed as its real emission for the required lifetime.</translation>
+    </message>
 </context>
 </TS>

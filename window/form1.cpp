@@ -404,6 +404,7 @@ void Form1::popUpMenu(const QPoint& globalPosition) {
     menu_ = new QMenu;
     menu_->setAttribute(Qt::WA_DeleteOnClose);
     menu_->setFont(font());
+    menu_->setToolTipsVisible(true);  // Dopasuj says what it does on a wire
     for (QAction* action : actions_) {
       menu_->addAction(action);
     }
@@ -419,6 +420,7 @@ void Form1::popUpFieldMenu(QLineEdit* field, const QPoint& globalPosition) {
   QMenu* menu = field->createStandardContextMenu();  // the field's child, gone once closed
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->setFont(font());
+  menu->setToolTipsVisible(true);
   menu->addSection(Translated(language_, kFormActionsHeading));
   for (QAction* action : actions_) {
     menu->addAction(action);
@@ -432,6 +434,11 @@ void Form1::run(FormAction action) {
   View view(*this);
   switch (action) {
     case FormAction::MatchEmission: {
+      if (design_ && design_->wireDiameter) {
+        // On the wire shown: the emission typed is the real one, the voltage is what is found.
+        keep(RunMatchEmissionOnWireAction(view, *design_->wireDiameter, symbols_, model_));
+        break;
+      }
       const QString typed = fields_[IndexOf(EntryField::Ie)]->text();
       const std::optional<QString> remembered =
           requirementHolds() ? std::optional(requirement_->emission) : std::nullopt;
@@ -586,6 +593,12 @@ void Form1::showState() {
       TitleThatFits(name, parts, QFontDatabase::systemFont(QFontDatabase::TitleFont),
                     width() - kTitleBarControlsWidth);
   setWindowTitle(title);
+  QAction* match = actions_[IndexOf(FormAction::MatchEmission)];
+  match->setToolTip(design_ && design_->wireDiameter
+                        ? QString::fromStdString(TranslateWith(
+                              language_, kMatchOnWireToolTip,
+                              {FormatSignificant(*design_->wireDiameter, 6, symbols_)}))
+                        : match->text());
   // A title bar has no tooltip: what it leaves out is told over the window, and to screen
   // readers.
   const bool shortened = title != full;

@@ -9,6 +9,7 @@
 #include "core/qt_locale.h"
 #include "core/service.h"
 #include "form1_fixture.h"
+#include "modal_boxes.h"
 #include "window/form_actions.h"
 #include "window/service_window.h"
 #include "window/sheet_output.h"
@@ -203,6 +204,30 @@ TEST_F(Form1ServiceTest, WireDesignIsShownAndNamedInTheTitleUntilTheNextOblicz) 
   QTest::mouseClick(&control("Command1"), Qt::LeftButton);
   EXPECT_EQ(form->windowTitle(), Utf8("Obliczanie Dravelin"));
   EXPECT_EQ(Texts(*form), byBook);
+}
+
+// Under a wire, Dopasuj finds the voltage at which the wire gives the emission typed, and says
+// so in its tooltip; the next Oblicz designs by the book's method, and Dopasuj matches again.
+TEST_F(Form1ServiceTest, DopasujUnderAWireSolvesTheWireForTheEmission) {
+  auto& match = *form->findChild<QAction*>(QStringLiteral("MatchEmission"));
+  compute("100", "1000", "4");
+  EXPECT_EQ(match.toolTip(), match.text());
+  ASSERT_EQ(wire({Utf8("0,2")}).size(), 1u);
+  EXPECT_TRUE(match.toolTip().startsWith(Utf8("Na drucie 0,2 mm: szuka napięcia żarzenia")))
+      << match.toolTip().toStdString();
+  EXPECT_TRUE(CloseBoxesDuring([&] { shortcut(FormAction::MatchEmission); }).empty());
+  EXPECT_EQ(control<QLineEdit>("TIe").text(), Utf8("100")) << "the emission typed is the real one";
+  const QString voltage = control<QLineEdit>("TU").text();
+  EXPECT_NE(voltage, Utf8("4"));
+  const double ier = *ParseNumber(result("LabelIer").toStdString(), symbols);
+  EXPECT_NEAR(ier, 100.0, 100.0 * 1e-5);
+  EXPECT_EQ(result("Labeld"), Utf8("0,2"));
+  EXPECT_TRUE(FullTitle(*form).contains(Utf8("drut 0,2 mm")));
+  EXPECT_TRUE(control("LabelIer").toolTip().contains(Utf8("żądana emisja rzeczywista: 100 mA")));
+  // Oblicz on what the fields now hold: the book's design for that voltage, off the wire.
+  QTest::mouseClick(&control("Command1"), Qt::LeftButton);
+  EXPECT_EQ(match.toolTip(), match.text());
+  EXPECT_NE(result("Labeld"), Utf8("0,2"));
 }
 
 TEST_F(Form1ServiceTest, RefusedDiameterGivesItsMessageAndTheDialogAgain) {
