@@ -11,6 +11,7 @@
 #include "number_symbols.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -49,7 +50,8 @@ std::vector<Element> ParseSheet(const std::string& svg) {
   const std::filesystem::path file =
       std::filesystem::path(testing::TempDir()) /
       (std::string(testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "." +
-       testing::UnitTest::GetInstance()->current_test_info()->name() + ".svg");
+       testing::UnitTest::GetInstance()->current_test_info()->name() + "." +
+       std::to_string(getpid()) + ".svg");  // other builds run the same test at the same time
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << svg;
   const std::string command =
