@@ -57,7 +57,7 @@ std::string DesignSheetSvg(const Design& design, const NumberSymbols& symbols,
 }
 
 std::string ServiceChartSvg(const Design& design, const NumberSymbols& symbols, Language language,
-                            HeatingQuantity quantity) {
+                            HeatingQuantity quantity, std::optional<double> typed) {
   using namespace sheet;
   constexpr double kMargin = 4;
   constexpr double kWidth = kServiceChartWidth + 2 * kMargin;
@@ -65,7 +65,11 @@ std::string ServiceChartSvg(const Design& design, const NumberSymbols& symbols, 
   SvgWriter svg;
   svg.Raw(DocumentStart(kWidth, kHeight, Translate(language, kServiceTitle)));
   svg.Rect(0, 0, kWidth, kHeight, "fill=\"white\"");
-  ServiceChart(svg, ServiceTableOf(design, quantity), symbols, kMargin, kMargin, language);
+  ServiceTable table = ServiceTableOf(design, quantity);
+  if (typed) {
+    AddTypedPoint(table, *typed);
+  }
+  ServiceChart(svg, table, symbols, kMargin, kMargin, language);
   svg.Raw("</svg>\n");
   return svg.Take();
 }

@@ -12,6 +12,7 @@
 #include "core/number_text.h"
 
 #include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,8 +49,11 @@ std::string DesignSheetSvg(const Design& design, const NumberSymbols& symbols,
 // The second page's chart alone, a complete SVG document of its own size in mm: the lifetime and
 // the emission against 85 to 115 % of the heating voltage, or of the heating current, with the
 // design's point marked.
+// With `typed`, the filament at that voltage [V] or current [A] too, marked with a diamond and
+// named in the legend, the span widened to take it in (within 50 to 200 %).
 std::string ServiceChartSvg(const Design& design, const NumberSymbols& symbols,
                             Language language = Language::Polish,
-                            HeatingQuantity quantity = HeatingQuantity::Voltage);
+                            HeatingQuantity quantity = HeatingQuantity::Voltage,
+                            std::optional<double> typed = std::nullopt);
 
 }  // namespace dravelin

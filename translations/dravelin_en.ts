@@ -524,5 +524,21 @@
         <source>Na drucie %1 mm: szuka napięcia żarzenia, przy którym drut daje wpisany prąd emisji jako rzeczywisty przez zakładaną trwałość.</source>
         <translation>On the %1 mm wire: finds the heating voltage at which the wire gives the emission current typed as its real emission for the required lifetime.</translation>
     </message>
+    <message>
+        <source>punkt wpisany: %1, %2 K, %3 h, %4 mA</source>
+        <translation>point typed: %1, %2&#xa0;K, %3 h, %4 mA</translation>
+    </message>
+    <message>
+        <source>punkt wpisany</source>
+        <translation>point typed</translation>
+    </message>
+    <message>
+        <source>Dodaj punkt przy napięciu żarzenia [V]:</source>
+        <translation>Add a point at the heating voltage [V]:</translation>
+    </message>
+    <message>
+        <source>Dodaj punkt przy prądzie żarzenia [A]:</source>
+        <translation>Add a point at the heating current [A]:</translation>
+    </message>
 </context>
 </TS>

@@ -193,7 +193,8 @@ ServiceAxes ServiceAxesFromTicks(const std::vector<Element>& elements) {
   const auto yTicks = ByClass(elements, "service-y-tick");
   const auto ierTicks = ByClass(elements, "service-ier-tick");
   ServiceAxes axes;
-  if (xTicks.size() != kServicePercents.size() || yTicks.size() < 2 || ierTicks.size() < 2) {
+  // Every 5 % from 85 to 115 %, or over the wider span a typed point asks for.
+  if (xTicks.size() < kServicePercents.size() || yTicks.size() < 2 || ierTicks.size() < 2) {
     ADD_FAILURE() << "the service chart has too few ticks";
     return axes;
   }
@@ -792,6 +793,59 @@ TEST(DesignSheet, SecondPageWritesNoFigureThatDoesNotExist) {
       ExpectNoInfinityOrNan(ParseSheet(ServiceChartSvg(design, SymbolsFor("C"))));
     }
   }
+}
+
+// A point the designer typed is drawn where the axes put the filament at that voltage or
+// current, the span widened to take it in, and named in the legend; one that does not run is
+// not drawn.
+TEST(ServiceChart, MarksThePointTypedWhereTheAxesPutIt) {
+  const NumberSymbols& polish = SymbolsFor("pl_PL");
+  const Design design = std::get<Design>(Evaluate(CathodeInputs{100, 1000, 4}));
+  struct Case {
+    HeatingQuantity quantity;
+    double value;
+    const char* legend;  // how the legend starts, or nullptr where nothing is drawn
+  };
+  const Case cases[] = {
+      {HeatingQuantity::Voltage, 3.2, "punkt wpisany: 3,2 V, "},  // 80 %, below the span
+      {HeatingQuantity::Voltage, 4.3, "punkt wpisany: 4,3 V, "},  // within it
+      {HeatingQuantity::Current, 7.1, "punkt wpisany: 7,1 A, "},  // 111 % of 6.41 A
+      {HeatingQuantity::Voltage, 40, nullptr},                    // far too hot: refused
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    const auto chart =
+        ParseSheet(ServiceChartSvg(design, polish, Language::Polish, c.quantity, c.value));
+    ExpectNoInfinityOrNan(chart);
+    const Element* life = ById(chart, "service-typed-point");
+    const Element* emission = ById(chart, "service-typed-emission");
+    if (c.legend == nullptr) {
+      EXPECT_EQ(life, nullptr);
+      EXPECT_EQ(ById(chart, "service-typed-legend"), nullptr);
+      continue;
+    }
+    ASSERT_NE(life, nullptr);
+    ASSERT_NE(emission, nullptr);
+    ServiceTable table = ServiceTableOf(design, c.quantity);
+    AddTypedPoint(table, c.value);
+    const auto typed = std::ranges::find_if(table.rows, &ServiceRow::typed);
+    ASSERT_NE(typed, table.rows.end());
+    const ServiceAxes axes = ServiceAxesFromTicks(chart);
+    // A diamond: its first corner above the point, its second to the right of it.
+    const auto centre = [](const Element& diamond) {
+      const auto points = PointsOf(diamond);
+      return std::array<double, 2>{points.at(0)[0], points.at(1)[1]};
+    };
+    constexpr double kTolerance = 0.05;  // mm
+    EXPECT_NEAR(centre(*life)[0], axes.x(typed->ratio * 100), kTolerance);
+    EXPECT_NEAR(centre(*life)[1], axes.life(typed->point.lifetime), kTolerance);
+    EXPECT_NEAR(centre(*emission)[1], axes.ier(typed->point.Ier), kTolerance);
+    EXPECT_TRUE(TextOf(chart, "service-typed-legend").starts_with(c.legend))
+        << TextOf(chart, "service-typed-legend");
+  }
+  // Without one, the chart is the one the sheet draws.
+  EXPECT_EQ(ServiceChartSvg(design, polish, Language::Polish, HeatingQuantity::Voltage),
+            ServiceChartSvg(design, polish));
 }
 
 // A design on a stock wire says so in both headings; one by the book's method says nothing.

@@ -19,6 +19,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTabBar>
@@ -421,6 +422,116 @@ TEST_F(Form1ServiceTest, ServiceChartFollowsTheTabAndChartAndTableAreNamed) {
   const QImage byCurrent = chart->pixmap().toImage();
   tabs->setCurrentIndex(0);
   EXPECT_NE(chart->pixmap().toImage(), byCurrent);
+}
+
+// A voltage or current typed in the window adds its point to the table, in its place and marked,
+// and to the chart; one that is no number is refused beside the field, the point shown before
+// kept; an empty field takes the point away. Each tab keeps its own.
+TEST_F(Form1ServiceTest, TypedPointJoinsTheTableAndTheChart) {
+  compute("100", "1000", "4");
+  shortcut(FormAction::ServiceView);
+  ASSERT_NE(service(), nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(service()));
+  auto* field = service()->findChild<QLineEdit*>(QStringLiteral("ServiceTypedValue"));
+  auto* refusal = service()->findChild<QLabel*>(QStringLiteral("ServiceTypedRefusal"));
+  auto* chart = service()->findChild<QLabel*>(QStringLiteral("ServiceChart"));
+  auto* tabs = service()->findChild<QTabBar*>(QStringLiteral("ServiceQuantity"));
+  ASSERT_TRUE(field != nullptr && refusal != nullptr && chart != nullptr && tabs != nullptr);
+  QTableWidget& table = serviceTable();
+  const Design design = std::get<Design>(Evaluate(CathodeInputs{100, 1000, 4}));
+  const auto typeIn = [&](const char* text) {
+    field->setFocus();
+    field->clear();
+    QTest::keyClicks(field, Utf8(text));
+    QTest::keyClick(field, Qt::Key_Return);
+  };
+  const auto chartOf = [&](std::optional<double> typed, HeatingQuantity quantity) {
+    const auto image = SvgImage(QByteArray::fromStdString(ServiceChartSvg(
+                                    design, symbols, Language::Polish, quantity, typed)),
+                                kServiceWindowChartWidth, chart->devicePixelRatioF());
+    return std::get<QImage>(image).convertToFormat(QImage::Format_ARGB32);
+  };
+  const auto shown = [&] {
+    return chart->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+  };
+
+  typeIn("3,6");
+  ASSERT_EQ(table.rowCount(), 8);
+  // 90 % is 3,6 V: the point typed after the table's own, marked; the design's row stays bold.
+  EXPECT_EQ(table.item(1, 0)->text(), Utf8("90"));
+  EXPECT_EQ(table.item(2, 0)->text(), Utf8("90 ◆"));
+  EXPECT_EQ(table.item(2, 1)->text(), Utf8("3,600"));
+  EXPECT_EQ(table.item(2, 5)->text(), table.item(1, 5)->text()) << "the same point";
+  EXPECT_TRUE(table.item(4, 1)->font().bold());
+  EXPECT_FALSE(table.item(2, 1)->font().bold());
+  EXPECT_EQ(table.item(2, 1)->toolTip(), Utf8("punkt wpisany"));
+  EXPECT_EQ(shown(), chartOf(3.6, HeatingQuantity::Voltage));
+
+  typeIn("3,1");  // 77.5 %: first, beyond the book's table too, the chart widened to it
+  EXPECT_EQ(table.item(0, 0)->text(), Utf8("77,5 ◆ *"));
+  EXPECT_EQ(table.rowCount(), 8);
+  EXPECT_EQ(shown(), chartOf(3.1, HeatingQuantity::Voltage));
+
+  typeIn("1.000");
+  EXPECT_TRUE(refusal->isVisible());
+  EXPECT_EQ(refusal->text(), MessageText(MessageId::NotANumber) + u'\n' +
+                                 MessageText(MessageId::ThousandsSeparator));
+  EXPECT_EQ(table.item(0, 0)->text(), Utf8("77,5 ◆ *")) << "the point shown before stays";
+  typeIn("-2");
+  EXPECT_EQ(refusal->text(), MessageText(MessageId::InvalidValues));
+
+  // The other tab has a field of its own, for amperes.
+  tabs->setCurrentIndex(1);
+  EXPECT_TRUE(field->text().isEmpty());
+  EXPECT_FALSE(refusal->isVisible());
+  EXPECT_EQ(table.rowCount(), 7);
+  typeIn("7");
+  EXPECT_EQ(table.rowCount(), 8);
+  EXPECT_EQ(shown(), chartOf(7.0, HeatingQuantity::Current));
+  tabs->setCurrentIndex(0);
+  EXPECT_EQ(field->text(), Utf8("-2"));
+  EXPECT_EQ(shown(), chartOf(3.1, HeatingQuantity::Voltage));
+
+  // A new design keeps the voltage typed; an empty field takes the point away.
+  activate();
+  compute("100", "1000", "4");
+  EXPECT_EQ(table.rowCount(), 8);
+  typeIn("");
+  EXPECT_EQ(table.rowCount(), 7);
+  EXPECT_EQ(shown(), chartOf(std::nullopt, HeatingQuantity::Voltage));
+}
+
+// A point that runs with a negative effective length, its emission negative too, keeps its
+// figures in the warning colour with the unusable mark, and the note says why under the table.
+TEST_F(Form1ServiceTest, UnusableServiceRowsAreMarkedAndExplained) {
+  auto* note = [&] {
+    compute("100", "1000", "1,55");
+    shortcut(FormAction::ServiceView);
+    return service()->findChild<QLabel*>(QStringLiteral("UnusableRowNote"));
+  }();
+  ASSERT_NE(note, nullptr);
+  QTableWidget& table = serviceTable();
+  const QString why = MessageText(MessageId::ServiceRowUnusable);
+  int unusable = 0;
+  for (int row = 0; row < table.rowCount(); ++row) {
+    SCOPED_TRACE(row);
+    const auto ier = ParseNumber(table.item(row, 6)->text().toStdString(), symbols);
+    if (!ier) {
+      continue;  // a refused row
+    }
+    const bool negative = *ier < 0;
+    unusable += negative ? 1 : 0;
+    EXPECT_EQ(table.item(row, 0)->text().endsWith(u'!'), negative);
+    EXPECT_EQ(table.item(row, 6)->foreground().color() == QColor::fromString(kWarningColour),
+              negative);
+    EXPECT_EQ(table.item(row, 6)->toolTip().contains(why), negative);
+  }
+  EXPECT_GE(unusable, 3) << "85, 90 and 95 % run with a negative Ier";
+  EXPECT_TRUE(note->isVisibleTo(service()));
+  EXPECT_TRUE(note->text().startsWith(Utf8("! ") + why)) << note->text().toStdString();
+  activate();
+  compute("100", "1000", "4");
+  EXPECT_FALSE(note->isVisibleTo(service()));
 }
 
 TEST_F(Form1ServiceTest, ServiceWindowShowsTheFilamentsFiguresAndTheInrushNote) {
