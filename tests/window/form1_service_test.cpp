@@ -231,6 +231,20 @@ TEST_F(Form1ServiceTest, DopasujUnderAWireSolvesTheWireForTheEmission) {
   EXPECT_NE(result("Labeld"), Utf8("0,2"));
 }
 
+// The design on a stock wire is made from the design shown, not from the fields: results dimmed
+// by an edit stay dimmed on the wire, until Oblicz.
+TEST_F(Form1ServiceTest, StockWireLeavesEditedResultsDimmed) {
+  const QString stale = Translated(Language::Polish, kStaleResultsText);
+  compute("100", "1000", "4");
+  type("TIe", "5");
+  ASSERT_TRUE(control("LabelTemp").toolTip().startsWith(stale));
+  ASSERT_EQ(wire({Utf8("0,2")}).size(), 1u);
+  EXPECT_EQ(result("Labeld"), Utf8("0,2"));
+  EXPECT_TRUE(control("LabelTemp").toolTip().startsWith(stale));
+  QTest::mouseClick(&control("Command1"), Qt::LeftButton);
+  EXPECT_FALSE(control("LabelTemp").toolTip().startsWith(stale));
+}
+
 TEST_F(Form1ServiceTest, RefusedDiameterGivesItsMessageAndTheDialogAgain) {
   struct Case {
     const char* typed;
