@@ -245,9 +245,8 @@ std::optional<FieldSeparator> SeparatorNamedBy(std::string_view line) {
 std::variant<CathodeInputs, MessageId> ReadEntriesNamingThousandsDots(
     const EntryTexts& texts, const NumberSymbols& numbers) {
   // Named before anything else is refused: it is the likeliest reason a whole file is refused.
-  if (std::ranges::any_of(
-          texts, [&](std::string_view text) { return HoldsThousandsDot(text, numbers); })) {
-    return MessageId::ThousandsSeparator;
+  if (const auto reason = EntryRefusalReason(texts, numbers)) {
+    return *reason;
   }
   return ReadEntries(texts, numbers);
 }

@@ -59,9 +59,9 @@ FieldSeparator SeparatorOf(std::string_view line);
 std::optional<FieldSeparator> SeparatorNamedBy(std::string_view line);
 
 // The entries of a row or of the command line as ReadEntries reads them, save that a text
-// refused for a thousands dot is refused with a message that says so: a reader of files and
-// commands learns why "1.000" is refused where the comma is the decimal separator, where the
-// window keeps the book's message.
+// refused for a thousands dot is refused with the message that says so (EntryRefusalReason): a
+// reader of files and commands learns why "1.000" is refused where the comma is the decimal
+// separator, where the window and the page give the book's message with that reason after it.
 std::variant<CathodeInputs, MessageId> ReadEntriesNamingThousandsDots(const EntryTexts& texts,
                                                                       const NumberSymbols& numbers);
 

@@ -6,11 +6,13 @@
 // pracy"). Written here once as SVG text; the window saves and prints it, dravelin-calc writes it
 // and the web page shows it, all from these functions.
 
+#include "calculation/operating.h"
 #include "core/evaluation.h"
 #include "core/language.h"
 #include "core/number_text.h"
 
 #include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,8 +47,13 @@ std::string DesignSheetSvg(const Design& design, const NumberSymbols& symbols,
                            const SheetStamp& stamp, Language language = Language::Polish);
 
 // The second page's chart alone, a complete SVG document of its own size in mm: the lifetime and
-// the emission against 85 to 115 % of the heating voltage, with the design's point marked.
+// the emission against 85 to 115 % of the heating voltage, or of the heating current, with the
+// design's point marked.
+// With `typed`, the filament at that voltage [V] or current [A] too, marked with a diamond and
+// named in the legend, the span widened to take it in (within 50 to 200 %).
 std::string ServiceChartSvg(const Design& design, const NumberSymbols& symbols,
-                            Language language = Language::Polish);
+                            Language language = Language::Polish,
+                            HeatingQuantity quantity = HeatingQuantity::Voltage,
+                            std::optional<double> typed = std::nullopt);
 
 }  // namespace dravelin

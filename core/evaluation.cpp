@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/evaluation.h"
 
+#include "core/catalogue.h"
+
 #include <algorithm>
 
 namespace dravelin {
@@ -26,6 +28,27 @@ std::variant<CathodeInputs, MessageId> ReadEntries(const EntryTexts& texts,
     singles[i] = *single;
   }
   return CathodeInputs{singles[0], singles[1], singles[2]};
+}
+
+std::optional<MessageId> EntryRefusalReason(std::span<const std::string_view> texts,
+                                            const NumberSymbols& symbols) {
+  if (std::any_of(texts.begin(), texts.end(),
+                  [&](std::string_view text) { return HoldsThousandsDot(text, symbols); })) {
+    return MessageId::ThousandsSeparator;
+  }
+  return std::nullopt;
+}
+
+std::string RefusalText(MessageId refusal, std::span<const std::string_view> texts,
+                        const NumberSymbols& symbols, Language language) {
+  std::string text(Translate(language, MessageFor(refusal).text));
+  if (refusal == MessageId::NotANumber) {
+    if (const auto reason = EntryRefusalReason(texts, symbols)) {
+      text += '\n';
+      text += Translate(language, MessageFor(*reason).text);
+    }
+  }
+  return text;
 }
 
 std::variant<Design, MessageId> Evaluate(const CathodeInputs& inputs, TemperatureModel model) {

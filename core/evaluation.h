@@ -5,12 +5,14 @@
 // follows when the user asks for a calculation.
 
 #include "calculation/temperature_model.h"
+#include "core/language.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 #include "core/quantities.h"
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -23,6 +25,18 @@ using EntryTexts = std::array<std::string_view, kEntryCount>;  // Ie, T, U as ty
 // than zero. Gives the inputs, or the message that refuses them.
 std::variant<CathodeInputs, MessageId> ReadEntries(const EntryTexts& texts,
                                                    const NumberSymbols& symbols);
+
+// Why texts that ReadEntries refuses as no number are none, where the reason can be named: a
+// dot before three digits where the comma is the decimal point, which reads as a thousands
+// separator ("1.000" there is no thousand but no number at all). Nothing for texts refused for
+// any other reason, or accepted. One text (the wire's diameter) is passed as a span of one.
+std::optional<MessageId> EntryRefusalReason(std::span<const std::string_view> texts,
+                                            const NumberSymbols& symbols);
+
+// The text of the box that refuses `texts` with `refusal`, in `language`: the message's own
+// and, on a line of its own after it, the reason EntryRefusalReason names for no number.
+std::string RefusalText(MessageId refusal, std::span<const std::string_view> texts,
+                        const NumberSymbols& symbols, Language language);
 
 struct Design {
   CathodeInputs inputs;

@@ -44,7 +44,7 @@ struct ServiceTable {
   double nominal = 0;  // the design's heating voltage [V] or heating current [A]
   Filament filament;
   FilamentFigures figures;
-  OperatingPoint designPoint;  // at the design's own heating voltage
+  OperatingPoint designPoint;    // at the design's own heating voltage
   std::vector<ServiceRow> rows;  // in the order of the points asked for, a typed one in its place
 };
 
@@ -60,6 +60,13 @@ std::variant<double, MessageId> ReadServiceValue(std::string_view text,
 // The table with the filament at `value` added, flagged typed, among the rows by its ratio
 // (after a row of the same ratio), so that a front end can mark it in the table and the chart.
 void AddTypedPoint(ServiceTable& table, double value);
+
+// The chart's legend for the point the user typed ("%1": its voltage or current with the unit,
+// then its temperature, lifetime and emission), and what the table says of its row.
+inline constexpr std::string_view kTypedPointLegend =
+    DRAVELIN_TEXT("punkt wpisany: %1, %2 K, %3 h, %4 mA");
+inline constexpr std::string_view kTypedPointName = DRAVELIN_TEXT("punkt wpisany");
+inline constexpr std::string_view kTypedRowMark = "◆";
 
 // What a front end says beside a row that runs but cannot be used (ServiceRow::unusable): the
 // mark after it and, once under the table, the message it stands for.
@@ -126,6 +133,15 @@ std::string WireTitle(double dw, const NumberSymbols& symbols,
 // The two ways the filament is run, as a front end offers the choice, by HeatingQuantity.
 inline constexpr std::array<std::string_view, 2> kHeatingQuantityCaptions{
     DRAVELIN_TEXT("Napięcie żarzenia"), DRAVELIN_TEXT("Prąd żarzenia")};
+
+// What the chart and the table of the filament in service are, by HeatingQuantity: their names
+// for screen readers, and the sheet's headings over them.
+inline constexpr std::array<std::string_view, 2> kServiceChartNames{
+    DRAVELIN_TEXT("Trwałość i prąd emisji a napięcie żarzenia"),
+    DRAVELIN_TEXT("Trwałość i prąd emisji a prąd żarzenia")};
+inline constexpr std::array<std::string_view, 2> kServiceTableNames{
+    DRAVELIN_TEXT("Napięcie żarzenia od 85 do 115 % projektu"),
+    DRAVELIN_TEXT("Prąd żarzenia od 85 do 115 % projektu")};
 
 // The columns of the service table, left to right, with their units.
 enum class ServiceColumn { Ratio, U, I, P, Temp, Tteor, Ier, IerPerWatt };

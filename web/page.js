@@ -181,7 +181,12 @@
   };
   boxOk.addEventListener('click', closeBox);
   box.addEventListener('cancel', closeBox);
-  box.addEventListener('close', closeBox);
+  // The close event comes a task after the box was closed; by then what followed OK may have
+  // opened the box again (Dopasuj's note, then the shortfall warning of the results it
+  // computes), and that box is not the one closed.
+  box.addEventListener('close', () => {
+    if (!box.open) closeBox();
+  });
 
   // OK keeps the focus while the box is open, as in the window: a click on the box's title or
   // text, or on the window behind it (a second quick click on a button lands there), does not
@@ -450,6 +455,8 @@
         ];
         const listeners = answers.map(([target, type, answer]) => {
           const listener = (event) => {
+            // The close event of an earlier asking, come a task late to a dialog open again.
+            if (type === 'close' && wireDialog.open) return;
             if (type !== 'close') event.preventDefault();
             for (const [t, ty, , l] of listeners) t.removeEventListener(ty, l);
             const given = answer();

@@ -6,7 +6,9 @@
 #include "core/service.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "window/form_texts.h"
 #include "window/help_action.h"
 #include "window/match_action.h"
 #include "window/message_box.h"
@@ -19,7 +21,7 @@
 #include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QFont>
-#include <QFontMetrics>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QImageReader>
 #include <QInputDialog>
@@ -46,28 +48,6 @@ QPixmap ReadBitmap(const QString& path) {
 template <typename Enum>
 std::size_t IndexOf(Enum value) {
   return static_cast<std::size_t>(value);
-}
-
-// The smallest pixel size a result is set in to fit its label.
-constexpr int kSmallestResultPixelSize = 5;
-
-// A result is shown whole, on its one line: one wider than its label (a tiny figure in a locale
-// that writes "×10^", as sv_SE and fa_IR do) is set a pixel smaller at a time until it fits.
-// Every other result keeps the window's font.
-void ShowWhole(QLabel& label, const QString& text, QFont font) {
-  // Measured as the label lays text out, bidirectional runs and fallback fonts included.
-  const QRect room = label.contentsRect();
-  const auto width = [&](const QFont& f) {
-    return QFontMetrics(f)
-        .boundingRect(QRect(QPoint(), QSize(QWIDGETSIZE_MAX, room.height())),
-                      Qt::AlignLeft | Qt::AlignTop, text)
-        .width();
-  };
-  while (width(font) > room.width() && font.pixelSize() > kSmallestResultPixelSize) {
-    font.setPixelSize(font.pixelSize() - 1);
-  }
-  label.setFont(font);
-  label.setText(text);
 }
 
 }  // namespace
@@ -135,7 +115,7 @@ Form1::Form1(const QLocale& locale, std::optional<Language> language)
     fieldCaptions_[i]->setBuddy(fields_[i]);  // the caption names the field to screen readers
     fields_[i]->installEventFilter(this);     // for its context menu
     // An entry the user changes is a new requirement, whatever Dopasuj was asked before.
-    connect(fields_[i], &QLineEdit::textEdited, this, &Form1::forgetRequirement);
+    connect(fields_[i], &QLineEdit::textEdited, this, &Form1::entryEdited);
   }
   fields_[IndexOf(EntryField::Ie)]->setFocus();
   createActions();
@@ -159,7 +139,8 @@ void Form1::retranslate() {
   for (std::size_t i = 0; i < kControls.size(); ++i) {
     const ControlRow& row = kControls[i];
     if (row.kind == ControlKind::Label) {
-      static_cast<QLabel*>(controls_[i])->setText(Translated(language_, row.content));
+      ShowCaption(*static_cast<QLabel*>(controls_[i]), Translated(language_, row.content),
+                  FromUtf8(row.content), font());
     } else if (row.kind == ControlKind::Button) {
       static_cast<QPushButton*>(controls_[i])->setText(Translated(language_, row.content));
     } else if (row.kind == ControlKind::PictureBox) {
@@ -178,6 +159,10 @@ void Form1::retranslate() {
     const ControlKind kind = kControls[i].kind;
     if (kind == ControlKind::Button || kind == ControlKind::PictureBox) {
       controls_[i]->setToolTip(menuHint_);
+    }
+    if (kind == ControlKind::PictureBox) {
+      controls_[i]->setAccessibleName(Translated(language_, kDiagramName));
+      controls_[i]->setAccessibleDescription(Translated(language_, kDiagramDescription));
     }
   }
   if (service_ != nullptr) {
@@ -278,6 +263,7 @@ void Form1::popUpMenu(const QPoint& globalPosition) {
     menu_ = new QMenu;
     menu_->setAttribute(Qt::WA_DeleteOnClose);
     menu_->setFont(font());
+    menu_->setToolTipsVisible(true);  // Dopasuj says what it does on a wire
     for (QAction* action : actions_) {
       menu_->addAction(action);
     }
@@ -293,6 +279,7 @@ void Form1::popUpFieldMenu(QLineEdit* field, const QPoint& globalPosition) {
   QMenu* menu = field->createStandardContextMenu();  // the field's child, gone once closed
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->setFont(font());
+  menu->setToolTipsVisible(true);
   menu->addSection(Translated(language_, kFormActionsHeading));
   for (QAction* action : actions_) {
     menu->addAction(action);
@@ -306,6 +293,11 @@ void Form1::run(FormAction action) {
   View view(*this);
   switch (action) {
     case FormAction::MatchEmission: {
+      if (design_ && design_->wireDiameter) {
+        // On the wire shown: the emission typed is the real one, the voltage is what is found.
+        keep(RunMatchEmissionOnWireAction(view, *design_->wireDiameter, symbols_, model_));
+        break;
+      }
       const QString typed = fields_[IndexOf(EntryField::Ie)]->text();
       const std::optional<QString> remembered =
           requirementHolds() ? std::optional(requirement_->emission) : std::nullopt;
@@ -331,7 +323,7 @@ void Form1::run(FormAction action) {
       showService();
       break;
     case FormAction::StockWire:
-      keep(RunStockWireAction(view, *design_, symbols_, model_));
+      keep(RunStockWireAction(view, *design_, symbols_, model_), false);
       break;
   }
 }
@@ -354,6 +346,7 @@ void Form1::setModel(TemperatureModel model) {
       label->clear();
     }
     design_.reset();
+    resultsStale_ = false;
     keep(std::nullopt);
     return;
   }
@@ -362,9 +355,10 @@ void Form1::setModel(TemperatureModel model) {
   keep(redesigned);
 }
 
-void Form1::keep(std::optional<Design> design) {
+void Form1::keep(std::optional<Design> design, bool fromTheEntries) {
   if (design) {
     design_ = std::move(design);
+    resultsStale_ = resultsStale_ && !fromTheEntries;
     // Oblicz on the fields Dopasuj wrote computes for the same requirement; a stock wire is
     // not chosen for it.
     if (!design_->requiredIer && !design_->wireDiameter && requirementHolds()) {
@@ -413,43 +407,79 @@ void Form1::forgetRequirement() {
   }
 }
 
+void Form1::entryEdited() {
+  const bool dims = design_.has_value() && !resultsStale_;
+  resultsStale_ = resultsStale_ || dims;
+  if (dims && !requirement_) {
+    showState();
+  }
+  forgetRequirement();  // and shows the state where it holds one
+}
+
 void Form1::showState() {
   const auto requirementText = [this](float ier) {
     return QString::fromStdString(
         TranslateWith(language_, kRequiredEmissionText, {FormatSingle(ier, symbols_)}));
   };
-  QString title = Translated(language_, kWindowTitle);
+  const QString separator = QString::fromUtf8(kTitleSeparator);
+  std::vector<TitlePart> parts;
   if (model_ == TemperatureModel::Any) {
-    title += Translated(language_, kAnyTemperatureTitleSuffix);
+    const QString any = Translated(language_, kAnyTemperatureTitleSuffix);
+    parts.push_back({any, any, 2});
   }
   // Where the designer sees it whatever the pointer and the focus are on: the emission field
-  // then holds an assumed emission, and the title says what it stands for.
+  // then holds an assumed emission, and the title says what it stands for. The title bar gives
+  // it in the notation of the results, the emission the design gives.
   if (requirementHolds()) {
-    title += QString::fromUtf8(kTitleSeparator) + requirementText(requirement_->ier);
+    parts.push_back({separator + requirementText(requirement_->ier),
+                     separator + QStringLiteral("Ier = ") +
+                         QString::fromStdString(FormatSingle(requirement_->ier, symbols_)) +
+                         QStringLiteral(" mA"),
+                     0});
   }
   // The wire the design shown is made on, until a design by the book's method replaces it.
   if (design_ && design_->wireDiameter) {
-    title += QString::fromUtf8(kTitleSeparator) +
-             QString::fromStdString(WireTitle(*design_->wireDiameter, symbols_, language_));
+    const QString wire =
+        separator + QString::fromStdString(WireTitle(*design_->wireDiameter, symbols_, language_));
+    parts.push_back({wire, wire, 1});
   }
+  const QString name = Translated(language_, kWindowTitle);
+  QString full = name;
+  for (const TitlePart& part : parts) {
+    full += part.full;
+  }
+  const QString title =
+      TitleThatFits(name, parts, QFontDatabase::systemFont(QFontDatabase::TitleFont),
+                    width() - kTitleBarControlsWidth);
   setWindowTitle(title);
+  QAction* match = actions_[IndexOf(FormAction::MatchEmission)];
+  match->setToolTip(design_ && design_->wireDiameter
+                        ? QString::fromStdString(TranslateWith(
+                              language_, kMatchOnWireToolTip,
+                              {FormatSignificant(*design_->wireDiameter, 6, symbols_)}))
+                        : match->text());
+  // A title bar has no tooltip: what it leaves out is told over the window, and to screen
+  // readers.
+  const bool shortened = title != full;
+  setToolTip(shortened ? full : QString());
+  setAccessibleDescription(shortened ? full : QString());
 
   // An unusable design keeps its figures, in the warning colour, and says why and what to do.
-  const std::optional<MessageId> remark = design_ ? design_->remark() : std::nullopt;
-  QPalette warning;
-  warning.setColor(QPalette::WindowText, QColor::fromString(kWarningColour));
+  const auto marks = design_ ? ResultMarks(*design_, symbols_, language_)
+                             : std::array<QStringList, kResultCount>{};
+  const QString stale = Translated(language_, kStaleResultsText);
   for (std::size_t i = 0; i < results_.size(); ++i) {
     const auto result = static_cast<ResultLabel>(i);
     const ResultRow& row = ResultRowOf(result);
     QStringList about{Translated(language_, row.caption) + u' ' + FromUtf8(row.unit)};
     QStringList tips;
-    const bool unusable = remark && MarkedWhenUnusable(result);
-    if (unusable) {
-      const QString why =
-          MessageText(*remark, language_) + u' ' + MessageAdvice(*remark, language_);
-      about << why;
-      tips << why;
+    // First: whatever else is said of the figures, they are not those of the fields.
+    if (resultsStale_) {
+      about << stale;
+      tips << stale;
     }
+    about << marks[i];
+    tips << marks[i];
     if (result == ResultLabel::Ier && design_ && design_->requiredIer) {
       about << requirementText(*design_->requiredIer);
       tips << requirementText(*design_->requiredIer);
@@ -458,7 +488,7 @@ void Form1::showState() {
     QLabel* label = results_[i];
     label->setAccessibleDescription(about.join(u' '));
     label->setToolTip(tips.join(QStringLiteral("\n\n")));
-    label->setPalette(unusable ? warning : QPalette());  // an empty palette: the window's
+    label->setPalette(ResultPalette(palette(), !marks[i].isEmpty(), resultsStale_));
   }
 }
 

@@ -74,6 +74,12 @@ constexpr std::string_view CaptionWithoutEllipsis(FormAction action) {
   return CaptionWithoutEllipsis(ActionRow(action).caption);
 }
 
+// What Dopasuj prąd emisji does while the design shown is on a stock wire ("%1": the wire's
+// diameter), where its tooltip says so.
+inline constexpr std::string_view kMatchOnWireToolTip = DRAVELIN_TEXT(
+    "Na drucie %1 mm: szuka napięcia żarzenia, przy którym drut daje wpisany prąd emisji jako "
+    "rzeczywisty przez zakładaną trwałość.");
+
 // The heading of the actions where they follow an entry field's own edit menu, and the name of
 // the bar that offers them on the page.
 inline constexpr std::string_view kFormActionsHeading = DRAVELIN_TEXT("Działania");
@@ -83,7 +89,8 @@ inline constexpr std::string_view kContextMenuWays =
     DRAVELIN_TEXT("Prawy przycisk myszy, klawisz Menu lub Shift+F10");
 
 // The hint on the window's buttons, results and diagram, so that the menu is found: its ways,
-// then each action with its shortcut, one a line, as the table holds them. A caption's "…" (a
+// then each action with its shortcut, one a line, as the table holds them, and last the choice
+// of language that ends the menu, in both languages as the menu captions it. A caption's "…" (a
 // dialog follows) is left out, where the shortcut follows it in brackets.
 // In `language`, the captions as the menu shows them.
 inline std::string ContextMenuHint(Language language = Language::Polish) {
@@ -96,6 +103,7 @@ inline std::string ContextMenuHint(Language language = Language::Polish) {
         .append(row.shortcut)
         .append(")");
   }
+  hint.append("\n").append(kLanguageChoiceCaption);
   return hint;
 }
 

@@ -14,12 +14,15 @@
 #include "core/number_text.h"
 #include "core/service.h"
 
+#include <QString>
 #include <QWidget>
+#include <array>
 #include <optional>
 #include <string_view>
 
 class QGridLayout;
 class QLabel;
+class QLineEdit;
 class QTabBar;
 class QTableWidget;
 
@@ -28,6 +31,12 @@ namespace dravelin {
 // What the window says while there is no design to show.
 inline constexpr std::string_view kServiceNoDesignHint =
     DRAVELIN_TEXT("Brak obliczonej katody: wpisz dane w oknie obliczeń i naciśnij Oblicz.");
+// The caption of the field for one more point, by HeatingQuantity.
+inline constexpr std::array<std::string_view, 2> kServiceTypedCaptions{
+    DRAVELIN_TEXT("Dodaj punkt przy napięciu żarzenia [V]:"),
+    DRAVELIN_TEXT("Dodaj punkt przy prądzie żarzenia [A]:")};
+// What screen readers call the tabs that choose the quantity varied.
+inline constexpr std::string_view kServiceQuantityName = DRAVELIN_TEXT("Zmieniana wielkość");
 // The chart's width in the window's pixels.
 inline constexpr int kServiceWindowChartWidth = 540;
 
@@ -57,12 +66,22 @@ class ServiceWindow final : public QWidget {
   void drawChart();
   // The texts that do not follow the design.
   void showFixedTexts();
+  // What screen readers call the chart, the table and the tabs, by the quantity varied.
+  void showNames();
+  void showTypedCaption();
+  // The table of the quantity varied, with the point typed for it.
+  ServiceTable tableShown() const;
+  // The field's text read as one more point (Enter), or refused beside it; empty, no point.
+  void takeTypedValue();
 
   NumberSymbols symbols_;
   Language language_;
   std::optional<Design> design_;
   HeatingQuantity quantity_ = HeatingQuantity::Voltage;
   bool chartDrawn_ = false;  // the chart is drawn while the window is shown, and once only
+  // The point typed for each quantity, kept for the next design, and what its field held.
+  std::array<std::optional<double>, 2> typedValues_{};
+  std::array<QString, 2> typedTexts_{};
 
   QLabel* hint_ = nullptr;
   QWidget* content_ = nullptr;
@@ -70,6 +89,10 @@ class ServiceWindow final : public QWidget {
   QTabBar* quantities_ = nullptr;
   QTableWidget* table_ = nullptr;
   QLabel* beyondNote_ = nullptr;
+  QLabel* unusableNote_ = nullptr;
+  QLabel* typedCaption_ = nullptr;
+  QLineEdit* typedField_ = nullptr;
+  QLabel* typedRefusal_ = nullptr;
   QLabel* inrushNote_ = nullptr;
   QGridLayout* figures_ = nullptr;
 };

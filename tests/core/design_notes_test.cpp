@@ -96,7 +96,7 @@ TEST(ShortfallDetail, SaysByHowMuchInTheLanguageWithTheEntryAsTyped) {
       ShortfallDetail(design, SymbolsFor("pl_PL")),
       "Nawet w 2400 K trwałość obliczona (" + tteor + " h) jest krótsza od zakładanej (20000 h).");
   EXPECT_EQ(ShortfallDetail(design, SymbolsFor("C"), Language::English),
-            "Even at 2400 K the calculated lifetime (" + tteor +
+            "Even at 2400\u00a0K the calculated lifetime (" + tteor +
                 " h) is shorter than the required one (20000 h).");
   // The lifetime required as the entry shows it, not as the single would be written again.
   Design typed = design;

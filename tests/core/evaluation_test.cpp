@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/evaluation.h"
 
+#include "core/catalogue.h"
 #include "number_symbols.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace dravelin {
 namespace {
@@ -93,6 +95,71 @@ INSTANTIATE_TEST_SUITE_P(
         EvaluationCase{"C", {"100", "1000", "1e-400"}, MessageId::InvalidValues, kNone, {}},
         EvaluationCase{"C", {"1e38", "1", "0.001"}, MessageId::OutOfRange, kNone, {}},
         EvaluationCase{"C", {"1e20", "1", "1"}, MessageId::OutOfRange, kNone, {}}));
+
+// Entries refused as no number, and the reason named after the message where there is one: a
+// dot before three digits only where the comma is the decimal point, named even beside an entry
+// that is no number for another reason.
+struct RefusalReasonCase {
+  const char* locale;
+  std::array<std::string_view, 3> entries;
+  MessageId refusal;
+  std::optional<MessageId> reason;
+};
+
+TEST(EntryRefusalReason, NamesAThousandsDotWhereTheCommaIsTheDecimalPoint) {
+  for (const RefusalReasonCase& c : {
+           RefusalReasonCase{"pl_PL",
+                             {"1.000", "1000", "4"},
+                             MessageId::NotANumber,
+                             MessageId::ThousandsSeparator},
+           RefusalReasonCase{"pl_PL",
+                             {"100", "1000", "2.500,5"},
+                             MessageId::NotANumber,
+                             MessageId::ThousandsSeparator},
+           RefusalReasonCase{"pl_PL",
+                             {"abc", "20.000", "4"},
+                             MessageId::NotANumber,
+                             MessageId::ThousandsSeparator},
+           RefusalReasonCase{"de_DE",
+                             {"-100.000", "1", "1"},
+                             MessageId::NotANumber,
+                             MessageId::ThousandsSeparator},
+           RefusalReasonCase{"pl_PL", {"abc", "1000", "4"}, MessageId::NotANumber, kNone},
+           RefusalReasonCase{"pl_PL", {"12.34.56", "1000", "4"}, MessageId::NotANumber, kNone},
+           RefusalReasonCase{"pl_PL", {"0", "1000", "4"}, MessageId::InvalidValues, kNone},
+       }) {
+    SCOPED_TRACE(testing::Message()
+                 << c.locale << ' ' << c.entries[0] << ' ' << c.entries[1] << ' ' << c.entries[2]);
+    const NumberSymbols& symbols = SymbolsFor(c.locale);
+    EXPECT_EQ(std::get<MessageId>(ReadEntries(c.entries, symbols)), c.refusal);
+    EXPECT_EQ(EntryRefusalReason(c.entries, symbols), c.reason);
+    std::string box(MessageFor(c.refusal).text);
+    if (c.reason) {
+      box.append("\n").append(MessageFor(*c.reason).text);
+    }
+    EXPECT_EQ(RefusalText(c.refusal, c.entries, symbols, Language::Polish), box);
+  }
+  // Where the dot is the decimal point it is one, before three digits too.
+  for (const char* locale : {"C", "en_US"}) {
+    const std::array<std::string_view, 3> entries{"1.000", "1000", "4"};
+    EXPECT_TRUE(std::holds_alternative<CathodeInputs>(ReadEntries(entries, SymbolsFor(locale))));
+    EXPECT_EQ(EntryRefusalReason(entries, SymbolsFor(locale)), kNone) << locale;
+  }
+  // One text, as the wire's diameter is read.
+  const std::string_view diameter = "1.000";
+  EXPECT_EQ(EntryRefusalReason({&diameter, 1}, SymbolsFor("pl_PL")), MessageId::ThousandsSeparator);
+}
+
+TEST(RefusalText, IsWordedInTheLanguageInUse) {
+  const std::array<std::string_view, 3> entries{"1.000", "1000", "4"};
+  EXPECT_EQ(RefusalText(MessageId::NotANumber, entries, SymbolsFor("pl_PL"), Language::English),
+            std::string(Translate(Language::English, MessageFor(MessageId::NotANumber).text)) +
+                "\n" +
+                std::string(
+                    Translate(Language::English, MessageFor(MessageId::ThousandsSeparator).text)));
+  EXPECT_NE(RefusalText(MessageId::NotANumber, entries, SymbolsFor("pl_PL"), Language::English),
+            RefusalText(MessageId::NotANumber, entries, SymbolsFor("pl_PL"), Language::Polish));
+}
 
 }  // namespace
 }  // namespace dravelin

@@ -489,6 +489,21 @@ class PageTest(BrowserTest):
         self.close_box()
         self.assertEqual(self.results(), [""] * 7)
 
+    def test_box_opened_as_one_closes_stays_open(self):
+        # The close event of a box comes a task after OK; a box opened meanwhile (what the
+        # action after OK shows next) is another box, which that event must not close.
+        self.element("Command2").click()
+        still_open = self.driver.execute_async_script(r"""
+            const done = arguments[arguments.length - 1];
+            const box = document.getElementById('MessageBox');
+            document.getElementById('MessageBoxOk').click();
+            document.getElementById('TU').value = 'x';
+            document.getElementById('Command1').click();
+            setTimeout(() => setTimeout(() => done(box.open), 0), 0);""")
+        self.assertTrue(still_open)
+        self.assertEqual(self.box(), (WARNING_TITLE, NOT_A_NUMBER))
+        self.close_box()
+
     def test_box_is_modal(self):
         from selenium.common.exceptions import ElementClickInterceptedException
         from selenium.webdriver.common.action_chains import ActionChains

@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -220,6 +221,8 @@ TEST_F(Form1ActionsTest, ButtonsResultsAndDiagramNameTheMenuAndItsShortcuts) {
       EXPECT_GE(found, at) << "missing or out of the table's order: " << line.toStdString();
       at = std::max(found, at);
     }
+    // The menu ends with the choice of language, and so does the hint.
+    EXPECT_TRUE(tip.endsWith(Utf8("\nJęzyk / Language"))) << tip.toStdString();
   }
   // The fields and the captions keep their own.
   EXPECT_TRUE(control("TIe").toolTip().isEmpty());
@@ -294,6 +297,55 @@ TEST_F(Form1ActionsTest, CopyResultsPutsCaptionsNumbersAndUnitsOnTheClipboard) {
     EXPECT_TRUE(copied.contains(Utf8(text))) << text << " not in:\n" << copied.toStdString();
   }
   EXPECT_TRUE(copied.contains(u'\t')) << "cells are separated by tabs";
+}
+
+// A Polish window takes a dot for the decimal point too; the copy writes the entries with the
+// comma a Polish spreadsheet reads, and an unusable design with the note that says so.
+TEST_F(Form1ActionsTest, CopyResultsWritesTheLocalesMarkAndTheUnusableNote) {
+  form = std::make_unique<Form1>(QLocale(QLocale::Polish, QLocale::Poland));
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  const QString note = MessageText(MessageId::NegativeEffectiveLength);
+  struct Case {
+    const char* ie;
+    const char* t;
+    const char* u;
+    const char* voltageRow;
+    bool unusable;
+  };
+  for (const Case& c : {Case{"100", "1000", "4.5", "napięcie żarzenia:\t4,5\t[V]\n", false},
+                        Case{"100.0", "1000", "1.0", "napięcie żarzenia:\t1,0\t[V]\n", true}}) {
+    SCOPED_TRACE(c.u);
+    QGuiApplication::clipboard()->clear();
+    enter(c.ie, c.t, c.u);
+    CloseBoxesDuring([&] { QTest::mouseClick(&control("Command1"), Qt::LeftButton); });
+    shortcut(FormAction::CopyResults);
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(copied.contains(Utf8(c.voltageRow))) << copied.toStdString();
+    EXPECT_TRUE(copied.startsWith(Utf8("zakładany prąd emisji:\t") +
+                                  QString::fromUtf8(c.ie).replace(u'.', u',')))
+        << copied.toStdString();
+    EXPECT_EQ(copied.endsWith(note + QStringLiteral("\t\t\n")), c.unusable) << copied.toStdString();
+  }
+}
+
+// The window's box for "1.000" typed where the comma is the decimal mark: the book's words, then
+// the reason dravelin-calc gives, in the language in use.
+TEST_F(Form1ActionsTest, ThousandsDotIsRefusedWithItsReason) {
+  form = std::make_unique<Form1>(QLocale(QLocale::Polish, QLocale::Poland));
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  for (const Language language : {Language::Polish, Language::English}) {
+    form->setLanguage(language);
+    enter("100", "1.000", "4");
+    const auto boxes =
+        CloseBoxesDuring([&] { QTest::mouseClick(&control("Command1"), Qt::LeftButton); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, MessageTitle(MessageId::NotANumber, language));
+    EXPECT_EQ(boxes[0].text, MessageText(MessageId::NotANumber, language) + u'\n' +
+                                 MessageText(MessageId::ThousandsSeparator, language));
+  }
+  form->setLanguage(Language::Polish);
 }
 
 // The file dialog is answered as a user would; the place cannot take a file even for root.
@@ -392,6 +444,203 @@ TEST_F(Form1ActionsTest, UnusableDesignIsMarkedUntilAUsableOneIsShown) {
   }
 }
 
+const std::array<const char*, 7> kResultNames{"LabelTteor", "LabelTemp", "LabelI",  "Labeld",
+                                              "LabelLk",    "LabelLs",   "LabelIer"};
+
+// What a design no one would build, or one short of its lifetime, marks: the result it is about,
+// in the warning colour as a negative Ls is, with why (and what to do) in its tooltip and
+// description; no other result. None of them is a box beyond the book's shortfall box.
+TEST_F(Form1ActionsTest, ShortfallAndAdvisoriesMarkTheResultTheyAreAbout) {
+  const QColor warning = QColor::fromString(kWarningColour);
+  struct Case {
+    const char* name;
+    std::array<const char*, 3> entries;
+    std::vector<std::pair<const char*, QString>> marked;  // label, the reason it gives
+    std::size_t boxes;
+  };
+  const auto said = [](MessageId id) { return MessageText(id) + u' ' + MessageAdvice(id); };
+  const std::vector<Case> cases{
+      {"shortfall",
+       {"20", "20000", "4"},
+       {{"LabelTteor",
+         Utf8("Nawet w 2400 K trwałość obliczona (8744 h) jest krótsza od zakładanej (20000 h).")}},
+       1},
+      {"finer than drawn", {"1", "100", "12"}, {{"Labeld", said(MessageId::FinerThanDrawn)}}, 0},
+      {"longer than a metre",
+       {"100", "1000", "250"},
+       {{"LabelLk", said(MessageId::LongerThanMetre)}},
+       0},
+      {"cooled ends over half",
+       {"100", "1000", "2"},
+       {{"LabelLs", said(MessageId::CooledEndsOverHalf)}},
+       0},
+      {"an ordinary design", {"100", "1000", "4"}, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    enter(c.entries[0], c.entries[1], c.entries[2]);
+    const auto boxes =
+        CloseBoxesDuring([&] { QTest::mouseClick(&control("Command1"), Qt::LeftButton); });
+    EXPECT_EQ(boxes.size(), c.boxes);
+    for (const char* name : kResultNames) {
+      SCOPED_TRACE(name);
+      auto& label = control<QLabel>(name);
+      const auto found = std::ranges::find_if(
+          c.marked, [name](const auto& mark) { return std::string_view(mark.first) == name; });
+      if (found == c.marked.end()) {
+        EXPECT_NE(label.palette().color(QPalette::WindowText), warning);
+        EXPECT_TRUE(label.toolTip().startsWith(Utf8("Prawy przycisk myszy")))
+            << label.toolTip().toStdString();
+        continue;
+      }
+      EXPECT_EQ(label.palette().color(QPalette::WindowText), warning);
+      EXPECT_GT(RedPixels(label), 0);
+      EXPECT_TRUE(label.toolTip().startsWith(found->second)) << label.toolTip().toStdString();
+      EXPECT_TRUE(AccessibleDescription(label).contains(found->second))
+          << AccessibleDescription(label).toStdString();
+    }
+  }
+}
+
+// The darkest pixel of a label's text: how strongly its figure stands out.
+int DarkestLightness(QWidget& label) {
+  const QImage image = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  int darkest = 255;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      darkest = std::min(darkest, image.pixelColor(x, y).lightness());
+    }
+  }
+  return darkest;
+}
+
+// The sheet the save action writes, as text; empty where poppler's pdftotext is missing.
+QString SavedSheetText(const std::function<void()>& save, const QString& path) {
+  QStandardPaths::setTestModeEnabled(true);  // the file dialog's settings go elsewhere
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog != nullptr && dialog->isVisible()) {
+      dialog->selectFile(path);
+      static_cast<QDialog*>(dialog)->accept();
+    }
+  });
+  answer.start(10);
+  EXPECT_TRUE(CloseBoxesDuring(save).empty()) << "the sheet was not saved";
+  answer.stop();
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (pdftotext.isEmpty()) {
+    return {};
+  }
+  QProcess process;
+  process.start(pdftotext, {path, QStringLiteral("-")});
+  EXPECT_TRUE(process.waitForFinished());
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// An edit after a design is shown dims its seven results, which keep their figures and say why;
+// the actions on the design go on acting on the design shown, its entries and all.
+TEST_F(Form1ActionsTest, EditedEntriesDimTheResultsThatStayTheDesignActedOn) {
+  const QString stale = Translated(Language::Polish, kStaleResultsText);
+  enter("100", "1000", "4");
+  QTest::mouseClick(&control("Command1"), Qt::LeftButton);
+  const auto shown = Texts(*form);
+  std::map<std::string, int> darkest;
+  for (const char* name : kResultNames) {
+    darkest[name] = DarkestLightness(control(name));
+    EXPECT_FALSE(control(name).toolTip().contains(stale));
+  }
+  control("TU").setFocus();
+  press(Qt::Key_End);
+  type("TU", ".123456");
+  EXPECT_EQ(Texts(*form).at(Utf8("TU")), Utf8("4.123456"));
+  for (const char* name : kResultNames) {
+    SCOPED_TRACE(name);
+    auto& label = control<QLabel>(name);
+    EXPECT_EQ(label.text(), shown.at(Utf8(name))) << "the figures stay";
+    EXPECT_GT(DarkestLightness(label), darkest[name] + 60) << "the figure is not dimmed";
+    EXPECT_TRUE(label.toolTip().startsWith(stale)) << label.toolTip().toStdString();
+    EXPECT_TRUE(AccessibleDescription(label).contains(stale));
+  }
+  // Copied, saved and printed: the design shown, with the entries that gave it.
+  QGuiApplication::clipboard()->clear();
+  shortcut(FormAction::CopyResults);
+  const QString copied = QGuiApplication::clipboard()->text();
+  EXPECT_TRUE(copied.contains(Utf8("napięcie żarzenia:\t4\t[V]\n"))) << copied.toStdString();
+  EXPECT_FALSE(copied.contains(Utf8("123456")));
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString sheet = SavedSheetText([&] { shortcut(FormAction::SaveSheet); },
+                                       folder.filePath(QStringLiteral("k.pdf")));
+  if (!sheet.isEmpty()) {
+    EXPECT_TRUE(sheet.contains(Utf8("napięcie żarzenia [V]:"))) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains(Utf8("U = 4 V"))) << sheet.toStdString();
+    EXPECT_FALSE(sheet.contains(Utf8("123456"))) << "the sheet holds the edited entry";
+    EXPECT_TRUE(sheet.contains(shown.at(Utf8("Labeld"))));
+  }
+  // Still dimmed, after all that.
+  EXPECT_TRUE(control("LabelTemp").toolTip().startsWith(stale));
+}
+
+// The next design from the fields or under the other model brightens them again; a refusal, which
+// leaves the design shown, and the design on a stock wire, made from it, do not.
+TEST_F(Form1ActionsTest, DimmedResultsStayUntilADesignIsShownFromTheEntriesOrTheModel) {
+  const QString stale = Translated(Language::Polish, kStaleResultsText);
+  const auto dimmed = [&] { return control("LabelTemp").toolTip().startsWith(stale); };
+  struct Way {
+    const char* name;
+    std::function<void()> run;
+    bool brightens;
+  };
+  const std::vector<Way> ways{
+      {"Oblicz", [&] { QTest::mouseClick(&control("Command1"), Qt::LeftButton); }, true},
+      {"Dopasuj", [&] { shortcut(FormAction::MatchEmission); }, true},
+      {"model switch", [&] { shortcut(FormAction::AnyTemperature); }, true},
+      {"refused Oblicz",
+       [&] {
+         control<QLineEdit>("TT").clear();
+         type("TT", "x");
+         QTest::mouseClick(&control("Command1"), Qt::LeftButton);
+       },
+       false},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    action(FormAction::AnyTemperature).setChecked(false);
+    enter("100", "1000", "4");
+    QTest::mouseClick(&control("Command1"), Qt::LeftButton);
+    ASSERT_FALSE(dimmed());
+    type("TIe", "5");
+    ASSERT_TRUE(dimmed());
+    CloseBoxesDuring(way.run);
+    EXPECT_EQ(dimmed(), !way.brightens);
+    EXPECT_EQ(control("LabelIer").toolTip().startsWith(stale), !way.brightens);
+  }
+  // Before any design there is nothing to dim.
+  form = std::make_unique<Form1>(QLocale::c());
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  type("TIe", "5");
+  EXPECT_FALSE(dimmed());
+}
+
+// A figure in the warning colour is dimmed too, and keeps its reason after the dimming's.
+TEST_F(Form1ActionsTest, UnusableFiguresDimWithTheirMarkAndReason) {
+  enter("100", "1000", "1.5");
+  QTest::mouseClick(&control("Command1"), Qt::LeftButton);
+  auto& ls = control<QLabel>("LabelLs");
+  const QColor marked = ls.palette().color(QPalette::WindowText);
+  type("TU", "0");
+  const QColor faded = ls.palette().color(QPalette::WindowText);
+  EXPECT_GT(faded.red(), faded.green()) << "still red";
+  EXPECT_GT(faded.lightness(), marked.lightness());
+  const QString tip = ls.toolTip();
+  const QString stale = Translated(Language::Polish, kStaleResultsText);
+  const QString why = MessageText(MessageId::NegativeEffectiveLength);
+  EXPECT_TRUE(tip.startsWith(stale)) << tip.toStdString();
+  EXPECT_GT(tip.indexOf(why), tip.indexOf(stale)) << tip.toStdString();
+}
+
 // 20 mA of real emission, 2000 h, 2.5 V: Dopasuj writes 42.54709 into the field. While the fields
 // hold what it wrote, the window shows what was required and a further Dopasuj matches that
 // again; an edit of any field forgets it.
@@ -405,7 +654,7 @@ TEST_F(Form1ActionsTest, DopasujRemembersTheRequirementWhileTheFieldsHoldWhatItW
   const QString written = control<QLineEdit>("TIe").text();
   EXPECT_EQ(written, Utf8("42.54709"));
   EXPECT_NEAR(number("LabelIer"), 20.0, 20.0 * 1e-4);
-  EXPECT_EQ(form->windowTitle(), Utf8("Obliczanie Dravelin – ") + required);
+  EXPECT_EQ(FullTitle(*form), Utf8("Obliczanie Dravelin – ") + required);
   EXPECT_TRUE(control("LabelIer").toolTip().startsWith(required));
   EXPECT_TRUE(AccessibleDescription(control("LabelIer")).endsWith(required));
 
@@ -419,7 +668,7 @@ TEST_F(Form1ActionsTest, DopasujRemembersTheRequirementWhileTheFieldsHoldWhatItW
 
   // The other model keeps the requirement and matches it; back on the levels, the same field.
   shortcut(FormAction::AnyTemperature);
-  EXPECT_EQ(form->windowTitle(), Utf8("Obliczanie Dravelin – dowolna temperatura – ") + required);
+  EXPECT_EQ(FullTitle(*form), Utf8("Obliczanie Dravelin – dowolna temperatura – ") + required);
   EXPECT_TRUE(control("LabelIer").toolTip().startsWith(required)) << "the design shown is for it";
   match();
   EXPECT_NEAR(number("LabelIer"), 20.0, 20.0 * 1e-4);
@@ -432,8 +681,7 @@ TEST_F(Form1ActionsTest, DopasujRemembersTheRequirementWhileTheFieldsHoldWhatItW
   EXPECT_EQ(form->windowTitle(), Utf8("Obliczanie Dravelin"));
   match();
   EXPECT_NEAR(number("LabelIer"), 42.54709, 42.5 * 1e-4);
-  EXPECT_EQ(form->windowTitle(),
-            Utf8("Obliczanie Dravelin – żądana emisja rzeczywista: 42.54709 mA"));
+  EXPECT_EQ(FullTitle(*form), Utf8("Obliczanie Dravelin – żądana emisja rzeczywista: 42.54709 mA"));
   // Oblicz after an edit requires nothing.
   enter("20", "2000", "2.5");
   QTest::mouseClick(&control("Command1"), Qt::LeftButton);
