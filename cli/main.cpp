@@ -6,12 +6,16 @@
 #include "core/qt_locale.h"
 
 #include <QLocale>
+#include <csignal>
 #include <cstdio>
 #include <string_view>
 #include <vector>
 
 int main(int argc, char** argv) {
   using namespace dravelin::cli;
+  // A reader that leaves early (`| head`) is a write that fails with EPIPE, reported as every
+  // failed write is, rather than an end by SIGPIPE with no word said.
+  std::signal(SIGPIPE, SIG_IGN);
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   // Entries and text results follow the user's locale, as the window's do.
   const dravelin::NumberSymbols symbols = dravelin::SymbolsOf(QLocale::system());

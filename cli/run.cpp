@@ -47,18 +47,30 @@ std::string FileProblem(std::string_view failed, const std::string& path, int er
 
 // `status` once `out` has taken all that was written to it; else the I/O error status, with
 // what could not be written (`problem`, worded) said on `err`.
-int Flushed(std::FILE* out, std::FILE* err, std::string_view problem, int status) {
-  if (std::fflush(out) != 0 || std::ferror(out)) {
-    WriteProblem(err, std::string(problem));
+// `earlierError`: the reason a write to `out` failed before, where it was kept; 0 otherwise.
+int Flushed(std::FILE* out, std::FILE* err, std::string_view problem, int status, Language language,
+            int earlierError = 0) {
+  // What the stream still holds is written now; where that fails, the system's reason is the
+  // one it gives for that write. A stream that failed before and holds nothing more gives the
+  // reason kept then, or none, and the problem is said alone.
+  errno = 0;
+  const bool flushed = std::fflush(out) == 0;
+  const int error = flushed ? earlierError : errno;
+  if (!flushed || std::ferror(out)) {
+    std::string text(problem);
+    if (error != 0) {
+      text.append(": ").append(SystemReason(error, language));
+    }
+    WriteProblem(err, text);
     return kUsageOrIoError;
   }
   return status;
 }
 
 // Every row of the batch, in order; false when any was refused. Stops early once the results
-// can no longer be written.
-bool WriteBatch(const Options& options, BatchReader& reader, RowWriter& writer,
-                std::FILE* results) {
+// can no longer be written, keeping in `writeError` the reason the write failed.
+bool WriteBatch(const Options& options, BatchReader& reader, RowWriter& writer, std::FILE* results,
+                int& writeError) {
   bool allAccepted = true;
   while (!std::ferror(results)) {
     const auto row = reader.next();
@@ -73,6 +85,8 @@ bool WriteBatch(const Options& options, BatchReader& reader, RowWriter& writer,
       allAccepted = false;
     }
   }
+  // Nothing has been called since the write that failed, so errno still holds its reason.
+  writeError = std::ferror(results) ? errno : 0;
   return allAccepted;
 }
 
@@ -139,7 +153,7 @@ int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std
         out, err,
         Translate(language, options.showHelp ? DRAVELIN_TEXT("nie można zapisać pomocy")
                                              : DRAVELIN_TEXT("nie można zapisać wersji")),
-        kAllWritten);
+        kAllWritten, language);
   }
 
   // A batch file is read in large blocks, as main() reads standard input; the buffer outlives
@@ -169,10 +183,11 @@ int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std
   auto writer = MakeRowWriter(options.format, options.mode, options.batchPath.has_value(), results,
                               err, symbols, content, options.language);
   bool allAccepted = true;
+  int writeError = 0;                // why the results could not be written, where known
   std::optional<std::string> sheet;  // written once the results are out
   if (options.batchPath) {
     BatchReader reader(batchFile, symbols);
-    allAccepted = WriteBatch(options, reader, *writer, out);
+    allAccepted = WriteBatch(options, reader, *writer, out, writeError);
     if (reader.failed()) {
       writer.reset();  // the rows read before the failure are written first
       std::fflush(out);
@@ -203,7 +218,7 @@ int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std
   writer.reset();  // writes what it still holds
   const int status =
       Flushed(results, err, Translate(language, DRAVELIN_TEXT("nie można zapisać wyników")),
-              allAccepted ? kAllWritten : kSomeRefused);
+              allAccepted ? kAllWritten : kSomeRefused, language, writeError);
   if (!sheet) {
     return status;
   }

@@ -58,9 +58,9 @@ std::variant<ServicePoints, std::string> ReadPointList(std::string_view text,
   for (const std::string_view part : parts) {
     const std::optional<double> value = NumberOf(part, symbols);
     if (!value) {
-      return TranslateWith(language,
-                           DRAVELIN_TEXT("--points wymaga liczb rozdzielonych „%1”, podano „%2” w „%3”"),
-                           {std::string(1, separator), part, text});
+      return TranslateWith(
+          language, DRAVELIN_TEXT("--points wymaga liczb rozdzielonych „%1”, podano „%2” w „%3”"),
+          {std::string(1, separator), part, text});
     }
     if (!(*value > 0)) {
       return TranslateWith(
@@ -85,7 +85,8 @@ std::variant<ServicePoints, std::string> ReadPercentRange(std::string_view text,
   if (parts.size() != 3 || numbers.size() != 3) {
     return TranslateWith(
         language,
-        DRAVELIN_TEXT("--range wymaga OD:DO:KROK w procentach, na przykład 80:120:2.5, podano „%1”"),
+        DRAVELIN_TEXT(
+            "--range wymaga OD:DO:KROK w procentach, na przykład 80:120:2.5, podano „%1”"),
         {text});
   }
   const double from = numbers[0];
@@ -108,7 +109,8 @@ std::variant<ServicePoints, std::string> ReadPercentRange(std::string_view text,
   if (!(steps + 1 <= static_cast<double>(kMostServicePoints))) {
     return steps + 1 < 1e15
                ? TooMany("--range", static_cast<std::size_t>(steps) + 1, language)
-               : TranslateWith(language, DRAVELIN_TEXT("--range daje zbyt wiele punktów, najwyżej %1"),
+               : TranslateWith(language,
+                               DRAVELIN_TEXT("--range daje zbyt wiele punktów, najwyżej %1"),
                                {std::to_string(kMostServicePoints)});
   }
   ServicePoints points{ServicePoints::Kind::Ratios, {}};

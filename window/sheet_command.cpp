@@ -27,7 +27,7 @@ constexpr std::string_view kEntryCountWrong =
     DRAVELIN_TEXT("potrzebne są trzy wartości IE T U, podano %1");
 constexpr std::string_view kUnexpectedArgument =
     DRAVELIN_TEXT("nieoczekiwany argument %1: wartości IE T U należą do --sheet");
-// UnknownLanguage's words, as dravelin-calc gives them.
+// UnknownLanguage's words, in Polish as dravelin-calc gives them when no known language is asked.
 constexpr std::string_view kAsGiven = "%1";
 
 constexpr std::string_view kUsage = DRAVELIN_TEXT(
@@ -177,7 +177,7 @@ std::variant<LanguageOption, SheetUsageError> TakeLanguageOption(
     }
     taken.language = LanguageFromCode(code);
     if (!taken.language) {
-      return SheetUsageError{kAsGiven, UnknownLanguage(code)};
+      return SheetUsageError{kAsGiven, UnknownLanguage(code, Language::Polish)};
     }
   }
   return taken;

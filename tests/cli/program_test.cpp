@@ -618,7 +618,8 @@ INSTANTIATE_TEST_SUITE_P(
                        RefusedLine(2, MessageId::ThousandsSeparator), 1, "pl_PL.UTF-8"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Whatever is written, on a full disk the program says what it could not write, and fails.
+// Whatever is written, on a full disk the program says what it could not write and the system's
+// reason, and fails.
 TEST(DravelinCalc, OutputThatCannotBeWrittenIsAnError) {
   QByteArray rows;
   for (int i = 0; i < 1000; ++i) {
@@ -626,16 +627,23 @@ TEST(DravelinCalc, OutputThatCannotBeWrittenIsAnError) {
   }
   // In the language in use: Polish, or English when asked.
   const QStringList english = Args({"--language", "en"});
+  const QByteArray polishReason =
+      ": " + QByteArray::fromStdString(SystemReason(ENOSPC, Language::Polish)) + "\n";
+  const QByteArray englishReason =
+      ": " + QByteArray::fromStdString(SystemReason(ENOSPC, Language::English)) + "\n";
   const std::vector<std::pair<QStringList, QByteArray>> cases{
-      {Args({"--batch", "-", "--format", "csv"}), "dravelin-calc: nie można zapisać wyników\n"},
-      {Args({"100", "1000", "4"}), "dravelin-calc: nie można zapisać wyników\n"},
-      {Args({"--help"}), "dravelin-calc: nie można zapisać pomocy\n"},
-      {Args({"--version"}), "dravelin-calc: nie można zapisać wersji\n"},
+      {Args({"--batch", "-", "--format", "csv"}),
+       "dravelin-calc: nie można zapisać wyników" + polishReason},
+      {Args({"--batch", "-"}), "dravelin-calc: nie można zapisać wyników" + polishReason},
+      {Args({"100", "1000", "4"}), "dravelin-calc: nie można zapisać wyników" + polishReason},
+      {Args({"--help"}), "dravelin-calc: nie można zapisać pomocy" + polishReason},
+      {Args({"--version"}), "dravelin-calc: nie można zapisać wersji" + polishReason},
       {english + Args({"--batch", "-", "--format", "csv"}),
-       "dravelin-calc: cannot write the results\n"},
-      {english + Args({"100", "1000", "4"}), "dravelin-calc: cannot write the results\n"},
-      {english + Args({"--help"}), "dravelin-calc: cannot write the help\n"},
-      {english + Args({"--version"}), "dravelin-calc: cannot write the version\n"}};
+       "dravelin-calc: cannot write the results" + englishReason},
+      {english + Args({"100", "1000", "4"}),
+       "dravelin-calc: cannot write the results" + englishReason},
+      {english + Args({"--help"}), "dravelin-calc: cannot write the help" + englishReason},
+      {english + Args({"--version"}), "dravelin-calc: cannot write the version" + englishReason}};
   for (const auto& [args, complaint] : cases) {
     QProcess process;
     process.setStandardOutputFile(QStringLiteral("/dev/full"));
@@ -645,7 +653,7 @@ TEST(DravelinCalc, OutputThatCannotBeWrittenIsAnError) {
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 2) << args.join(u' ').toStdString();
-    EXPECT_EQ(process.readAllStandardError(), complaint);
+    EXPECT_EQ(process.readAllStandardError(), complaint) << args.join(u' ').toStdString();
   }
 }
 
@@ -1686,9 +1694,8 @@ TEST(DravelinCalc, OperatingAtThePointsAskedFor) {
   EXPECT_TRUE(rows.last().startsWith(QStringLiteral("120 ")));
   EXPECT_FALSE(all[title + 3 + 17].startsWith(QStringLiteral("1"))) << "17 rows, no more";
 
-  const Outcome refused =
-      RunCalc(Args({"--language", "en", "--operating", "voltage", "--range", "120:80:5", "100",
-                    "1000", "4"}));
+  const Outcome refused = RunCalc(Args(
+      {"--language", "en", "--operating", "voltage", "--range", "120:80:5", "100", "1000", "4"}));
   EXPECT_EQ(refused.status, 2);
   EXPECT_EQ(refused.out, QString());
   EXPECT_TRUE(refused.err.contains(QStringLiteral("--range needs TO not below FROM")));

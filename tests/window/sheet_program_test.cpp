@@ -478,6 +478,7 @@ TEST_F(SheetProgram, LanguageOptionWordsTheMessageWhole) {
     EXPECT_TRUE(run.err.startsWith(QStringLiteral("dravelin: "))) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("dravelin --sheet")));
     EXPECT_TRUE(run.err.endsWith(QStringLiteral("Pomoc: dravelin --help\n")));
+    EXPECT_FALSE(run.err.contains(QStringLiteral("unknown"))) << "Polish throughout";
     EXPECT_FALSE(QFileInfo::exists(pdf));
   }
 }
@@ -522,8 +523,8 @@ TEST_F(SheetProgram, PipesAndDevicesAreWrittenInPlace) {
   EXPECT_TRUE(S_ISCHR(status.st_mode));
 }
 
-// A reader that leaves early is a sheet that could not be written, as the system words it, for
-// both programs and both forms: not a silent end by SIGPIPE.
+// A reader that leaves early is a sheet or results that could not be written, as the system words
+// it, for both programs and both forms: not a silent end by SIGPIPE.
 TEST_F(SheetProgram, AReaderThatLeavesEarlyIsABrokenPipe) {
   const QStringList entries{QStringLiteral("100"), QStringLiteral("1000"), QStringLiteral("4")};
   const QString brokenPipe = QString::fromLocal8Bit(std::strerror(EPIPE));
@@ -547,6 +548,14 @@ TEST_F(SheetProgram, AReaderThatLeavesEarlyIsABrokenPipe) {
         QStringLiteral("-")},
        QStringLiteral("dravelin-calc: cannot write the sheet to standard output: ") +
            QString::fromStdString(SystemReason(EPIPE, Language::English))},
+      // The results alone, without a sheet, meet the same pipe.
+      {QStringLiteral(DRAVELIN_CALC_PATH),
+       {QStringLiteral("--language"), QStringLiteral("en")},
+       QStringLiteral("dravelin-calc: cannot write the results: ") +
+           QString::fromStdString(SystemReason(EPIPE, Language::English))},
+      {QStringLiteral(DRAVELIN_CALC_PATH),
+       {},
+       QStringLiteral("dravelin-calc: nie można zapisać wyników: ") + brokenPipe},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE((c.program + u' ' + c.args.join(u' ')).toStdString());
