@@ -469,10 +469,14 @@ double VoltageTable(SvgWriter& svg, const ServiceTable& table, const NumberSymbo
     for (std::size_t i = 1; i < cells.size(); ++i) {
       const bool marked = unusable && (i == static_cast<std::size_t>(ServiceColumn::Ier) ||
                                        i == static_cast<std::size_t>(ServiceColumn::IerPerWatt));
-      svg.Text(kTableColumns[i], y, cells[i],
-               "text-anchor=\"end\" " +
-                   Attribute("id", "service-cell-" + percent + '-' + std::to_string(i)) + weight +
-                   (marked ? " " + Attribute("fill", kWarningColour) : std::string()));
+      // Appended piece by piece: GCC 12's Release build misreads a literal added to a temporary.
+      std::string attributes = "text-anchor=\"end\" ";
+      attributes += Attribute("id", "service-cell-" + percent + '-' + std::to_string(i));
+      attributes += weight;
+      if (marked) {
+        attributes.append(1, ' ').append(Attribute("fill", kWarningColour));
+      }
+      svg.Text(kTableColumns[i], y, cells[i], attributes);
     }
   }
   y += kRowHeight + 1;
