@@ -318,8 +318,7 @@
   {
     const bar = document.getElementById('Actions');
     const sheet = document.getElementById('Sheet');
-    // The section, not the bar's button of the same name before it.
-    const operating = document.querySelector('section#Operating');
+    const operating = document.getElementById('Operating');
     const needResults = [...bar.querySelectorAll('[data-needs-results]')];
     // The module is calc's of the moment: a fresh one replaces it should it ever fail.
     const textOf = (pointer) => calc.module.UTF8ToString(pointer);

@@ -194,6 +194,11 @@ bool OnThePage(FormAction action) {
   return action != FormAction::SaveSheet && action != FormAction::PrintSheet;
 }
 constexpr std::string_view kShowSheetName = "ShowSheet";
+// The element id of an action's button in the bar: its name, save where the name is the id of
+// what it shows (section#Operating is the filament in service); ids are unique on the page.
+std::string_view ButtonIdOf(const FormActionRow& row) {
+  return row.action == FormAction::ServiceView ? std::string_view("ShowOperating") : row.name;
+}
 }  // namespace
 
 namespace dravelin {
@@ -226,9 +231,9 @@ constexpr std::string_view kLanguageChoiceName = "Language";
 // Beside the window's own shortcuts (window/form_actions.h), none of which it takes.
 constexpr std::string_view kLanguageChoiceShortcut = "Ctrl+Shift+L";
 
-std::string ActionButton(std::string_view name, std::string_view caption, bool needsResults,
-                         std::string_view shortcut = {}) {
-  return "<button class=\"button action\" type=\"button\"" + Attribute("id", name) +
+std::string ActionButton(std::string_view id, std::string_view name, std::string_view caption,
+                         bool needsResults, std::string_view shortcut = {}) {
+  return "<button class=\"button action\" type=\"button\"" + Attribute("id", id) +
          Attribute("data-form-action", name) + Attribute("data-text", name) +
          ShortcutAttributes(shortcut) + (needsResults ? " data-needs-results disabled" : "") + ">" +
          Escaped(caption) + "</button>";
@@ -248,10 +253,12 @@ std::string ActionsHtml() {
               Attribute("data-form-action", row.name) + ShortcutAttributes(row.shortcut) + "> " +
               Escaped(row.caption) + "</label>\n";
     } else {
-      html += ActionButton(row.name, row.caption, row.needsResults, row.shortcut) + "\n";
+      html += ActionButton(ButtonIdOf(row), row.name, row.caption, row.needsResults,
+                           row.shortcut) +
+              "\n";
     }
   }
-  html += ActionButton(kShowSheetName, kShowSheetCaption, true) + "\n";
+  html += ActionButton(kShowSheetName, kShowSheetName, kShowSheetCaption, true) + "\n";
   // The language of the page's texts, captioned in both languages so that it is found whichever
   // is shown; each language is named in its own. The script selects the one in use.
   // Out of the round of Tab, which goes round the window's actions; its shortcut reaches it.

@@ -47,7 +47,8 @@ UNUSABLE_DESCRIPTION = NEGATIVE_LENGTH + " Należy zwiększyć napięcie żarzen
 WARNING_COLOUR = "rgb(176, 0, 0)"
 
 # The bar of the designer's actions under the window.
-ACTION_IDS = ["MatchEmission", "AnyTemperature", "CopyResults", "Operating", "Wire", "ShowSheet"]
+ACTION_IDS = ["MatchEmission", "AnyTemperature", "CopyResults", "ShowOperating", "Wire",
+              "ShowSheet"]
 
 # The result labels in the order the window writes them, with the captions dravelin-calc
 # prints before each value.
@@ -574,7 +575,7 @@ class PageTest(BrowserTest):
         window = ["TIe", "TT", "TU", "Command1", "Command2"]
         # The actions that need results are left out while they are disabled.
         before = window + ["MatchEmission", "AnyTemperature"]
-        after = before + ["CopyResults", "Operating", "Wire", "ShowSheet"]
+        after = before + ["CopyResults", "ShowOperating", "Wire", "ShowSheet"]
         self.assertEqual(self.focused_id(), "TIe")
         for order in (before, after):
             with self.subTest(results=order is after):
@@ -723,7 +724,7 @@ class PageTest(BrowserTest):
         self.assertFalse(self.element("AnyTemperature").is_selected())
         self.assertEqual(self.element("MatchEmission").text, "Dopasuj prąd emisji")
         # Copying, the filament in service, the wire and the sheet need results.
-        needing = ("CopyResults", "Operating", "Wire", "ShowSheet")
+        needing = ("CopyResults", "ShowOperating", "Wire", "ShowSheet")
         for id_ in needing:
             self.assertFalse(self.element(id_).is_enabled(), id_)
         self.compute(("100", "1000", "4"))
@@ -1061,7 +1062,7 @@ class PageTest(BrowserTest):
                 self.compute(entries)
                 if self.box():
                     self.close_box()
-                self.element("Operating").click()
+                self.element("ShowOperating").click()
                 self.driver.find_element(
                     "css selector", "input[name=OperatingQuantity][value='1']").click()
                 shown = self.operating()
@@ -1078,7 +1079,7 @@ class PageTest(BrowserTest):
     def test_operating_is_cleared_with_the_results(self):
         from selenium.webdriver.common.keys import Keys
         self.compute(("100", "1000", "4"))
-        self.element("Operating").click()
+        self.element("ShowOperating").click()
         self.assertIsNotNone(self.operating())
         # The shown design refused under the other model: the results go, and the section too.
         self.driver.execute_script(
@@ -1133,7 +1134,7 @@ class PageTest(BrowserTest):
         self.assertGreaterEqual(int(self.element("LabelTteor").text), 1000)
         on_wire = self.results()
         # The section in service shows the design on the wire, and names it.
-        self.element("Operating").click()
+        self.element("ShowOperating").click()
         shown = self.operating()
         self.assertEqual(shown["title"], "Katoda w pracy – drut %s mm" % wire)
         self.assert_row_is_the_design(shown["rows"][3], "4")
@@ -1303,7 +1304,7 @@ class PageLanguage(BrowserTest, unittest.TestCase):
             field.clear()
             field.send_keys(text)
         self.driver.find_element("id", "Command1").click()
-        self.driver.find_element("id", "Operating").click()
+        self.driver.find_element("id", "ShowOperating").click()
 
     def box_texts(self, opener):
         """The message box opened by `opener` (a script), as its texts; closed again."""
