@@ -56,7 +56,8 @@ std::string DesignSheetSvg(const Design& design, const NumberSymbols& symbols,
   return svg.Take();
 }
 
-std::string ServiceChartSvg(const Design& design, const NumberSymbols& symbols, Language language) {
+std::string ServiceChartSvg(const Design& design, const NumberSymbols& symbols, Language language,
+                            HeatingQuantity quantity) {
   using namespace sheet;
   constexpr double kMargin = 4;
   constexpr double kWidth = kServiceChartWidth + 2 * kMargin;
@@ -64,8 +65,7 @@ std::string ServiceChartSvg(const Design& design, const NumberSymbols& symbols, 
   SvgWriter svg;
   svg.Raw(DocumentStart(kWidth, kHeight, Translate(language, kServiceTitle)));
   svg.Rect(0, 0, kWidth, kHeight, "fill=\"white\"");
-  ServiceChart(svg, ServiceTableOf(design, HeatingQuantity::Voltage), symbols, kMargin, kMargin,
-               language);
+  ServiceChart(svg, ServiceTableOf(design, quantity), symbols, kMargin, kMargin, language);
   svg.Raw("</svg>\n");
   return svg.Take();
 }

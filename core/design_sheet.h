@@ -6,6 +6,7 @@
 // pracy"). Written here once as SVG text; the window saves and prints it, dravelin-calc writes it
 // and the web page shows it, all from these functions.
 
+#include "calculation/operating.h"
 #include "core/evaluation.h"
 #include "core/language.h"
 #include "core/number_text.h"
@@ -45,8 +46,10 @@ std::string DesignSheetSvg(const Design& design, const NumberSymbols& symbols,
                            const SheetStamp& stamp, Language language = Language::Polish);
 
 // The second page's chart alone, a complete SVG document of its own size in mm: the lifetime and
-// the emission against 85 to 115 % of the heating voltage, with the design's point marked.
+// the emission against 85 to 115 % of the heating voltage, or of the heating current, with the
+// design's point marked.
 std::string ServiceChartSvg(const Design& design, const NumberSymbols& symbols,
-                            Language language = Language::Polish);
+                            Language language = Language::Polish,
+                            HeatingQuantity quantity = HeatingQuantity::Voltage);
 
 }  // namespace dravelin

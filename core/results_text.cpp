@@ -3,6 +3,7 @@
 
 #include "core/captions.h"
 #include "core/catalogue.h"
+#include "core/messages.h"
 
 #include <array>
 #include <cmath>
@@ -57,6 +58,18 @@ std::string EntryFigure(const Design& design, EntryField field, const NumberSymb
                                        : std::string(kMissingFigure);
 }
 
+std::string EntryCell(const Design& design, EntryField field, const NumberSymbols& symbols) {
+  std::string figure = EntryFigure(design, field, symbols);
+  // ParseNumber takes a dot for the decimal point only where the text holds no locale mark.
+  if (symbols.decimalPoint == "." || figure.find(symbols.decimalPoint) != std::string::npos) {
+    return figure;
+  }
+  if (const std::size_t dot = figure.find('.'); dot != std::string::npos) {
+    figure.replace(dot, 1, symbols.decimalPoint);
+  }
+  return figure;
+}
+
 std::string RequiredEmissionFigure(const Design& design, const NumberSymbols& symbols) {
   return design.requiredIer && std::isfinite(*design.requiredIer)
              ? FormatSingleExactly(*design.requiredIer, symbols)
@@ -101,7 +114,7 @@ std::string ResultsAsCells(const Design& design, const NumberSymbols& symbols, L
     const std::string_view unit = caption.substr(bracket + 1, caption.rfind(']') - bracket);
     std::string name(caption.substr(0, bracket));
     name += ':';
-    AppendRow(text, name, EntryFigure(design, kEntryCaptions[i].field, symbols), unit);
+    AppendRow(text, name, EntryCell(design, kEntryCaptions[i].field, symbols), unit);
   }
   if (design.requiredIer) {
     AppendRow(text, tr(kRequiredEmissionRow.caption), RequiredEmissionFigure(design, symbols),
@@ -114,6 +127,9 @@ std::string ResultsAsCells(const Design& design, const NumberSymbols& symbols, L
   }
   AppendRow(text, tr(kHeatingPowerRow.caption), FormatFigure(design.results.P, symbols),
             kHeatingPowerRow.unit);
+  if (const auto remark = design.remark()) {
+    AppendRow(text, tr(MessageFor(*remark).text), "", "");
+  }
   return text;
 }
 

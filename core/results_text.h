@@ -45,11 +45,18 @@ std::string RequiredEmissionFigure(const Design& design, const NumberSymbols& sy
 // is; nothing when no real emission was required or the ratio does not exist.
 std::optional<float> RequiredEmissionDeviation(const Design& design);
 
+// An entry as a spreadsheet of the locale reads it: EntryFigure with the locale's decimal mark.
+// A dot the entries took for the decimal point (a Polish field takes "4.5" as well as "4,5") is
+// written as the locale's mark, so that a spreadsheet that reads "4.5" as a date or a text is
+// given "4,5"; the digits stay as typed.
+std::string EntryCell(const Design& design, EntryField field, const NumberSymbols& symbols);
+
 // One row a line ("\n" after each), three cells a row separated by tabs: the caption as the
-// window words it, the figure written with `symbols`, and the unit. The three entries first,
-// the real emission Dopasuj was asked for when the design holds one, then the model (its
-// description in the second cell), the seven results in the window's order and the heating
-// power.
+// window words it, the figure written with `symbols`, and the unit. The three entries first
+// (EntryCell), the real emission Dopasuj was asked for when the design holds one, then the model
+// (its description in the second cell), the seven results in the window's order and the heating
+// power. A design that cannot be used (Design::remark) ends with the note that says so, in the
+// first cell of a row of its own, as the sheet and dravelin-calc write it.
 std::string ResultsAsCells(const Design& design, const NumberSymbols& symbols,
                            Language language = Language::Polish);
 

@@ -64,6 +64,15 @@ std::string WireTitle(double dw, const NumberSymbols& symbols,
 inline constexpr std::array<std::string_view, 2> kHeatingQuantityCaptions{
     DRAVELIN_TEXT("Napięcie żarzenia"), DRAVELIN_TEXT("Prąd żarzenia")};
 
+// What the chart and the table of the filament in service are, by HeatingQuantity: their names
+// for screen readers, and the sheet's headings over them.
+inline constexpr std::array<std::string_view, 2> kServiceChartNames{
+    DRAVELIN_TEXT("Trwałość i prąd emisji a napięcie żarzenia"),
+    DRAVELIN_TEXT("Trwałość i prąd emisji a prąd żarzenia")};
+inline constexpr std::array<std::string_view, 2> kServiceTableNames{
+    DRAVELIN_TEXT("Napięcie żarzenia od 85 do 115 % projektu"),
+    DRAVELIN_TEXT("Prąd żarzenia od 85 do 115 % projektu")};
+
 // The columns of the service table, left to right, with their units.
 enum class ServiceColumn { Ratio, U, I, P, Temp, Tteor, Ier, IerPerWatt };
 inline constexpr std::size_t kServiceColumnCount = 8;

@@ -128,7 +128,10 @@ void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols
   std::vector<ServiceRefusal> refusals;
   for (double percent = kLowestPercent; percent <= kHighestPercent + 1e-9;
        percent += kPercentStep) {
-    const OperatingPoint point = OperateAtVoltage(table.filament, nominal * percent / 100);
+    const double value = nominal * percent / 100;
+    const OperatingPoint point = table.quantity == HeatingQuantity::Current
+                                     ? OperateAtCurrent(table.filament, value)
+                                     : OperateAtVoltage(table.filament, value);
     if (point.refusal != ServiceRefusal::None) {
       if (std::find(refusals.begin(), refusals.end(), point.refusal) == refusals.end()) {
         refusals.push_back(point.refusal);
@@ -178,7 +181,7 @@ void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols
   svg.Raw("<g id=\"service-chart\">\n");
   svg.Rect(left, top, right - left, bottom - top, "fill=\"white\"");
   constexpr std::string_view kGrid = "stroke=\"#d8d8d8\" stroke-width=\"0.15\"";
-  // The voltage every 5 %, in volts under the percent.
+  // The voltage or the current every 5 %, in volts or amperes under the percent.
   for (const int percent : kServicePercents) {
     const double tickX = x(percent);
     svg.Line(tickX, top, tickX, bottom, kGrid);
@@ -208,8 +211,10 @@ void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols
   svg.Rect(left, top, right - left, bottom - top,
            "fill=\"none\" stroke=\"black\" stroke-width=\"0.3\"");
   svg.Text((left + right) / 2, bottom + 12.5,
-           translated(DRAVELIN_TEXT("napięcie żarzenia U/Un [%], pod nim U [V]")),
-           "text-anchor=\"middle\"");
+           translated(table.quantity == HeatingQuantity::Current
+                          ? DRAVELIN_TEXT("prąd żarzenia I/In [%], pod nim I [A]")
+                          : DRAVELIN_TEXT("napięcie żarzenia U/Un [%], pod nim U [V]")),
+           "text-anchor=\"middle\" id=\"service-x-caption\"");
   const double lifeLabelX = x0 + 3;
   const double labelY = (top + bottom) / 2;
   svg.Text(lifeLabelX, labelY, translated(DRAVELIN_TEXT("trwałość obliczona [h]")),
@@ -222,7 +227,7 @@ void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols
                "\" transform=\"rotate(90 " + Coordinate(emissionLabelX) + ' ' + Coordinate(labelY) +
                ")\"");
 
-  // The design's voltage.
+  // The design's voltage or current.
   svg.Line(x(100), top, x(100), bottom,
            "stroke=\"#777777\" stroke-width=\"0.25\" stroke-dasharray=\"1,1\"");
 

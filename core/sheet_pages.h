@@ -19,11 +19,11 @@ void ServicePage(SvgWriter& svg, const Design& design, const NumberSymbols& symb
                  const SheetStamp& stamp, Language language);
 
 // The second page's chart with its axes' captions and legend, its top left corner at (x, y),
-// kServiceChartWidth by kServiceChartHeight mm; `byVoltage` is the design's table against its
-// heating voltage.
+// kServiceChartWidth by kServiceChartHeight mm: against the heating voltage or the heating
+// current, as `table` varies it.
 inline constexpr double kServiceChartWidth = 180;
 inline constexpr double kServiceChartHeight = 112;
-void ServiceChart(SvgWriter& svg, const ServiceTable& byVoltage, const NumberSymbols& symbols,
-                  double x, double y, Language language);
+void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols& symbols, double x,
+                  double y, Language language);
 
 }  // namespace dravelin::sheet

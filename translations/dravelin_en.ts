@@ -5,7 +5,7 @@
     <name>dravelin</name>
     <message>
         <source>zakładany prąd emisji [mA]:</source>
-        <translation>assumed emission [mA]:</translation>
+        <translation>assumed emission current [mA]:</translation>
     </message>
     <message>
         <source>zakładana trwałość [h]:</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>temperatura pracy:</source>
-        <translation>working temp.:</translation>
+        <translation>operating temperature:</translation>
     </message>
     <message>
         <source>średnica katody:</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>oporność na zimno R20 (293 K):</source>
-        <translation>cold resistance R20 (293 K):</translation>
+        <translation>cold resistance R20 (293&#xa0;K):</translation>
     </message>
     <message>
         <source>oporność na gorąco U/I:</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>prąd włączenia U/R20 (sama katoda):</source>
-        <translation>switch-on current U/R20 (filament alone):</translation>
+        <translation>inrush current U/R20 (filament alone):</translation>
     </message>
     <message>
         <source>masa katody:</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>masa drutu na 200 mm:</source>
-        <translation>wire mass per 200 mm:</translation>
+        <translation>wire weight per 200 mm:</translation>
     </message>
     <message>
         <source>Dopasuj prąd emisji</source>
@@ -110,6 +110,22 @@
     <message>
         <source>Drut o średnicy…</source>
         <translation>Stock wire…</translation>
+    </message>
+    <message>
+        <source>Trwałość i prąd emisji a napięcie żarzenia</source>
+        <translation>Lifetime and emission current against heating voltage</translation>
+    </message>
+    <message>
+        <source>Trwałość i prąd emisji a prąd żarzenia</source>
+        <translation>Lifetime and emission current against heating current</translation>
+    </message>
+    <message>
+        <source>Napięcie żarzenia od 85 do 115 % projektu</source>
+        <translation>Heating voltage at 85–115 % of the design value</translation>
+    </message>
+    <message>
+        <source>Prąd żarzenia od 85 do 115 % projektu</source>
+        <translation>Heating current at 85–115 % of the design value</translation>
     </message>
 </context>
 <context>
@@ -167,7 +183,7 @@
     </message>
     <message>
         <source>Nawet w %1 K trwałość obliczona (%2 h) jest krótsza od zakładanej (%3 h).</source>
-        <translation>Even at %1 K the calculated lifetime (%2 h) is shorter than the required one (%3 h).</translation>
+        <translation>Even at %1&#xa0;K the calculated lifetime (%2 h) is shorter than the required one (%3 h).</translation>
     </message>
     <message>
         <source>Oba końce chłodzone: 2·Lc = %1 cm, cała katoda: Lk = %2 cm. Należy zwiększyć napięcie żarzenia.</source>
@@ -187,7 +203,7 @@
     </message>
     <message>
         <source>wystarcza — wybrany</source>
-        <translation>suffices — chosen</translation>
+        <translation>sufficient — chosen</translation>
     </message>
     <message>
         <source>za krótka — wybrany</source>
@@ -195,7 +211,7 @@
     </message>
     <message>
         <source>wystarcza</source>
-        <translation>suffices</translation>
+        <translation>sufficient</translation>
     </message>
     <message>
         <source>za krótka</source>
@@ -203,11 +219,11 @@
     </message>
     <message>
         <source>Trwałość a temperatura pracy</source>
-        <translation>Lifetime against working temperature</translation>
+        <translation>Lifetime against operating temperature</translation>
     </message>
     <message>
         <source>temperatura pracy [K]</source>
-        <translation>working temperature [K]</translation>
+        <translation>operating temperature [K]</translation>
     </message>
     <message>
         <source>trwałość obliczona [h]</source>
@@ -219,7 +235,7 @@
     </message>
     <message>
         <source>wybrany projekt: %1 K, %2 h</source>
-        <translation>chosen design: %1 K, %2 h</translation>
+        <translation>chosen design: %1&#xa0;K, %2 h</translation>
     </message>
     <message>
         <source>wymagana trwałość T = %1 h</source>
@@ -243,11 +259,11 @@
     </message>
     <message>
         <source>projekt, 100 %: %1 K, %2 h, %3 mA</source>
-        <translation>design, 100 %: %1 K, %2 h, %3 mA</translation>
+        <translation>design, 100 %: %1&#xa0;K, %2 h, %3 mA</translation>
     </message>
     <message>
         <source>Napięcie żarzenia od 85 do 115 % projektu</source>
-        <translation>Heating voltage from 85 to 115 % of the design&apos;s</translation>
+        <translation>Heating voltage at 85–115 % of the design value</translation>
     </message>
     <message>
         <source>Projekt: Ie = %1 mA, T = %2 h, U = %3 V; d = %4 mm, Lk = %5 cm</source>
@@ -256,6 +272,10 @@
     <message>
         <source>Trwałość i prąd emisji a napięcie żarzenia</source>
         <translation>Lifetime and emission current against heating voltage</translation>
+    </message>
+    <message>
+        <source>prąd żarzenia I/In [%], pod nim I [A]</source>
+        <translation>heating current I/In [%], I [A] below it</translation>
     </message>
 </context>
 <context>
@@ -298,7 +318,7 @@
     </message>
     <message>
         <source>Program służy do obliczania katod wolframowych i opiera się na metodzie kolejnych przybliżeń z książki Lampy elektronowe Pelgrana (1954) s.66-67.W oknie programu należy wpisać założenia początkowe: prąd emisji, trwałość oraz napięcie żarzenia. Podczas kolejnych iteracji zostaje wybrana temperatura pracy (2700,2600, 2500 lub 2400K) oraz średnica katody i prąd żarzenia tak, aby trwałość katody nie była krótsza od założonej. Następnie zostają wyznaczone pozostałe parametry: długość geometryczna oraz rzeczywista katody. Ponieważ emisja elektronów następuje z długości skutecznej katody, toteż prąd emisyjny może być mniejszy lub większy od zakładanego. Dlatego po obliczeniu katody jest obliczany jej rzeczywisty prąd emisyjny. Użytkownik musi ocenić samodzielnie ocenić, czy dopuszcza otrzymany prąd emisyjny. Jeśli odchyłka jest zbyt duża, należy powtarzać obliczenia zakładając inny prąd emisji, aż do uzyskania żądanej emisji rzeczywistej.</source>
-        <translation>The program calculates tungsten cathodes and is based on the method of successive approximations from Pelgran&apos;s book Lampy elektronowe (Electron Tubes, 1954), pp. 66-67. In the program window enter the initial assumptions: the emission current, the lifetime and the heating voltage. In successive iterations the working temperature (2700, 2600, 2500 or 2400 K) is chosen, together with the filament diameter and the heating current, so that the lifetime of the cathode is not shorter than assumed. Then the remaining parameters are determined: the geometric and the real length of the cathode. Since electrons are emitted from the effective length of the cathode, the emission current may be smaller or larger than assumed. Therefore, once the cathode has been calculated, its real emission current is calculated. The user must judge for himself whether the emission current obtained is acceptable. If the deviation is too large, repeat the calculation assuming a different emission current until the required real emission is reached.</translation>
+        <translation>The program calculates tungsten cathodes and is based on the method of successive approximations from Pelgran&apos;s book Lampy elektronowe (Electron Tubes, 1954), pp. 66-67. In the program window enter the initial assumptions: the emission current, the lifetime and the heating voltage. In successive iterations the operating temperature (2700, 2600, 2500 or 2400&#xa0;K) is chosen, together with the filament diameter and the heating current, so that the lifetime of the cathode is not shorter than assumed. Then the remaining parameters are determined: the geometric and the effective length of the cathode. Since electrons are emitted from the effective length of the cathode, the emission current may be smaller or larger than assumed. Therefore, once the cathode has been calculated, its real emission current is calculated. The user must judge for himself whether the emission current obtained is acceptable. If the deviation is too large, repeat the calculation assuming a different emission current until the required real emission is reached.</translation>
     </message>
     <message>
         <source>Żądanej emisji rzeczywistej nie da się uzyskać przy tych założeniach!</source>
@@ -354,11 +374,11 @@
     </message>
     <message>
         <source>Katoda pracowałaby poniżej 2250 K, poza zakresem modelu 2250–2900 K!</source>
-        <translation>The filament would run below 2250 K, outside the model&apos;s range of 2250–2900 K!</translation>
+        <translation>The filament would run below 2250&#xa0;K, outside the model&apos;s range of 2250–2900&#xa0;K!</translation>
     </message>
     <message>
         <source>Katoda pracowałaby powyżej 2900 K, poza zakresem modelu 2250–2900 K!</source>
-        <translation>The filament would run above 2900 K, outside the model&apos;s range of 2250–2900 K!</translation>
+        <translation>The filament would run above 2900&#xa0;K, outside the model&apos;s range of 2250–2900&#xa0;K!</translation>
     </message>
     <message>
         <source>Katoda o tych wymiarach i tym zasilaniu nie istnieje: średnica, długość i zasilanie muszą być dodatnimi liczbami!</source>
@@ -382,11 +402,11 @@
     </message>
     <message>
         <source>poza tablicą 2400–2700 K: stałe przedłużone z najbliższego przedziału</source>
-        <translation>beyond the table&apos;s 2400–2700 K: constants continued from the nearest interval</translation>
+        <translation>beyond the table&apos;s 2400–2700&#xa0;K: constants extrapolated from the nearest interval</translation>
     </message>
     <message>
         <source>prąd włączenia płynie przez samą katodę na zimno (293 K), bez oporności przewodów i źródła</source>
-        <translation>the switch-on current flows through the cold filament alone (293 K), without the resistance of the leads and the supply</translation>
+        <translation>the inrush current flows through the cold filament alone (293&#xa0;K), without the resistance of the leads and the supply</translation>
     </message>
     <message>
         <source>Obliczanie Dravelin</source>
@@ -418,11 +438,11 @@
     </message>
     <message>
         <source>dowolna temperatura %1–%2 K</source>
-        <translation>any temperature %1–%2 K</translation>
+        <translation>any temperature %1–%2&#xa0;K</translation>
     </message>
     <message>
         <source>poziomy temperatury z tablicy: %1 K</source>
-        <translation>the table&apos;s temperature levels: %1 K</translation>
+        <translation>the table&apos;s temperature levels: %1&#xa0;K</translation>
     </message>
     <message>
         <source>drut %1 mm</source>
@@ -447,6 +467,22 @@
     <message>
         <source>karta-katody.pdf</source>
         <translation>design-sheet.pdf</translation>
+    </message>
+    <message>
+        <source>Dane zmieniono po obliczeniu: wyniki dotyczą poprzednich danych. Naciśnij Oblicz, aby je przeliczyć.</source>
+        <translation>The entries have changed since the calculation: the results are those of the earlier entries. Press Calculate to recalculate them.</translation>
+    </message>
+    <message>
+        <source>Schemat katody</source>
+        <translation>Filament diagram</translation>
+    </message>
+    <message>
+        <source>Temperatura T wzdłuż katody: powyżej Tmin tylko na skutecznej długości Lsk, na chłodzonych końcach poniżej; napięcie żarzenia Uż między końcami katody.</source>
+        <translation>Temperature T along the filament: above Tmin only over the effective length Ls, below it at the cooled ends; the heating voltage U across the ends of the filament.</translation>
+    </message>
+    <message>
+        <source>Zmieniana wielkość</source>
+        <translation>Quantity varied</translation>
     </message>
 </context>
 </TS>

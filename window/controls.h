@@ -61,6 +61,13 @@ inline constexpr std::string_view kRequiredEmissionText =
 // The colour of results that cannot be used (a negative effective length and the emission it
 // gives), in the window and on the page: a dark red, 6.4:1 against the window's grey.
 inline constexpr std::string_view kWarningColour = "#b00000";
+// Said by the results, in the window and on the page, once an entry is edited after they were
+// shown: they stay, dimmed, until the next Oblicz, Dopasuj or change of model shows a design.
+inline constexpr std::string_view kStaleResultsText = DRAVELIN_TEXT(
+    "Dane zmieniono po obliczeniu: wyniki dotyczą poprzednich danych. Naciśnij Oblicz, aby je "
+    "przeliczyć.");
+// How much of the window's background the dimmed results' colour takes, in percent.
+inline constexpr int kStaleResultsFade = 55;
 inline constexpr TwipRect kWindowFrame{1980, 1560, 7080, 5325};
 static_assert(kWindowFrame.left % kTwipsPerPixel == 0 && kWindowFrame.top % kTwipsPerPixel == 0 &&
                   kWindowFrame.width % kTwipsPerPixel == 0 &&
@@ -103,6 +110,12 @@ constexpr bool MarkedWhenUnusable(ResultLabel label) {
 inline constexpr int kEntryMaxLength = 32767;
 
 inline constexpr std::string_view kDiagramResource = ":/dravelin/diagram.bmp";
+// What the diagram is and shows, for whoever cannot see it: the window's screen readers and the
+// page's alternative text.
+inline constexpr std::string_view kDiagramName = DRAVELIN_TEXT("Schemat katody");
+inline constexpr std::string_view kDiagramDescription = DRAVELIN_TEXT(
+    "Temperatura T wzdłuż katody: powyżej Tmin tylko na skutecznej długości Lsk, na chłodzonych "
+    "końcach poniżej; napięcie żarzenia Uż między końcami katody.");
 
 constexpr std::array<ControlRow, 31> LayOutControls() {
   using Kind = ControlKind;

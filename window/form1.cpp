@@ -6,6 +6,7 @@
 #include "core/service.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "window/help_action.h"
 #include "window/match_action.h"
@@ -19,6 +20,7 @@
 #include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QImageReader>
@@ -68,6 +70,110 @@ void ShowWhole(QLabel& label, const QString& text, QFont font) {
   }
   label.setFont(font);
   label.setText(text);
+}
+
+// A result's colours: the window's, or the warning colour of an unusable figure; either faded
+// towards the background while the results no longer follow the fields.
+QPalette ResultPalette(const QPalette& window, bool unusable, bool stale) {
+  if (!unusable && !stale) {
+    return {};  // an empty palette: the window's, as it changes
+  }
+  QPalette palette = window;
+  QColor text = unusable ? QColor::fromString(kWarningColour)
+                         : window.color(QPalette::Active, QPalette::WindowText);
+  if (stale) {
+    const QColor background = window.color(QPalette::Active, QPalette::Window);
+    const auto fade = [](int from, int to) { return from + (to - from) * kStaleResultsFade / 100; };
+    text = QColor(fade(text.red(), background.red()), fade(text.green(), background.green()),
+                  fade(text.blue(), background.blue()));
+  }
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::WindowText, text);
+  }
+  return palette;
+}
+
+// How far a caption is narrowed, in steps of its width in percent, and then made smaller, in
+// pixels, to fit its box.
+constexpr int kNarrowestCaptionStretch = 84;
+constexpr int kCaptionStretchStep = 4;
+constexpr int kSmallestCaptionPixelSize = 8;
+
+// A caption in `text`, the window's own words for it being `polish`. The boxes are drawn for the
+// Polish captions: a translation too long for its box is narrowed, as a condensed face would set
+// it, a few percent at a time, and only then set a pixel smaller at a time, until it fits; one
+// that takes fewer lines than the Polish caption is set down until its last line stands where
+// the Polish caption's last line does, level with the value beside it. A Polish caption is
+// shown as it always was.
+void ShowCaption(QLabel& label, const QString& text, const QString& polish, QFont font) {
+  const QSize box = label.size();
+  const auto needed = [&box](const QFont& f, const QString& t) {
+    return QFontMetrics(f)
+        .boundingRect(QRect(0, 0, box.width(), QWIDGETSIZE_MAX), Qt::TextWordWrap, t)
+        .size();
+  };
+  // Where the last line's baseline falls below the top of the text.
+  const auto lastBaseline = [&needed](const QFont& f, const QString& t) {
+    return needed(f, t).height() - needed(f, QStringLiteral("X")).height() +
+           QFontMetrics(f).ascent();
+  };
+  const QFont windowFont = font;
+  const auto fits = [&] {
+    const QSize size = needed(font, text);
+    return size.width() <= box.width() && size.height() <= box.height();
+  };
+  for (int stretch = 100 - kCaptionStretchStep; !fits() && stretch >= kNarrowestCaptionStretch;
+       stretch -= kCaptionStretchStep) {
+    font.setStretch(stretch);
+  }
+  while (!fits() && font.pixelSize() > kSmallestCaptionPixelSize) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  const int down = lastBaseline(windowFont, polish) - lastBaseline(font, text);
+  label.setFont(font);
+  label.setContentsMargins(0, std::max(down, 0), 0, 0);
+  label.setText(text);
+}
+
+// A part of the title after the program's name: in full, as the window's tooltip tells it, and
+// as the title bar shows it. Where the bar has no room for all, the parts of the highest rank
+// are left out first.
+struct TitlePart {
+  QString full;
+  QString shown;
+  int rank;
+};
+
+// What a title bar draws beside the title, at its narrowest: the icon and three buttons.
+constexpr int kTitleBarControlsWidth = 96;
+
+// The name and as many parts as fit `room` in `font`, in their order, with an ellipsis where
+// any was left out; the name alone, with it, when nothing else fits.
+QString TitleThatFits(const QString& name, const std::vector<TitlePart>& parts, const QFont& font,
+                      int room) {
+  const QFontMetrics metrics(font);
+  int highestRank = 0;
+  for (const TitlePart& part : parts) {
+    highestRank = std::max(highestRank, part.rank);
+  }
+  for (int kept = highestRank; kept >= -1; --kept) {
+    QString title = name;
+    bool leftOut = false;
+    for (const TitlePart& part : parts) {
+      if (part.rank <= kept) {
+        title += part.shown;
+      } else {
+        leftOut = true;
+      }
+    }
+    if (leftOut) {
+      title += QStringLiteral(" …");
+    }
+    if (kept == -1 || metrics.horizontalAdvance(title) <= room) {
+      return title;
+    }
+  }
+  return name;  // not reached: the last round returns
 }
 
 }  // namespace
@@ -135,7 +241,7 @@ Form1::Form1(const QLocale& locale, std::optional<Language> language)
     fieldCaptions_[i]->setBuddy(fields_[i]);  // the caption names the field to screen readers
     fields_[i]->installEventFilter(this);     // for its context menu
     // An entry the user changes is a new requirement, whatever Dopasuj was asked before.
-    connect(fields_[i], &QLineEdit::textEdited, this, &Form1::forgetRequirement);
+    connect(fields_[i], &QLineEdit::textEdited, this, &Form1::entryEdited);
   }
   fields_[IndexOf(EntryField::Ie)]->setFocus();
   createActions();
@@ -159,7 +265,8 @@ void Form1::retranslate() {
   for (std::size_t i = 0; i < kControls.size(); ++i) {
     const ControlRow& row = kControls[i];
     if (row.kind == ControlKind::Label) {
-      static_cast<QLabel*>(controls_[i])->setText(Translated(language_, row.content));
+      ShowCaption(*static_cast<QLabel*>(controls_[i]), Translated(language_, row.content),
+                  FromUtf8(row.content), font());
     } else if (row.kind == ControlKind::Button) {
       static_cast<QPushButton*>(controls_[i])->setText(Translated(language_, row.content));
     }
@@ -175,6 +282,10 @@ void Form1::retranslate() {
     const ControlKind kind = kControls[i].kind;
     if (kind == ControlKind::Button || kind == ControlKind::PictureBox) {
       controls_[i]->setToolTip(menuHint_);
+    }
+    if (kind == ControlKind::PictureBox) {
+      controls_[i]->setAccessibleName(Translated(language_, kDiagramName));
+      controls_[i]->setAccessibleDescription(Translated(language_, kDiagramDescription));
     }
   }
   if (service_ != nullptr) {
@@ -318,7 +429,7 @@ void Form1::run(FormAction action) {
       showService();
       break;
     case FormAction::StockWire:
-      keep(RunStockWireAction(view, *design_, symbols_, model_));
+      keep(RunStockWireAction(view, *design_, symbols_, model_), false);
       break;
   }
 }
@@ -341,6 +452,7 @@ void Form1::setModel(TemperatureModel model) {
       label->clear();
     }
     design_.reset();
+    resultsStale_ = false;
     keep(std::nullopt);
     return;
   }
@@ -349,9 +461,10 @@ void Form1::setModel(TemperatureModel model) {
   keep(redesigned);
 }
 
-void Form1::keep(std::optional<Design> design) {
+void Form1::keep(std::optional<Design> design, bool fromTheEntries) {
   if (design) {
     design_ = std::move(design);
+    resultsStale_ = resultsStale_ && !fromTheEntries;
     // Oblicz on the fields Dopasuj wrote computes for the same requirement; a stock wire is
     // not chosen for it.
     if (!design_->requiredIer && !design_->wireDiameter && requirementHolds()) {
@@ -400,36 +513,70 @@ void Form1::forgetRequirement() {
   }
 }
 
+void Form1::entryEdited() {
+  const bool dims = design_.has_value() && !resultsStale_;
+  resultsStale_ = resultsStale_ || dims;
+  if (dims && !requirement_) {
+    showState();
+  }
+  forgetRequirement();  // and shows the state where it holds one
+}
+
 void Form1::showState() {
   const auto requirementText = [this](float ier) {
     return QString::fromStdString(
         TranslateWith(language_, kRequiredEmissionText, {FormatSingle(ier, symbols_)}));
   };
-  QString title = Translated(language_, kWindowTitle);
+  const QString separator = QString::fromUtf8(kTitleSeparator);
+  std::vector<TitlePart> parts;
   if (model_ == TemperatureModel::Any) {
-    title += Translated(language_, kAnyTemperatureTitleSuffix);
+    const QString any = Translated(language_, kAnyTemperatureTitleSuffix);
+    parts.push_back({any, any, 2});
   }
   // Where the designer sees it whatever the pointer and the focus are on: the emission field
-  // then holds an assumed emission, and the title says what it stands for.
+  // then holds an assumed emission, and the title says what it stands for. The title bar gives
+  // it in the notation of the results, the emission the design gives.
   if (requirementHolds()) {
-    title += QString::fromUtf8(kTitleSeparator) + requirementText(requirement_->ier);
+    parts.push_back({separator + requirementText(requirement_->ier),
+                     separator + QStringLiteral("Ier = ") +
+                         QString::fromStdString(FormatSingle(requirement_->ier, symbols_)) +
+                         QStringLiteral(" mA"),
+                     0});
   }
   // The wire the design shown is made on, until a design by the book's method replaces it.
   if (design_ && design_->wireDiameter) {
-    title += QString::fromUtf8(kTitleSeparator) +
-             QString::fromStdString(WireTitle(*design_->wireDiameter, symbols_, language_));
+    const QString wire =
+        separator + QString::fromStdString(WireTitle(*design_->wireDiameter, symbols_, language_));
+    parts.push_back({wire, wire, 1});
   }
+  const QString name = Translated(language_, kWindowTitle);
+  QString full = name;
+  for (const TitlePart& part : parts) {
+    full += part.full;
+  }
+  const QString title =
+      TitleThatFits(name, parts, QFontDatabase::systemFont(QFontDatabase::TitleFont),
+                    width() - kTitleBarControlsWidth);
   setWindowTitle(title);
+  // A title bar has no tooltip: what it leaves out is told over the window, and to screen
+  // readers.
+  const bool shortened = title != full;
+  setToolTip(shortened ? full : QString());
+  setAccessibleDescription(shortened ? full : QString());
 
   // An unusable design keeps its figures, in the warning colour, and says why and what to do.
   const std::optional<MessageId> remark = design_ ? design_->remark() : std::nullopt;
-  QPalette warning;
-  warning.setColor(QPalette::WindowText, QColor::fromString(kWarningColour));
+  const QString stale = Translated(language_, kStaleResultsText);
   for (std::size_t i = 0; i < results_.size(); ++i) {
     const auto result = static_cast<ResultLabel>(i);
     const ResultRow& row = ResultRowOf(result);
     QStringList about{Translated(language_, row.caption) + u' ' + FromUtf8(row.unit)};
     QStringList tips;
+    // First: whatever else is said of the figures, they are not those of the fields.
+    if (resultsStale_) {
+      about << stale;
+      tips << stale;
+    }
     const bool unusable = remark && MarkedWhenUnusable(result);
     if (unusable) {
       const QString why =
@@ -445,7 +592,7 @@ void Form1::showState() {
     QLabel* label = results_[i];
     label->setAccessibleDescription(about.join(u' '));
     label->setToolTip(tips.join(QStringLiteral("\n\n")));
-    label->setPalette(unusable ? warning : QPalette());  // an empty palette: the window's
+    label->setPalette(ResultPalette(palette(), unusable, resultsStale_));
   }
 }
 

@@ -72,13 +72,18 @@ class Form1 final : public QWidget {
   void setModel(TemperatureModel model);
   // Opens the "Katoda w pracy" window, or raises it when it is open.
   void showService();
-  // Keeps a design just shown (nothing: the labels kept the earlier one).
-  void keep(std::optional<Design> design);
+  // Keeps a design just shown (nothing: the labels kept the earlier one). A design computed from
+  // the fields (Oblicz, Dopasuj) or again under the other model takes the dimming away; one made
+  // from the design shown (a stock wire) leaves it as it was.
+  void keep(std::optional<Design> design, bool fromTheEntries = true);
   void popUpMenu(const QPoint& globalPosition);
   void popUpFieldMenu(QLineEdit* field, const QPoint& globalPosition);
   std::array<QString, kEntryCount> entryTexts() const;
   bool requirementHolds() const;
   void forgetRequirement();
+  // An entry typed in or pasted: the requirement is forgotten and the results shown, which no
+  // longer follow the fields, are dimmed.
+  void entryEdited();
   // The title, the warning colour and the results' tooltips and descriptions, from the model,
   // the requirement and the design shown.
   void showState();
@@ -99,6 +104,8 @@ class Form1 final : public QWidget {
   // fields hold since.
   std::optional<Design> design_;
   std::optional<Requirement> requirement_;
+  // An entry was edited since design_ was shown: its results stand dimmed.
+  bool resultsStale_ = false;
   QString menuHint_;  // the tooltip that names the context menu
 };
 

@@ -83,7 +83,8 @@ inline constexpr std::string_view kContextMenuWays =
     DRAVELIN_TEXT("Prawy przycisk myszy, klawisz Menu lub Shift+F10");
 
 // The hint on the window's buttons, results and diagram, so that the menu is found: its ways,
-// then each action with its shortcut, one a line, as the table holds them. A caption's "…" (a
+// then each action with its shortcut, one a line, as the table holds them, and last the choice
+// of language that ends the menu, in both languages as the menu captions it. A caption's "…" (a
 // dialog follows) is left out, where the shortcut follows it in brackets.
 // In `language`, the captions as the menu shows them.
 inline std::string ContextMenuHint(Language language = Language::Polish) {
@@ -96,6 +97,7 @@ inline std::string ContextMenuHint(Language language = Language::Polish) {
         .append(row.shortcut)
         .append(")");
   }
+  hint.append("\n").append(kLanguageChoiceCaption);
   return hint;
 }
 

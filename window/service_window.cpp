@@ -95,7 +95,12 @@ ServiceWindow::ServiceWindow(const NumberSymbols& symbols, QWidget* parent, Lang
     quantity_ = tab == 0 ? HeatingQuantity::Voltage : HeatingQuantity::Current;
     if (design_) {
       showTable(ServiceTableOf(*design_, quantity_));
+      chartDrawn_ = false;  // against the quantity the table now varies
+      if (isVisible()) {
+        drawChart();
+      }
     }
+    showNames();
   });
 
   table_ = new QTableWidget(static_cast<int>(kServicePercents.size()),
@@ -138,6 +143,14 @@ void ServiceWindow::showFixedTexts() {
   }
   beyondNote_->setText(Text(kBeyondTableMark) + u' ' + Translated(language_, kBeyondTableNote));
   inrushNote_->setText(Translated(language_, kInrushNote));
+  showNames();
+}
+
+void ServiceWindow::showNames() {
+  const auto index = static_cast<std::size_t>(quantity_);
+  chart_->setAccessibleName(Translated(language_, kServiceChartNames[index]));
+  table_->setAccessibleName(Translated(language_, kServiceTableNames[index]));
+  quantities_->setAccessibleName(Translated(language_, kServiceQuantityName));
 }
 
 void ServiceWindow::setLanguage(Language language) {
@@ -257,7 +270,7 @@ void ServiceWindow::showFigures(const ServiceTable& table) {
 void ServiceWindow::drawChart() {
   chartDrawn_ = true;
   const auto image =
-      SvgImage(QByteArray::fromStdString(ServiceChartSvg(*design_, symbols_, language_)),
+      SvgImage(QByteArray::fromStdString(ServiceChartSvg(*design_, symbols_, language_, quantity_)),
                kServiceWindowChartWidth, devicePixelRatioF());
   if (const auto* reason = std::get_if<QString>(&image)) {
     chart_->setPixmap({});

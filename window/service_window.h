@@ -28,6 +28,8 @@ namespace dravelin {
 // What the window says while there is no design to show.
 inline constexpr std::string_view kServiceNoDesignHint =
     DRAVELIN_TEXT("Brak obliczonej katody: wpisz dane w oknie obliczeń i naciśnij Oblicz.");
+// What screen readers call the tabs that choose the quantity varied.
+inline constexpr std::string_view kServiceQuantityName = DRAVELIN_TEXT("Zmieniana wielkość");
 // The chart's width in the window's pixels.
 inline constexpr int kServiceWindowChartWidth = 540;
 
@@ -57,6 +59,8 @@ class ServiceWindow final : public QWidget {
   void drawChart();
   // The texts that do not follow the design.
   void showFixedTexts();
+  // What screen readers call the chart, the table and the tabs, by the quantity varied.
+  void showNames();
 
   NumberSymbols symbols_;
   Language language_;

@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                               "skuteczna długość katody:\t2.283108\t[cm]\n"
                               "prąd emisji obliczony:\t75.43533\t[mA]\n"
                               "moc żarzenia:\t17.77686\t[W]\n"},
-                    // A negative effective length is copied as it is shown, sign and all.
+                    // A negative effective length is copied as it is shown, sign and all, and the note that
+    // the design cannot be used follows the figures.
                     CellsCase{"sv_SE",
                               {100, 1000, 1},
                               TemperatureModel::Levels,
@@ -83,7 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
                               "geometryczna długość katody:\t2,012784\t[cm]\n"
                               "skuteczna długość katody:\t\u22120,6701605\t[cm]\n"
                               "prąd emisji obliczony:\t\u221265,29677\t[mA]\n"
-                              "moc żarzenia:\t14,70588\t[W]\n"}));
+                              "moc żarzenia:\t14,70588\t[W]\n"
+                              "Uwaga: skuteczna długość katody jest ujemna: końce chłodzone są "
+                              "dłuższe niż włókno, projekt nie nadaje się do użycia.\t\t\n"}));
 
 // Arabic-Indic digits run right to left: without an isolate around each number, the dash of
 // the range and the commas of the list would turn round with them ("2700–2400 K").
@@ -122,6 +125,66 @@ TEST(ResultsAsCells, CopiesTheEntriesDigitForDigitAsTheFieldsShowThem) {
             "zakładany prąd emisji:\t131,24443\t[mA]\n"
             "zakładana trwałość:\t1000\t[h]\n"
             "napięcie żarzenia:\t4\t[V]\n");
+}
+
+// A Polish field takes a dot for the decimal point as well; a Polish spreadsheet takes "4.5" for
+// a date or a text. The entry is copied with the locale's mark, its digits as typed.
+TEST(ResultsAsCells, CopiesTheEntriesWithTheLocalesDecimalMark) {
+  struct Case {
+    const char* locale;
+    std::array<std::string_view, kEntryCount> typed;
+    const char* rows;
+  };
+  const Case cases[] = {
+      {"pl_PL", {"141.88937", "1.5e3", " 4.5 "},
+       "zakładany prąd emisji:\t141,88937\t[mA]\n"
+       "zakładana trwałość:\t1,5e3\t[h]\n"
+       "napięcie żarzenia:\t4,5\t[V]\n"},
+      // Commas typed, or no mark at all: nothing to change.
+      {"de_DE", {"100", "1000,0", "4,5"},
+       "zakładany prąd emisji:\t100\t[mA]\n"
+       "zakładana trwałość:\t1000,0\t[h]\n"
+       "napięcie żarzenia:\t4,5\t[V]\n"},
+      // Where the dot is the locale's own mark it stays.
+      {"C", {"100.0", "1000", "4.5"},
+       "zakładany prąd emisji:\t100.0\t[mA]\n"
+       "zakładana trwałość:\t1000\t[h]\n"
+       "napięcie żarzenia:\t4.5\t[V]\n"},
+      // The Arabic decimal separator, not a comma.
+      {"ar_EG", {"100", "1000", "4.5"},
+       "zakładany prąd emisji:\t100\t[mA]\n"
+       "zakładana trwałość:\t1000\t[h]\n"
+       "napięcie żarzenia:\t4\u066b5\t[V]\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    const NumberSymbols& symbols = SymbolsFor(c.locale);
+    const Design design = std::get<Design>(Evaluate(c.typed, symbols));
+    EXPECT_EQ(EntryRows(ResultsAsCells(design, symbols)), c.rows);
+    // What is copied reads back to the very singles the design was made from.
+    for (std::size_t i = 0; i < kEntryCount; ++i) {
+      const auto field = static_cast<EntryField>(i);
+      const auto back = ParseNumber(EntryCell(design, field, symbols), symbols);
+      ASSERT_TRUE(back.has_value());
+      const std::array<float, kEntryCount> singles{design.inputs.Ie, design.inputs.T,
+                                                   design.inputs.U};
+      EXPECT_EQ(static_cast<float>(*back), singles[i]);
+    }
+  }
+}
+
+// The note is in the language of the rest, and only an unusable design has it.
+TEST(ResultsAsCells, EndsAnUnusableDesignWithItsNoteInTheLanguageInUse) {
+  const NumberSymbols& polish = SymbolsFor("pl_PL");
+  const Design unusable = std::get<Design>(Evaluate(CathodeInputs{100, 1000, 1}));
+  ASSERT_TRUE(unusable.remark().has_value());
+  const std::string english = ResultsAsCells(unusable, polish, Language::English);
+  EXPECT_TRUE(english.ends_with(
+      "Note: the effective length is negative: the cooled ends are longer than the filament, and "
+      "the design cannot be used.\t\t\n"))
+      << english;
+  const Design usable = std::get<Design>(Evaluate(CathodeInputs{100, 1000, 4}));
+  EXPECT_TRUE(ResultsAsCells(usable, polish, Language::English).ends_with("[W]\n"));
 }
 
 // While the emission field holds what Dopasuj wrote, the real emission asked for is copied in a

@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -220,6 +221,8 @@ TEST_F(Form1ActionsTest, ButtonsResultsAndDiagramNameTheMenuAndItsShortcuts) {
       EXPECT_GE(found, at) << "missing or out of the table's order: " << line.toStdString();
       at = std::max(found, at);
     }
+    // The menu ends with the choice of language, and so does the hint.
+    EXPECT_TRUE(tip.endsWith(Utf8("\nJęzyk / Language"))) << tip.toStdString();
   }
   // The fields and the captions keep their own.
   EXPECT_TRUE(control("TIe").toolTip().isEmpty());
@@ -294,6 +297,36 @@ TEST_F(Form1ActionsTest, CopyResultsPutsCaptionsNumbersAndUnitsOnTheClipboard) {
     EXPECT_TRUE(copied.contains(Utf8(text))) << text << " not in:\n" << copied.toStdString();
   }
   EXPECT_TRUE(copied.contains(u'\t')) << "cells are separated by tabs";
+}
+
+// A Polish window takes a dot for the decimal point too; the copy writes the entries with the
+// comma a Polish spreadsheet reads, and an unusable design with the note that says so.
+TEST_F(Form1ActionsTest, CopyResultsWritesTheLocalesMarkAndTheUnusableNote) {
+  form = std::make_unique<Form1>(QLocale(QLocale::Polish, QLocale::Poland));
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  const QString note = MessageText(MessageId::NegativeEffectiveLength);
+  struct Case {
+    const char* ie;
+    const char* t;
+    const char* u;
+    const char* voltageRow;
+    bool unusable;
+  };
+  for (const Case& c : {Case{"100", "1000", "4.5", "napięcie żarzenia:\t4,5\t[V]\n", false},
+                        Case{"100.0", "1000", "1.0", "napięcie żarzenia:\t1,0\t[V]\n", true}}) {
+    SCOPED_TRACE(c.u);
+    QGuiApplication::clipboard()->clear();
+    enter(c.ie, c.t, c.u);
+    CloseBoxesDuring([&] { QTest::mouseClick(&control("Command1"), Qt::LeftButton); });
+    shortcut(FormAction::CopyResults);
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(copied.contains(Utf8(c.voltageRow))) << copied.toStdString();
+    EXPECT_TRUE(copied.startsWith(Utf8("zakładany prąd emisji:\t") +
+                                  QString::fromUtf8(c.ie).replace(u'.', u',')))
+        << copied.toStdString();
+    EXPECT_EQ(copied.endsWith(note + QStringLiteral("\t\t\n")), c.unusable) << copied.toStdString();
+  }
 }
 
 // The file dialog is answered as a user would; the place cannot take a file even for root.
@@ -392,6 +425,148 @@ TEST_F(Form1ActionsTest, UnusableDesignIsMarkedUntilAUsableOneIsShown) {
   }
 }
 
+// The darkest pixel of a label's text: how strongly its figure stands out.
+int DarkestLightness(QWidget& label) {
+  const QImage image = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  int darkest = 255;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      darkest = std::min(darkest, image.pixelColor(x, y).lightness());
+    }
+  }
+  return darkest;
+}
+
+const std::array<const char*, 7> kResultNames{"LabelTteor", "LabelTemp", "LabelI",  "Labeld",
+                                              "LabelLk",    "LabelLs",   "LabelIer"};
+
+// The sheet the save action writes, as text; empty where poppler's pdftotext is missing.
+QString SavedSheetText(const std::function<void()>& save, const QString& path) {
+  QStandardPaths::setTestModeEnabled(true);  // the file dialog's settings go elsewhere
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog != nullptr && dialog->isVisible()) {
+      dialog->selectFile(path);
+      static_cast<QDialog*>(dialog)->accept();
+    }
+  });
+  answer.start(10);
+  EXPECT_TRUE(CloseBoxesDuring(save).empty()) << "the sheet was not saved";
+  answer.stop();
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (pdftotext.isEmpty()) {
+    return {};
+  }
+  QProcess process;
+  process.start(pdftotext, {path, QStringLiteral("-")});
+  EXPECT_TRUE(process.waitForFinished());
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// An edit after a design is shown dims its seven results, which keep their figures and say why;
+// the actions on the design go on acting on the design shown, its entries and all.
+TEST_F(Form1ActionsTest, EditedEntriesDimTheResultsThatStayTheDesignActedOn) {
+  const QString stale = Translated(Language::Polish, kStaleResultsText);
+  enter("100", "1000", "4");
+  QTest::mouseClick(&control("Command1"), Qt::LeftButton);
+  const auto shown = Texts(*form);
+  std::map<std::string, int> darkest;
+  for (const char* name : kResultNames) {
+    darkest[name] = DarkestLightness(control(name));
+    EXPECT_FALSE(control(name).toolTip().contains(stale));
+  }
+  control("TU").setFocus();
+  press(Qt::Key_End);
+  type("TU", ".123456");
+  EXPECT_EQ(Texts(*form).at(Utf8("TU")), Utf8("4.123456"));
+  for (const char* name : kResultNames) {
+    SCOPED_TRACE(name);
+    auto& label = control<QLabel>(name);
+    EXPECT_EQ(label.text(), shown.at(Utf8(name))) << "the figures stay";
+    EXPECT_GT(DarkestLightness(label), darkest[name] + 60) << "the figure is not dimmed";
+    EXPECT_TRUE(label.toolTip().startsWith(stale)) << label.toolTip().toStdString();
+    EXPECT_TRUE(AccessibleDescription(label).contains(stale));
+  }
+  // Copied, saved and printed: the design shown, with the entries that gave it.
+  QGuiApplication::clipboard()->clear();
+  shortcut(FormAction::CopyResults);
+  const QString copied = QGuiApplication::clipboard()->text();
+  EXPECT_TRUE(copied.contains(Utf8("napięcie żarzenia:\t4\t[V]\n"))) << copied.toStdString();
+  EXPECT_FALSE(copied.contains(Utf8("123456")));
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString sheet = SavedSheetText([&] { shortcut(FormAction::SaveSheet); },
+                                       folder.filePath(QStringLiteral("k.pdf")));
+  if (!sheet.isEmpty()) {
+    EXPECT_TRUE(sheet.contains(Utf8("napięcie żarzenia [V]:"))) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains(Utf8("U = 4 V"))) << sheet.toStdString();
+    EXPECT_FALSE(sheet.contains(Utf8("123456"))) << "the sheet holds the edited entry";
+    EXPECT_TRUE(sheet.contains(shown.at(Utf8("Labeld"))));
+  }
+  // Still dimmed, after all that.
+  EXPECT_TRUE(control("LabelTemp").toolTip().startsWith(stale));
+}
+
+// The next design from the fields or under the other model brightens them again; a refusal, which
+// leaves the design shown, and the design on a stock wire, made from it, do not.
+TEST_F(Form1ActionsTest, DimmedResultsStayUntilADesignIsShownFromTheEntriesOrTheModel) {
+  const QString stale = Translated(Language::Polish, kStaleResultsText);
+  const auto dimmed = [&] { return control("LabelTemp").toolTip().startsWith(stale); };
+  struct Way {
+    const char* name;
+    std::function<void()> run;
+    bool brightens;
+  };
+  const std::vector<Way> ways{
+      {"Oblicz", [&] { QTest::mouseClick(&control("Command1"), Qt::LeftButton); }, true},
+      {"Dopasuj", [&] { shortcut(FormAction::MatchEmission); }, true},
+      {"model switch", [&] { shortcut(FormAction::AnyTemperature); }, true},
+      {"refused Oblicz",
+       [&] {
+         control<QLineEdit>("TT").clear();
+         type("TT", "x");
+         QTest::mouseClick(&control("Command1"), Qt::LeftButton);
+       },
+       false},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    action(FormAction::AnyTemperature).setChecked(false);
+    enter("100", "1000", "4");
+    QTest::mouseClick(&control("Command1"), Qt::LeftButton);
+    ASSERT_FALSE(dimmed());
+    type("TIe", "5");
+    ASSERT_TRUE(dimmed());
+    CloseBoxesDuring(way.run);
+    EXPECT_EQ(dimmed(), !way.brightens);
+    EXPECT_EQ(control("LabelIer").toolTip().startsWith(stale), !way.brightens);
+  }
+  // Before any design there is nothing to dim.
+  form = std::make_unique<Form1>(QLocale::c());
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  type("TIe", "5");
+  EXPECT_FALSE(dimmed());
+}
+
+// A figure in the warning colour is dimmed too, and keeps its reason after the dimming's.
+TEST_F(Form1ActionsTest, UnusableFiguresDimWithTheirMarkAndReason) {
+  enter("100", "1000", "1.5");
+  QTest::mouseClick(&control("Command1"), Qt::LeftButton);
+  auto& ls = control<QLabel>("LabelLs");
+  const QColor marked = ls.palette().color(QPalette::WindowText);
+  type("TU", "0");
+  const QColor faded = ls.palette().color(QPalette::WindowText);
+  EXPECT_GT(faded.red(), faded.green()) << "still red";
+  EXPECT_GT(faded.lightness(), marked.lightness());
+  const QString tip = ls.toolTip();
+  const QString stale = Translated(Language::Polish, kStaleResultsText);
+  const QString why = MessageText(MessageId::NegativeEffectiveLength);
+  EXPECT_TRUE(tip.startsWith(stale)) << tip.toStdString();
+  EXPECT_GT(tip.indexOf(why), tip.indexOf(stale)) << tip.toStdString();
+}
+
 // 20 mA of real emission, 2000 h, 2.5 V: Dopasuj writes 42.54709 into the field. While the fields
 // hold what it wrote, the window shows what was required and a further Dopasuj matches that
 // again; an edit of any field forgets it.
@@ -405,7 +580,7 @@ TEST_F(Form1ActionsTest, DopasujRemembersTheRequirementWhileTheFieldsHoldWhatItW
   const QString written = control<QLineEdit>("TIe").text();
   EXPECT_EQ(written, Utf8("42.54709"));
   EXPECT_NEAR(number("LabelIer"), 20.0, 20.0 * 1e-4);
-  EXPECT_EQ(form->windowTitle(), Utf8("Obliczanie Dravelin – ") + required);
+  EXPECT_EQ(FullTitle(*form), Utf8("Obliczanie Dravelin – ") + required);
   EXPECT_TRUE(control("LabelIer").toolTip().startsWith(required));
   EXPECT_TRUE(AccessibleDescription(control("LabelIer")).endsWith(required));
 
@@ -419,7 +594,7 @@ TEST_F(Form1ActionsTest, DopasujRemembersTheRequirementWhileTheFieldsHoldWhatItW
 
   // The other model keeps the requirement and matches it; back on the levels, the same field.
   shortcut(FormAction::AnyTemperature);
-  EXPECT_EQ(form->windowTitle(), Utf8("Obliczanie Dravelin – dowolna temperatura – ") + required);
+  EXPECT_EQ(FullTitle(*form), Utf8("Obliczanie Dravelin – dowolna temperatura – ") + required);
   EXPECT_TRUE(control("LabelIer").toolTip().startsWith(required)) << "the design shown is for it";
   match();
   EXPECT_NEAR(number("LabelIer"), 20.0, 20.0 * 1e-4);
@@ -432,7 +607,7 @@ TEST_F(Form1ActionsTest, DopasujRemembersTheRequirementWhileTheFieldsHoldWhatItW
   EXPECT_EQ(form->windowTitle(), Utf8("Obliczanie Dravelin"));
   match();
   EXPECT_NEAR(number("LabelIer"), 42.54709, 42.5 * 1e-4);
-  EXPECT_EQ(form->windowTitle(),
+  EXPECT_EQ(FullTitle(*form),
             Utf8("Obliczanie Dravelin – żądana emisja rzeczywista: 42.54709 mA"));
   // Oblicz after an edit requires nothing.
   enter("20", "2000", "2.5");

@@ -37,6 +37,12 @@ inline std::map<QString, QString> Texts(const QWidget& form) {
   return texts;
 }
 
+// The window's title in full: the title bar's, or where the bar has no room for all of it, the
+// window's tooltip, which then tells it.
+inline QString FullTitle(const QWidget& form) {
+  return form.toolTip().isEmpty() ? form.windowTitle() : form.toolTip();
+}
+
 class Form1Test : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -139,10 +139,10 @@ TEST_F(Form1LanguageTest, EnglishHoldsNoPolishLetter) {
     texts << table->horizontalHeaderItem(c)->text();
   }
   for (const QString& text : texts) {
-    // The choice of language alone is captioned in both, so that it is found from either.
-    if (text != FromUtf8(kLanguageChoiceCaption)) {
-      EXPECT_FALSE(HasPolishLetter(text)) << text.toStdString();
-    }
+    // The choice of language alone is captioned in both, so that it is found from either, in
+    // the menu and in the hint that lists the menu.
+    EXPECT_FALSE(HasPolishLetter(QString(text).remove(FromUtf8(kLanguageChoiceCaption))))
+        << text.toStdString();
   }
   const std::vector<QChar> keys = AccessKeys(*form);
   EXPECT_EQ(keys.size(), 2u);

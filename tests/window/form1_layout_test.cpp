@@ -2,6 +2,7 @@
 // Form1 as it opens: its 31 controls against the layout drawn up for the window, the fit of the
 // captions in the bundled font, the diagram and the icon, and what screen readers are told.
 
+#include "core/language.h"
 #include "form1_fixture.h"
 
 #include <QAccessible>
@@ -13,6 +14,9 @@
 #include <QSet>
 
 #include <array>
+#include <cstdlib>
+#include <map>
+#include <string>
 
 namespace dravelin::test_support {
 namespace {
@@ -167,6 +171,64 @@ TEST_F(Form1Test, EveryCaptionFitsItsBoxAndOnlyTheLongOnesWrap) {
       EXPECT_EQ(needed.height(), oneLine) << "a short caption must stay on one line";
     }
   }
+}
+
+// Where the last line of a caption's text has its baseline, in the window, as the label lays
+// the text out in its contents.
+int LastBaseline(const QLabel& label) {
+  const QFontMetrics metrics(label.font());
+  const QRect room = label.contentsRect();
+  const int height =
+      metrics.boundingRect(QRect(0, 0, room.width(), 1000), Qt::TextWordWrap, label.text())
+          .height();
+  const int oneLine =
+      metrics.boundingRect(QRect(0, 0, room.width(), 1000), Qt::TextWordWrap, QStringLiteral("X"))
+          .height();
+  return label.y() + room.top() + height - oneLine + metrics.ascent();
+}
+
+// The boxes are drawn for the Polish captions. In English every caption fits its box too, and
+// its last line stands where the Polish caption's does: "geometric length:", one line in a box
+// of two, level with its value as "długość katody:" is, not a line above it.
+TEST_F(Form1Test, EnglishCaptionsFitAndStandWhereThePolishOnesDo) {
+  std::map<std::string, int> polishBaseline;
+  for (const Language language : {Language::Polish, Language::English}) {
+    form->setLanguage(language);
+    for (const ExpectedControl& expected : kExpected) {
+      if (expected.kind != Kind::Label) {
+        continue;
+      }
+      SCOPED_TRACE(std::string(LanguageCode(language)) + " " + expected.name);
+      const auto& label = control<QLabel>(expected.name);
+      const QRect room = label.contentsRect();
+      const QRect needed =
+          QFontMetrics(label.font())
+              .boundingRect(QRect(0, 0, room.width(), 1000), Qt::TextWordWrap, label.text());
+      EXPECT_LE(needed.width(), room.width()) << label.text().toStdString();
+      EXPECT_LE(needed.height(), room.height()) << label.text().toStdString();
+      EXPECT_GE(label.font().pixelSize(), 8) << "too small to read";
+      if (language == Language::Polish) {
+        polishBaseline[expected.name] = LastBaseline(label);
+        EXPECT_EQ(room, label.rect()) << "the Polish captions stand as drawn";
+      } else {
+        EXPECT_EQ(LastBaseline(label), polishBaseline[expected.name]) << label.text().toStdString();
+      }
+    }
+  }
+  // The three captions beside a value set lower than their box: each value's baseline lies
+  // within the caption's last line, in English as in Polish.
+  for (const auto& [caption, value] :
+       {std::pair{"Label8", "LabelLk"}, std::pair{"Label14", "LabelLs"},
+        std::pair{"Label16", "LabelIer"}}) {
+    SCOPED_TRACE(caption);
+    const auto& label = control<QLabel>(caption);
+    const auto& figure = control<QLabel>(value);
+    const int valueBaseline = figure.y() + QFontMetrics(figure.font()).ascent();
+    EXPECT_LE(std::abs(LastBaseline(label) - valueBaseline),
+              QFontMetrics(label.font()).height() / 2)
+        << label.text().toStdString();
+  }
+  form->setLanguage(Language::Polish);
 }
 
 // The diagram stands pixel for pixel from the box's top-left corner; the bitmap's last two rows

@@ -12,6 +12,8 @@
 #include "window/service_window.h"
 
 #include <QAction>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QMenu>
@@ -107,6 +109,68 @@ class Form1ServiceTest : public Form1Test {
   const NumberSymbols symbols = SymbolsOf(QLocale(QStringLiteral("pl_PL")));
 };
 
+// Each state the title can name, alone and together, in both languages: what the title bar
+// shows fits beside its icon and three buttons in the title font, and the window's tooltip and
+// description tell the rest.
+TEST_F(Form1ServiceTest, TitleFitsTheTitleBarAndTheTooltipTellsTheRest) {
+  const QFontMetrics titleFont(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+  const int room = form->width() - 96;
+  for (const Language language : {Language::Polish, Language::English}) {
+    SCOPED_TRACE(LanguageCode(language));
+    form->setLanguage(language);
+    const QString name = Translated(language, kWindowTitle);
+    const QString any = Translated(language, kAnyTemperatureTitleSuffix);
+    const QString required =
+        QString::fromStdString(TranslateWith(language, kRequiredEmissionText, {"100"}));
+    const QString onWire = QString::fromStdString(WireTitle(0.2, symbols, language));
+    struct State {
+      const char* name;
+      std::function<void()> reach;
+      QStringList told;  // in the full title, in this order
+    };
+    const std::vector<State> states{
+        {"a design", [&] { compute("100", "1000", "4"); }, {}},
+        {"any temperature", [&] { shortcut(FormAction::AnyTemperature); }, {any}},
+        {"Dopasuj at any temperature",
+         [&] {
+           compute("100", "1000", "4");
+           shortcut(FormAction::MatchEmission);
+         },
+         {any, required}},
+        {"and a stock wire", [&] { wire({Utf8("0,2")}); }, {any, required, onWire}},
+        {"Dopasuj on the levels",
+         [&] {
+           shortcut(FormAction::AnyTemperature);
+           compute("100", "1000", "4");
+           shortcut(FormAction::MatchEmission);
+         },
+         {required}},
+    };
+    for (const State& state : states) {
+      SCOPED_TRACE(state.name);
+      state.reach();
+      const QString title = form->windowTitle();
+      EXPECT_LE(titleFont.horizontalAdvance(title), room) << title.toStdString();
+      EXPECT_TRUE(title.startsWith(name)) << title.toStdString();
+      const QString full = FullTitle(*form);
+      EXPECT_TRUE(full.startsWith(name));
+      qsizetype at = 0;
+      for (const QString& part : state.told) {
+        const qsizetype found = full.indexOf(part, at);
+        EXPECT_GE(found, at) << part.toStdString() << " not told in " << full.toStdString();
+        at = std::max(at, found);
+      }
+      if (state.told.isEmpty()) {
+        EXPECT_EQ(full, name);
+      }
+      // Shortened, a screen reader is told it all.
+      EXPECT_EQ(form->accessibleDescription(), title != full ? full : QString());
+    }
+    // The requirement stays in sight, in the results' notation, where the bar has room for it.
+    EXPECT_EQ(form->windowTitle(), name + QStringLiteral(" – Ier = 100 mA"));
+  }
+}
+
 TEST_F(Form1ServiceTest, WireDesignIsShownAndNamedInTheTitleUntilTheNextOblicz) {
   compute("100", "1000", "4");
   const auto byBook = Texts(*form);
@@ -129,7 +193,7 @@ TEST_F(Form1ServiceTest, WireDesignIsShownAndNamedInTheTitleUntilTheNextOblicz) 
 
   // The other model keeps the wire and the title names both.
   shortcut(FormAction::AnyTemperature);
-  EXPECT_EQ(form->windowTitle(), Utf8("Obliczanie Dravelin – dowolna temperatura – drut 0,2 mm"));
+  EXPECT_EQ(FullTitle(*form), Utf8("Obliczanie Dravelin – dowolna temperatura – drut 0,2 mm"));
   EXPECT_EQ(result("Labeld"), Utf8("0,2"));
   shortcut(FormAction::AnyTemperature);
 
