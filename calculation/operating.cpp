@@ -227,6 +227,9 @@ OperatingPoint OperateAtCurrent(const Filament& filament, double I) noexcept {
   const LevelConstants constants = InterpolatedConstants(solved.kelvin);
   // The length formula read the other way gives the voltage that heats it so.
   const double U = filament.Lk / LengthPerVolt(d, constants.B) + 0.17 - 0.00028 * solved.kelvin;
+  if (!(U > 0)) {
+    return Refused(ServiceRefusal::CooledEndsTakeAll);
+  }
   if (!PositiveFinite(U)) {
     return Refused(ServiceRefusal::NoFilament);
   }
@@ -238,17 +241,32 @@ OperatingPoint OperateAtCurrent(const Filament& filament, double I) noexcept {
   return point;
 }
 
-std::array<ServiceRow, kServicePercents.size()> ServiceRows(const Filament& filament,
-                                                            HeatingQuantity quantity,
-                                                            double nominal) noexcept {
-  std::array<ServiceRow, kServicePercents.size()> rows;
+ServiceRow ServiceRowAt(const Filament& filament, HeatingQuantity quantity, double nominal,
+                        double value) noexcept {
+  ServiceRow row;
+  row.ratio = value / nominal;
+  row.point = quantity == HeatingQuantity::Voltage ? OperateAtVoltage(filament, value)
+                                                   : OperateAtCurrent(filament, value);
+  return row;
+}
+
+std::vector<ServiceRow> ServiceRows(const Filament& filament, HeatingQuantity quantity,
+                                    double nominal, std::span<const double> ratios) {
+  std::vector<ServiceRow> rows(ratios.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    rows[i].ratio = kServicePercents[i] / 100.0;
-    const double value = nominal * rows[i].ratio;
-    rows[i].point = quantity == HeatingQuantity::Voltage ? OperateAtVoltage(filament, value)
-                                                         : OperateAtCurrent(filament, value);
+    // The point at the ratio's own value, and the ratio as given rather than read back from it.
+    rows[i] = ServiceRowAt(filament, quantity, nominal, nominal * ratios[i]);
+    rows[i].ratio = ratios[i];
   }
   return rows;
+}
+
+std::vector<ServiceRow> ServiceRows(const Filament& filament, HeatingQuantity quantity,
+                                    double nominal) {
+  std::array<double, kServicePercents.size()> ratios{};
+  std::transform(kServicePercents.begin(), kServicePercents.end(), ratios.begin(),
+                 [](int percent) { return percent / 100.0; });
+  return ServiceRows(filament, quantity, nominal, ratios);
 }
 
 WireAtTemperature CutWireFor(double dw, double U, int kelvin) noexcept {
@@ -264,6 +282,31 @@ WireAtTemperature CutWireFor(double dw, double U, int kelvin) noexcept {
   return wire;
 }
 
+WireTemperature TemperatureOnWire(double dw, float T, TemperatureModel model) noexcept {
+  const double d = Centimetres(dw);
+  const CathodeInputs required{0, T, 0};
+  WireTemperature found;
+  const auto tryAt = [&](int kelvin) {
+    found.kelvin = kelvin;
+    found.lifetime = std::nearbyint(d * ConstantsAt(kelvin).Kt);
+    found.lasting = formulas::ReachesLifetime(found.lifetime, required);
+    return found.lasting;
+  };
+  // The lifetime falls as the temperature rises: the first that lasts, from the hottest down.
+  if (model == TemperatureModel::Levels) {
+    for (const TemperatureLevel& level : kTemperatureLevels) {
+      if (tryAt(level.Temp)) {
+        break;
+      }
+    }
+  } else {
+    for (int kelvin = kHottestTemperature; !tryAt(kelvin) && kelvin > kCoolestTemperature;
+         --kelvin) {
+    }
+  }
+  return found;
+}
+
 WireDesign DesignOnWire(double dw, const CathodeInputs& inputs, TemperatureModel model) noexcept {
   WireDesign wire;
   const double U = inputs.U;
@@ -271,32 +314,12 @@ WireDesign DesignOnWire(double dw, const CathodeInputs& inputs, TemperatureModel
     wire.point = Refused(ServiceRefusal::NoFilament);
     return wire;
   }
-  const double d = Centimetres(dw);
-  const auto lasts = [&](int kelvin) {
-    return formulas::ReachesLifetime(std::nearbyint(d * ConstantsAt(kelvin).Kt), inputs);
-  };
-  // The lifetime falls as the temperature rises: the first that lasts, from the hottest down.
-  int kelvin = kHottestTemperature;
-  bool lasting = false;
-  if (model == TemperatureModel::Levels) {
-    for (const TemperatureLevel& level : kTemperatureLevels) {
-      kelvin = level.Temp;
-      if ((lasting = lasts(kelvin))) {
-        break;
-      }
-    }
-  } else {
-    for (kelvin = kHottestTemperature;; --kelvin) {
-      if ((lasting = lasts(kelvin)) || kelvin == kCoolestTemperature) {
-        break;
-      }
-    }
-  }
-  const WireAtTemperature cut = CutWireFor(dw, U, kelvin);
+  const WireTemperature temperature = TemperatureOnWire(dw, inputs.T, model);
+  const WireAtTemperature cut = CutWireFor(dw, U, temperature.kelvin);
   wire.filament = cut.filament;
   wire.point = cut.point;
-  wire.shortfall = !lasting;
-  wire.level = LevelAt(kelvin);
+  wire.shortfall = !temperature.lasting;
+  wire.level = LevelAt(temperature.kelvin);
   if (wire.point.refusal != ServiceRefusal::None) {
     return wire;
   }

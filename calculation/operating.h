@@ -18,6 +18,8 @@
 #include "calculation/temperature_model.h"
 
 #include <array>
+#include <span>
+#include <vector>
 
 namespace dravelin {
 
@@ -29,6 +31,9 @@ enum class ServiceRefusal {
   TooCold,     // the filament would run below kCoolestInService
   TooHot,      // the filament would run above kHottestInService
   NoFilament,  // d, Lk, the voltage or the current is not a positive finite number
+  // At this current the length formula asks for a heating voltage of zero or less: the filament
+  // is too short to cover what its cooled ends take, which are then longer than it.
+  CooledEndsTakeAll,
 };
 
 // The constants at a temperature in service, or why there are none.
@@ -88,12 +93,25 @@ inline constexpr std::array<int, 7> kServicePercents{85, 90, 95, 100, 105, 110, 
 struct ServiceRow {
   double ratio = 0;  // of the nominal heating voltage or current
   OperatingPoint point;
+  bool typed = false;  // the point the user asked for by its value, beside the table's own
+
+  // Runs, but its cooled ends are longer than the filament: the effective length and the
+  // emission are negative, and the point cannot be used, as a design with a negative Ls.
+  bool unusable() const { return point.refusal == ServiceRefusal::None && point.Ls < 0; }
 };
 
-// The filament at each of kServicePercents of `nominal`, a heating voltage [V] or current [A].
-std::array<ServiceRow, kServicePercents.size()> ServiceRows(const Filament& filament,
-                                                            HeatingQuantity quantity,
-                                                            double nominal) noexcept;
+// The filament at `value`, a heating voltage [V] or current [A]; its ratio is value / nominal.
+ServiceRow ServiceRowAt(const Filament& filament, HeatingQuantity quantity, double nominal,
+                        double value) noexcept;
+
+// The filament at each of `ratios` of `nominal`, a heating voltage [V] or current [A], in the
+// order given.
+std::vector<ServiceRow> ServiceRows(const Filament& filament, HeatingQuantity quantity,
+                                    double nominal, std::span<const double> ratios);
+
+// The same at kServicePercents.
+std::vector<ServiceRow> ServiceRows(const Filament& filament, HeatingQuantity quantity,
+                                    double nominal);
 
 // The design on a stock wire of diameter dw, for the required lifetime and voltage.
 struct WireDesign {
@@ -112,6 +130,17 @@ struct WireAtTemperature {
   OperatingPoint point;
 };
 WireAtTemperature CutWireFor(double dw, double U, int kelvin) noexcept;
+
+// The temperature a stock wire of dw mm is run at for the required lifetime T [h]: the hottest
+// the model allows (the levels, or any whole kelvin from the coolest level up) whose lifetime
+// Kt·dw, rounded to the whole hour, reaches T; or the coolest, not lasting. It does not depend
+// on the voltage.
+struct WireTemperature {
+  int kelvin = 0;
+  double lifetime = 0;   // Kt·dw at kelvin [h]
+  bool lasting = false;  // the lifetime reaches T
+};
+WireTemperature TemperatureOnWire(double dw, float T, TemperatureModel model) noexcept;
 
 // dw in mm. The temperature is the hottest the model allows (the levels, or any whole kelvin
 // from the coolest level up) whose lifetime Kt·dw reaches inputs.T, or the coolest, flagged;

@@ -9,6 +9,7 @@
 #include "calculation/operating.h"
 #include "core/captions.h"
 #include "core/catalogue.h"
+#include "core/design_notes.h"
 #include "core/messages.h"
 #include "core/results_text.h"
 #include "core/service.h"
@@ -245,11 +246,7 @@ double Notes(SvgWriter& svg, const SheetContext& sheet, double y) {
   std::vector<std::string> lines;
   if (r.levelExhausted) {
     lines.emplace_back(sheet.translated(MessageFor(MessageId::Shortfall).text));
-    lines.push_back(TranslateWith(
-        sheet.language,
-        DRAVELIN_TEXT("Nawet w %1 K trwałość obliczona (%2 h) jest krótsza od zakładanej (%3 h)."),
-        {FormatInteger(kCoolestTemperature, s), FormatInteger(r.Tteor, s),
-         EntryFigure(sheet.design, EntryField::T, s)}));
+    lines.push_back(*ShortfallDetail(sheet.design, s, sheet.language));
   }
   if (const auto remark = sheet.design.remark()) {
     for (std::string& line : WrappedAtSpaces(sheet.translated(MessageFor(*remark).text), 92)) {

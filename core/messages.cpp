@@ -81,6 +81,28 @@ constexpr std::array kMessages{
         DRAVELIN_TEXT(
             "Katoda o tych wymiarach i tym zasilaniu nie istnieje: średnica, długość i zasilanie "
             "muszą być dodatnimi liczbami!")},
+    Message{MessageId::WireTooThin, kWarningTitle,
+            DRAVELIN_TEXT("Drut jest zbyt cienki: nawet w 2400 K jego trwałość obliczona (%1 h) "
+                          "jest krótsza od zakładanej!")},
+    Message{MessageId::ServiceCooledEndsTakeAll, kWarningTitle,
+            DRAVELIN_TEXT("Przy tym prądzie katoda nie pracuje: napięcie żarzenia nie pokrywa "
+                          "spadku napięcia na końcach chłodzonych, które zajmują całe włókno!")},
+    Message{MessageId::ServiceRowUnusable, kWarningTitle,
+            DRAVELIN_TEXT("Uwaga: w tym punkcie skuteczna długość katody jest ujemna: końce "
+                          "chłodzone są dłuższe niż włókno, punkt nie nadaje się do pracy."),
+            DRAVELIN_TEXT("Katoda musi pracować przy wyższym napięciu lub prądzie żarzenia.")},
+    Message{MessageId::FinerThanDrawn, kWarningTitle,
+            DRAVELIN_TEXT("Uwaga: średnica katody jest mniejsza niż 0,01 mm: tak cienkiego drutu "
+                          "wolframowego się nie ciągnie."),
+            DRAVELIN_TEXT("Należy obniżyć napięcie żarzenia: prąd żarzenia i średnica wzrosną.")},
+    Message{MessageId::CooledEndsOverHalf, kWarningTitle,
+            DRAVELIN_TEXT("Uwaga: końce chłodzone zajmują ponad połowę geometrycznej długości "
+                          "katody: większa część mocy żarzenia nie daje emisji."),
+            DRAVELIN_TEXT("Należy zwiększyć napięcie żarzenia.")},
+    Message{MessageId::LongerThanMetre, kWarningTitle,
+            DRAVELIN_TEXT("Uwaga: geometryczna długość katody przekracza 100 cm: tak długiego "
+                          "włókna nie da się zmieścić w zwykłej bańce lampy."),
+            DRAVELIN_TEXT("Należy obniżyć napięcie żarzenia: katoda się skróci.")},
 };
 
 // The table is indexed by id; this keeps the two in step.

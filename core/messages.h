@@ -30,6 +30,12 @@ enum class MessageId {
   ServiceTooCold,             // the filament would run below the coolest temperature in service
   ServiceTooHot,              // the filament would run above the hottest temperature in service
   NoFilament,                 // a wire or a heating voltage or current that makes no filament
+  WireTooThin,                // no allowed temperature lasts on the wire; "%1": its lifetime [h]
+  ServiceCooledEndsTakeAll,   // at this current the cooled ends would take the whole filament
+  ServiceRowUnusable,         // a point in service whose effective length is negative
+  FinerThanDrawn,             // advisory: d below the finest tungsten wire drawn
+  CooledEndsOverHalf,         // advisory: the cooled ends take over half of Lk
+  LongerThanMetre,            // advisory: Lk over 100 cm
 };
 
 struct Message {

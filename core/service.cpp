@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/service.h"
 
+#include "calculation/wire_emission.h"
 #include "core/results_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace dravelin {
@@ -13,6 +15,8 @@ MessageId MessageForRefusal(ServiceRefusal refusal) {
       return MessageId::ServiceTooCold;
     case ServiceRefusal::TooHot:
       return MessageId::ServiceTooHot;
+    case ServiceRefusal::CooledEndsTakeAll:
+      return MessageId::ServiceCooledEndsTakeAll;
     case ServiceRefusal::None:
     case ServiceRefusal::NoFilament:
       break;
@@ -20,7 +24,20 @@ MessageId MessageForRefusal(ServiceRefusal refusal) {
   return MessageId::NoFilament;
 }
 
+ServicePoints DefaultServicePoints() {
+  ServicePoints points;
+  for (const int percent : kServicePercents) {
+    points.values.push_back(percent / 100.0);
+  }
+  return points;
+}
+
 ServiceTable ServiceTableOf(const Design& design, HeatingQuantity quantity) {
+  return ServiceTableOf(design, quantity, DefaultServicePoints());
+}
+
+ServiceTable ServiceTableOf(const Design& design, HeatingQuantity quantity,
+                            const ServicePoints& points) {
   ServiceTable table;
   table.quantity = quantity;
   table.filament = FilamentOf(design.results);
@@ -28,12 +45,21 @@ ServiceTable ServiceTableOf(const Design& design, HeatingQuantity quantity) {
   table.designPoint = OperateAtVoltage(table.filament, design.inputs.U);
   table.nominal = quantity == HeatingQuantity::Voltage ? static_cast<double>(design.inputs.U)
                                                        : static_cast<double>(design.results.I);
-  table.rows = ServiceRows(table.filament, quantity, table.nominal);
+  if (points.kind == ServicePoints::Kind::Ratios) {
+    table.rows = ServiceRows(table.filament, quantity, table.nominal, points.values);
+  } else {
+    for (const double value : points.values) {
+      table.rows.push_back(ServiceRowAt(table.filament, quantity, table.nominal, value));
+    }
+  }
   return table;
 }
 
-std::variant<double, MessageId> ReadWireDiameter(std::string_view text,
-                                                 const NumberSymbols& symbols) {
+namespace {
+
+// A positive finite number, read as the entries are.
+std::variant<double, MessageId> ReadPositiveNumber(std::string_view text,
+                                                   const NumberSymbols& symbols) {
   const std::optional<double> number = ParseNumber(text, symbols);
   if (!number) {
     return MessageId::NotANumber;
@@ -42,6 +68,27 @@ std::variant<double, MessageId> ReadWireDiameter(std::string_view text,
     return MessageId::InvalidValues;
   }
   return *number;
+}
+
+}  // namespace
+
+std::variant<double, MessageId> ReadServiceValue(std::string_view text,
+                                                 const NumberSymbols& symbols) {
+  return ReadPositiveNumber(text, symbols);
+}
+
+void AddTypedPoint(ServiceTable& table, double value) {
+  ServiceRow row = ServiceRowAt(table.filament, table.quantity, table.nominal, value);
+  row.typed = true;
+  const auto place =
+      std::upper_bound(table.rows.begin(), table.rows.end(), row.ratio,
+                       [](double ratio, const ServiceRow& other) { return ratio < other.ratio; });
+  table.rows.insert(place, row);
+}
+
+std::variant<double, MessageId> ReadWireDiameter(std::string_view text,
+                                                 const NumberSymbols& symbols) {
+  return ReadPositiveNumber(text, symbols);
 }
 
 std::variant<Design, MessageId> EvaluateOnWire(const CathodeInputs& inputs, double dw,
@@ -73,6 +120,70 @@ std::variant<Design, MessageId> EvaluateOnWire(const CathodeInputs& inputs, doub
   results.levelExhausted = wire.shortfall;
   results.level = wire.level;
   return Design{inputs, results, model, {}, std::nullopt, dw};
+}
+
+std::string WireRefusalText(const WireRefusal& refusal, const NumberSymbols& symbols,
+                            Language language) {
+  return TranslateWith(language, MessageFor(refusal.message).text,
+                       {FormatSignificant(refusal.lifetime, 15, symbols)});
+}
+
+std::variant<Design, WireRefusal> EvaluateWireForEmission(float requiredIe, float T, double dw,
+                                                          TemperatureModel model) {
+  const WireForEmission found = HeatingVoltageForEmission(dw, requiredIe, T, model);
+  if (!found.temperature.lasting) {
+    return WireRefusal{MessageId::WireTooThin, found.temperature.lifetime};
+  }
+  if (!(found.U > 0) || !std::isfinite(found.U)) {
+    return WireRefusal{MessageId::NoFilament};
+  }
+  const std::optional<float> nearestSingle = NarrowToSingle(found.U);
+  if (!nearestSingle || !(*nearestSingle > 0)) {
+    return WireRefusal{MessageId::OutOfRange};
+  }
+  // The single nearest to the voltage found, or one of its neighbours where the design's own
+  // rounding leaves that one's emission nearer to the one required.
+  std::optional<Design> best;
+  double bestMiss = 0;
+  MessageId lastRefusal = MessageId::OutOfRange;
+  for (const float U : {*nearestSingle, std::nextafter(*nearestSingle, 0.0f),
+                        std::nextafter(*nearestSingle, HUGE_VALF)}) {
+    auto design = EvaluateOnWire(CathodeInputs{requiredIe, T, U}, dw, model);
+    if (const auto* refusal = std::get_if<MessageId>(&design)) {
+      lastRefusal = *refusal;
+      continue;
+    }
+    const double miss =
+        std::fabs(static_cast<double>(std::get<Design>(design).results.Ier) - requiredIe);
+    if (!best || miss < bestMiss) {
+      best = std::get<Design>(std::move(design));
+      bestMiss = miss;
+    }
+  }
+  if (!best) {
+    return WireRefusal{lastRefusal};
+  }
+  best->requiredIer = requiredIe;
+  return *std::move(best);
+}
+
+std::variant<Design, WireRefusal> EvaluateWireForEmission(std::string_view IeText,
+                                                          std::string_view TText, double dw,
+                                                          const NumberSymbols& symbols,
+                                                          TemperatureModel model) {
+  // The voltage is what is sought; a figure every locale reads stands in its place, so that the
+  // two entries are refused by the very rules and in the order of the three.
+  const auto entries = ReadEntries({IeText, TText, "1"}, symbols);
+  if (const auto* refusal = std::get_if<MessageId>(&entries)) {
+    return WireRefusal{*refusal};
+  }
+  const CathodeInputs& read = std::get<CathodeInputs>(entries);
+  auto solved = EvaluateWireForEmission(read.Ie, read.T, dw, model);
+  if (auto* design = std::get_if<Design>(&solved)) {
+    design->entryTexts = {std::string(IeText), std::string(TText),
+                          FormatSingleExactly(design->inputs.U, symbols)};
+  }
+  return solved;
 }
 
 std::variant<Design, MessageId> Redesign(const Design& design, TemperatureModel model) {
@@ -134,7 +245,7 @@ std::array<std::string, kServiceColumnCount> ServiceRowCells(const ServiceRow& r
                                                              const NumberSymbols& symbols) {
   const OperatingPoint& p = row.point;
   std::array<std::string, kServiceColumnCount> cells;
-  cells[0] = FormatSignificant(std::nearbyint(row.ratio * 100), 3, symbols);
+  cells[0] = FormatSignificant(std::nearbyint(row.ratio * 1000) / 10, 15, symbols);
   if (p.refusal != ServiceRefusal::None) {
     for (std::size_t i = 1; i < cells.size(); ++i) {
       cells[i] = std::string(kMissingFigure);

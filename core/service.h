@@ -15,28 +15,87 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace dravelin {
 
 // The message that refuses a point in service.
 MessageId MessageForRefusal(ServiceRefusal refusal);
 
-// A design's filament at kServicePercents of its heating voltage or of its heating current.
+// Which points a service table shows: ratios of the design's heating voltage or current, or the
+// voltages or currents themselves.
+struct ServicePoints {
+  enum class Kind { Ratios, Values };
+  Kind kind = Kind::Ratios;
+  std::vector<double> values;  // ratios (1 is 100 %), or heating voltages [V] or currents [A]
+};
+
+// kServicePercents, as ratios: what a table shows unless asked otherwise.
+ServicePoints DefaultServicePoints();
+
+// The most points one table takes.
+inline constexpr std::size_t kMostServicePoints = 201;
+
+// A design's filament at a list of points of its heating voltage or current, kServicePercents
+// unless asked otherwise.
 struct ServiceTable {
   HeatingQuantity quantity = HeatingQuantity::Voltage;
   double nominal = 0;  // the design's heating voltage [V] or heating current [A]
   Filament filament;
   FilamentFigures figures;
   OperatingPoint designPoint;  // at the design's own heating voltage
-  std::array<ServiceRow, kServicePercents.size()> rows{};
+  std::vector<ServiceRow> rows;  // in the order of the points asked for, a typed one in its place
 };
 
 ServiceTable ServiceTableOf(const Design& design, HeatingQuantity quantity);
+ServiceTable ServiceTableOf(const Design& design, HeatingQuantity quantity,
+                            const ServicePoints& points);
+
+// A heating voltage [V] or current [A] the user typed for one more point, read as the entries
+// are: NotANumber, or InvalidValues unless it is a positive finite number.
+std::variant<double, MessageId> ReadServiceValue(std::string_view text,
+                                                 const NumberSymbols& symbols);
+
+// The table with the filament at `value` added, flagged typed, among the rows by its ratio
+// (after a row of the same ratio), so that a front end can mark it in the table and the chart.
+void AddTypedPoint(ServiceTable& table, double value);
+
+// What a front end says beside a row that runs but cannot be used (ServiceRow::unusable): the
+// mark after it and, once under the table, the message it stands for.
+inline constexpr std::string_view kUnusableRowMark = "!";
+inline constexpr MessageId kUnusableRowMessage = MessageId::ServiceRowUnusable;
 
 // The stock wire's diameter [mm] as the user typed it, read as the entries are: NotANumber, or
 // InvalidValues unless it is a positive finite number.
 std::variant<double, MessageId> ReadWireDiameter(std::string_view text,
                                                  const NumberSymbols& symbols);
+
+// Why a stock wire cannot be run for the emission asked for, with the figure a message names.
+struct WireRefusal {
+  MessageId message = MessageId::NoFilament;
+  double lifetime = 0;  // WireTooThin: what the wire reaches at the coolest temperature [h]
+};
+
+// The message's text in `language`, its "%1" written in where it has one.
+std::string WireRefusalText(const WireRefusal& refusal, const NumberSymbols& symbols,
+                            Language language = Language::Polish);
+
+// A stock wire of dw mm run for the real emission requiredIe [mA] and the lifetime T [h]: the
+// temperature is the hottest the model allows that lasts on the wire, and the heating voltage
+// is the single whose calculated emission Ier lies nearest to requiredIe, its neighbours no
+// nearer. Ier then misses requiredIe by less than a single's step in U changes it, a few parts in
+// ten million on a filament whose cooled ends take less than half of it. The design is the one
+// EvaluateOnWire gives at that voltage: inputs {requiredIe, T, U}, wireDiameter dw, and
+// requiredIer requiredIe. Refused WireTooThin when no temperature lasts, OutOfRange when the
+// voltage or a figure cannot be held as a single, or EvaluateOnWire's refusal.
+std::variant<Design, WireRefusal> EvaluateWireForEmission(float requiredIe, float T, double dw,
+                                                          TemperatureModel model);
+// The same from the emission and lifetime texts, read and refused as ReadEntries reads them; the
+// design's entry texts are those two and the voltage found, written to read back exactly.
+std::variant<Design, WireRefusal> EvaluateWireForEmission(std::string_view IeText,
+                                                          std::string_view TText, double dw,
+                                                          const NumberSymbols& symbols,
+                                                          TemperatureModel model);
 
 // The design on a stock wire of dw mm for the inputs' lifetime and voltage, as a Design whose
 // results the seven labels show (d is the wire's, P is U·I, levelExhausted a shortfall of the
@@ -87,9 +146,9 @@ struct ServiceColumnCaption {
 std::array<ServiceColumnCaption, kServiceColumnCount> ServiceColumnCaptions(
     HeatingQuantity quantity);
 
-// One row's cells in column order, written with `symbols`: the ratio in whole percent, the
-// temperature to a tenth of a kelvin, the lifetime in whole hours, the others to four significant
-// figures. A refused row has kMissingFigure in every cell after the ratio.
+// One row's cells in column order, written with `symbols`: the ratio in percent to a tenth
+// ("85", "82.5"), the temperature to a tenth of a kelvin, the lifetime in whole hours, the others
+// to four significant figures. A refused row has kMissingFigure in every cell after the ratio.
 std::array<std::string, kServiceColumnCount> ServiceRowCells(const ServiceRow& row,
                                                              const NumberSymbols& symbols);
 

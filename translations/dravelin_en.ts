@@ -127,6 +127,10 @@
         <source>Prąd żarzenia od 85 do 115 % projektu</source>
         <translation>Heating current at 85–115 % of the design value</translation>
     </message>
+    <message>
+        <source>Nawet w %1 K trwałość obliczona (%2 h) jest krótsza od zakładanej (%3 h).</source>
+        <translation>Even at %1&#xa0;K the calculated lifetime (%2 h) is shorter than the required one (%3 h).</translation>
+    </message>
 </context>
 <context>
     <name>dravelin::cli::TextWriter</name>
@@ -180,10 +184,6 @@
     <message>
         <source>Oszczędność mocy żarzenia względem poziomów z tablicy: %1 W</source>
         <translation>Heating power saved against the table&apos;s levels: %1 W</translation>
-    </message>
-    <message>
-        <source>Nawet w %1 K trwałość obliczona (%2 h) jest krótsza od zakładanej (%3 h).</source>
-        <translation>Even at %1&#xa0;K the calculated lifetime (%2 h) is shorter than the required one (%3 h).</translation>
     </message>
     <message>
         <source>Oba końce chłodzone: 2·Lc = %1 cm, cała katoda: Lk = %2 cm. Należy zwiększyć napięcie żarzenia.</source>
@@ -483,6 +483,42 @@
     <message>
         <source>Zmieniana wielkość</source>
         <translation>Quantity varied</translation>
+    </message>
+    <message>
+        <source>Drut jest zbyt cienki: nawet w 2400 K jego trwałość obliczona (%1 h) jest krótsza od zakładanej!</source>
+        <translation>The wire is too thin: even at 2400&#xa0;K its calculated lifetime (%1 h) is shorter than the required one!</translation>
+    </message>
+    <message>
+        <source>Przy tym prądzie katoda nie pracuje: napięcie żarzenia nie pokrywa spadku napięcia na końcach chłodzonych, które zajmują całe włókno!</source>
+        <translation>The filament does not run at this current: the heating voltage does not cover the voltage lost at the cooled ends, which take the whole filament!</translation>
+    </message>
+    <message>
+        <source>Uwaga: w tym punkcie skuteczna długość katody jest ujemna: końce chłodzone są dłuższe niż włókno, punkt nie nadaje się do pracy.</source>
+        <translation>Note: at this point the effective length is negative: the cooled ends are longer than the filament, and the point cannot be used.</translation>
+    </message>
+    <message>
+        <source>Katoda musi pracować przy wyższym napięciu lub prądzie żarzenia.</source>
+        <translation>Run the filament at a higher heating voltage or current.</translation>
+    </message>
+    <message>
+        <source>Uwaga: średnica katody jest mniejsza niż 0,01 mm: tak cienkiego drutu wolframowego się nie ciągnie.</source>
+        <translation>Note: the filament diameter is below 0.01 mm: tungsten wire is not drawn that fine.</translation>
+    </message>
+    <message>
+        <source>Należy obniżyć napięcie żarzenia: prąd żarzenia i średnica wzrosną.</source>
+        <translation>Lower the heating voltage: the heating current and the diameter will grow.</translation>
+    </message>
+    <message>
+        <source>Uwaga: końce chłodzone zajmują ponad połowę geometrycznej długości katody: większa część mocy żarzenia nie daje emisji.</source>
+        <translation>Note: the cooled ends take more than half of the geometric length: most of the heating power gives no emission.</translation>
+    </message>
+    <message>
+        <source>Uwaga: geometryczna długość katody przekracza 100 cm: tak długiego włókna nie da się zmieścić w zwykłej bańce lampy.</source>
+        <translation>Note: the geometric length exceeds 100 cm: a filament that long does not fit an ordinary bulb.</translation>
+    </message>
+    <message>
+        <source>Należy obniżyć napięcie żarzenia: katoda się skróci.</source>
+        <translation>Lower the heating voltage: the filament will be shorter.</translation>
     </message>
 </context>
 </TS>

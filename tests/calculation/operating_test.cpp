@@ -178,6 +178,68 @@ TEST(Operating, RefusedOutside2250To2900Kelvin) {
   EXPECT_EQ(OperateAtCurrent(filament, INFINITY).refusal, ServiceRefusal::NoFilament);
 }
 
+TEST(Operating, ACurrentWhoseVoltageWouldNotCoverTheCooledEndsIsRefusedAsSuch) {
+  // At 0.05 V the filament is so short that a little less current asks the length formula for a
+  // voltage of zero or less: the cooled ends would take all of it.
+  const CathodeResults design = CalculateCathode({100, 1000, 0.05f});
+  const Filament filament = FilamentOf(design);
+  const double d = filament.d / 10;
+  // Where the voltage the length formula gives crosses zero, from the formulas forward.
+  const auto voltageAt = [&](double kelvin) {
+    return filament.Lk * InterpolatedConstant(kelvin, &LevelConstants::B) / std::sqrt(d) -
+           0.00028 * kelvin + 0.17;
+  };
+  double cold = kCoolestInService;
+  double hot = design.Temp;
+  ASSERT_LT(voltageAt(cold), 0);
+  ASSERT_GT(voltageAt(hot), 0);
+  for (int i = 0; i < 200; ++i) {
+    const double middle = (cold + hot) / 2;
+    (voltageAt(middle) > 0 ? hot : cold) = middle;
+  }
+  const double currentAtZero =
+      InterpolatedConstant(hot, &LevelConstants::K) * std::pow(d, 1 / 0.6666);
+  const OperatingPoint above = OperateAtCurrent(filament, currentAtZero * (1 + 1e-6));
+  ASSERT_EQ(above.refusal, ServiceRefusal::None);
+  EXPECT_GT(above.U, 0);
+  EXPECT_LT(above.U, 1e-4);
+  EXPECT_LT(above.Ls, 0);  // runs, with the cooled ends longer than the filament
+  EXPECT_EQ(OperateAtCurrent(filament, currentAtZero * (1 - 1e-6)).refusal,
+            ServiceRefusal::CooledEndsTakeAll);
+  const auto rows = ServiceRows(FilamentOf(design), HeatingQuantity::Current, design.I);
+  EXPECT_EQ(rows[0].point.refusal, ServiceRefusal::CooledEndsTakeAll);
+  EXPECT_FALSE(rows[0].unusable());  // refused, not run
+  EXPECT_TRUE(rows[3].unusable());
+}
+
+TEST(Operating, RowsAtAnyRatioOrValue) {
+  const CathodeResults design = CalculateCathode({100, 1000, 4});
+  const Filament filament = FilamentOf(design);
+  const std::vector<double> ratios{1.2, 0.8, 0.825, 1.0};
+  for (const auto& [quantity, nominal] :
+       {std::pair{HeatingQuantity::Voltage, 4.0},
+        std::pair{HeatingQuantity::Current, static_cast<double>(design.I)}}) {
+    const auto rows = ServiceRows(filament, quantity, nominal, ratios);
+    ASSERT_EQ(rows.size(), ratios.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      SCOPED_TRACE(ratios[i]);
+      EXPECT_EQ(rows[i].ratio, ratios[i]);  // in the order given
+      EXPECT_FALSE(rows[i].typed);
+      const double value = nominal * ratios[i];
+      const OperatingPoint alone = quantity == HeatingQuantity::Voltage
+                                       ? OperateAtVoltage(filament, value)
+                                       : OperateAtCurrent(filament, value);
+      EXPECT_EQ(rows[i].point.refusal, alone.refusal);
+      EXPECT_EQ(rows[i].point.Temp, alone.Temp);
+    }
+    // A row at a value is at that value exactly, its ratio read from it.
+    const ServiceRow at = ServiceRowAt(filament, quantity, nominal, 0.93 * nominal);
+    EXPECT_EQ(quantity == HeatingQuantity::Voltage ? at.point.U : at.point.I, 0.93 * nominal);
+    EXPECT_DOUBLE_EQ(at.ratio, 0.93);
+  }
+  EXPECT_TRUE(ServiceRows(filament, HeatingQuantity::Voltage, 4.0, {}).empty());
+}
+
 TEST(ConstantsInService, ExtrapolatedOverTheSpanOnlyAndMarked) {
   struct Case {
     double kelvin;

@@ -145,5 +145,109 @@ TEST(WireDesign, TheDialogOffersTheDiameterToThreeFiguresAndTheTitleNamesIt) {
   EXPECT_EQ(WireTitle(0.2, SymbolsFor("pl_PL")), "drut 0,2 mm");
 }
 
+TEST(ServiceTable, PointsAtAnyRatioOrValueAndATypedOneInItsPlace) {
+  const Design design = DesignFor({100, 1000, 4}, TemperatureModel::Levels);
+  for (const auto quantity : {HeatingQuantity::Voltage, HeatingQuantity::Current}) {
+    const ServiceTable standard = ServiceTableOf(design, quantity);
+    const ServiceTable asDefault = ServiceTableOf(design, quantity, DefaultServicePoints());
+    ASSERT_EQ(standard.rows.size(), kServicePercents.size());
+    ASSERT_EQ(asDefault.rows.size(), standard.rows.size());
+    for (std::size_t i = 0; i < standard.rows.size(); ++i) {
+      EXPECT_EQ(asDefault.rows[i].ratio, kServicePercents[i] / 100.0);
+      EXPECT_EQ(asDefault.rows[i].point.Temp, standard.rows[i].point.Temp);
+    }
+
+    // At values: each row at its value exactly, its ratio against the design's.
+    const double nominal = standard.nominal;
+    const ServiceTable byValue =
+        ServiceTableOf(design, quantity, {ServicePoints::Kind::Values, {0.9 * nominal, nominal}});
+    ASSERT_EQ(byValue.rows.size(), 2u);
+    const auto valueOf = [&](const ServiceRow& row) {
+      return quantity == HeatingQuantity::Voltage ? row.point.U : row.point.I;
+    };
+    EXPECT_EQ(valueOf(byValue.rows[0]), 0.9 * nominal);
+    EXPECT_DOUBLE_EQ(byValue.rows[0].ratio, 0.9);
+    EXPECT_EQ(byValue.rows[1].ratio, 1.0);
+    EXPECT_EQ(byValue.rows[1].point.Temp, standard.rows[3].point.Temp);
+
+    // A typed point joins the table by its ratio, flagged, the table's own rows as they were.
+    ServiceTable withTyped = standard;
+    AddTypedPoint(withTyped, 0.97 * nominal);
+    AddTypedPoint(withTyped, nominal);      // the same as a row of the table: after it
+    AddTypedPoint(withTyped, 2 * nominal);  // beyond the model: refused, still shown
+    ASSERT_EQ(withTyped.rows.size(), kServicePercents.size() + 3);
+    std::vector<double> ratios;
+    std::vector<bool> typed;
+    for (const ServiceRow& row : withTyped.rows) {
+      ratios.push_back(std::nearbyint(row.ratio * 100));
+      typed.push_back(row.typed);
+    }
+    EXPECT_EQ(ratios, (std::vector<double>{85, 90, 95, 97, 100, 100, 105, 110, 115, 200}));
+    EXPECT_EQ(typed, (std::vector<bool>{false, false, false, true, false, true, false, false, false,
+                                        true}));
+    EXPECT_EQ(valueOf(withTyped.rows[3]), 0.97 * nominal);
+    EXPECT_EQ(withTyped.rows[5].point.Temp, withTyped.rows[4].point.Temp);
+    EXPECT_EQ(withTyped.rows[9].point.refusal, ServiceRefusal::TooHot);
+  }
+}
+
+TEST(ServiceTable, ATypedValueIsReadAsTheEntriesAre) {
+  struct Case {
+    const char* locale;
+    const char* text;
+    std::variant<double, MessageId> read;
+  };
+  const Case cases[] = {
+      {"pl_PL", "3,8", 3.8},
+      {"pl_PL", " 3.8 ", 3.8},
+      {"C", "4.2e0", 4.2},
+      {"ar_EG", "\u0663\u066b\u0668", 3.8},
+      {"C", "abc", MessageId::NotANumber},
+      {"C", "", MessageId::NotANumber},
+      {"pl_PL", "1.000", MessageId::NotANumber},  // a thousands dot is no number
+      {"C", "0", MessageId::InvalidValues},
+      {"C", "-3.8", MessageId::InvalidValues},
+      {"C", "1e400", MessageId::InvalidValues},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadServiceValue(c.text, SymbolsFor(c.locale)), c.read) << c.locale << " " << c.text;
+  }
+}
+
+TEST(ServiceTable, RatiosBetweenWholePercentsAreWrittenToATenth) {
+  const Design design = DesignFor({100, 1000, 4}, TemperatureModel::Levels);
+  const ServiceTable table = ServiceTableOf(design, HeatingQuantity::Voltage,
+                                            {ServicePoints::Kind::Ratios, {0.825, 0.85, 3.7 / 4}});
+  const auto& pl = SymbolsFor("pl_PL");
+  EXPECT_EQ(ServiceRowCells(table.rows[0], pl)[0], "82,5");
+  EXPECT_EQ(ServiceRowCells(table.rows[1], pl)[0], "85");
+  EXPECT_EQ(ServiceRowCells(table.rows[2], pl)[0], "92,5");
+}
+
+TEST(ServiceTable, RowsWhoseCooledEndsOutgrowTheFilamentAreUnusableNotRefused) {
+  // 1.5 V: the design's own Ls is negative; in service the emission turns positive above 100 %
+  // of the current.
+  const Design design = DesignFor({100, 1000, 1.5f}, TemperatureModel::Levels);
+  ASSERT_TRUE(design.remark());
+  const ServiceTable table = ServiceTableOf(design, HeatingQuantity::Current);
+  for (const ServiceRow& row : table.rows) {
+    SCOPED_TRACE(row.ratio);
+    ASSERT_EQ(row.point.refusal, ServiceRefusal::None);
+    EXPECT_EQ(row.unusable(), row.point.Ier < 0);
+  }
+  EXPECT_TRUE(table.rows[3].unusable());
+  EXPECT_FALSE(table.rows[6].unusable());
+  const Message& note = MessageFor(kUnusableRowMessage);
+  EXPECT_FALSE(note.advice.empty());
+  EXPECT_NE(Translate(Language::English, note.text), note.text);
+
+  // A voltage that does not cover the cooled ends names that cause, not a missing filament.
+  const ServiceTable starved = ServiceTableOf(
+      DesignFor({100, 1000, 0.05f}, TemperatureModel::Levels), HeatingQuantity::Current);
+  ASSERT_EQ(starved.rows[0].point.refusal, ServiceRefusal::CooledEndsTakeAll);
+  EXPECT_EQ(MessageForRefusal(starved.rows[0].point.refusal), MessageId::ServiceCooledEndsTakeAll);
+  EXPECT_FALSE(starved.rows[0].unusable());
+}
+
 }  // namespace
 }  // namespace dravelin
