@@ -215,13 +215,9 @@ EMSCRIPTEN_KEEPALIVE const char* dravelin_message_advice(int id) {
   return messagePart.c_str();
 }
 
-// The ids of the help text and of the page's own failure, so that the page need not know the
-// table's numbering.
+// The id of the help text, so that the page need not know the table's numbering.
 EMSCRIPTEN_KEEPALIVE int dravelin_help_message() {
   return static_cast<int>(dravelin::MessageId::Help);
-}
-EMSCRIPTEN_KEEPALIVE int dravelin_failure_message() {
-  return static_cast<int>(dravelin::MessageId::PageFailed);
 }
 
 // The language of the texts handed out from now on, by its code ("pl", "en"): 1 when it is one

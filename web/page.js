@@ -80,9 +80,18 @@
   // The module's calls. Texts go in on the heap, each with its length in bytes, so that their
   // length never matters and a NUL in an entry reaches the number reading instead of ending it.
   const encoder = new TextEncoder();
+  // The WebAssembly, compiled as the page was read (index.html.in); each calculation started is
+  // an instance of it.
+  const code = window.dravelinCode;
   function startCalculation() {
-    // Compiled as it loads (it is small): the module is ready when the factory returns.
-    const module = createDravelinModule();
+    // Instantiated at once: the module is ready when the factory returns.
+    const module = createDravelinModule({
+      instantiateWasm(imports, receive) {
+        const instance = new WebAssembly.Instance(code, imports);
+        receive(instance);
+        return instance.exports;
+      },
+    });
     const text = (name) => (value) => module.UTF8ToString(module[name](value));
     const calc = {
       module,
@@ -147,13 +156,6 @@
     return calc;
   }
   let calc = startCalculation();
-  // Read while the module is sound, in every language: it is what the page says should the
-  // module ever fail.
-  const failures = {};
-  for (const code of Object.keys(pageTexts.languages)) {
-    calc.speak(code);
-    failures[code] = calc.message(calc.module._dravelin_failure_message());
-  }
   calc.speak(language);
 
   // One modal box; resolves when it is closed.
@@ -308,7 +310,8 @@
     } catch (again) {
       console.error(again);
     }
-    if (!box.open) showMessage(failures[language]);
+    // Worded by the page itself (PageTexts): the module may be what failed.
+    if (!box.open) showMessage({ title: texts.failedTitle, text: texts.failed });
   }
 
   // --- The designer's actions, in the bar under the window -----------------------------------
@@ -606,7 +609,13 @@
       }
     }
     languageChoice.addEventListener('change', () => run('language'));
-    wordTexts();
+    // The page is written in the first language; in that one there is nothing to word again.
+    if (language === Object.keys(pageTexts.languages)[0]) {
+      languageChoice.value = language;
+      showState();
+    } else {
+      wordTexts();
+    }
 
     Object.assign(actions, {
       language: chooseLanguage,

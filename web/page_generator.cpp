@@ -4,7 +4,8 @@
 // keys and focus order, and numbers read and written with the symbols QLocale gives. Runs on the
 // build machine while the web edition is built.
 //
-//   dravelin_page_generator TEMPLATE STYLE MODULE_SCRIPT PAGE_SCRIPT INDEX_HTML GLYPH_TEXT
+//   dravelin_page_generator TEMPLATE STYLE MODULE_SCRIPT PAGE_SCRIPT MODULE_CODE INDEX_HTML
+//                           GLYPH_TEXT
 //
 // TEMPLATE is the page with a line "@CONTROLS@" where the controls go, @TITLE@, @WIDTH@,
 // @HEIGHT@ and @WARNING@ where the window's title, inner size and warning colour go,
@@ -15,10 +16,10 @@
 // line "@NOTES@" where the notes on the design shown go (the requirement of Dopasuj, and why a
 // design cannot be used), @PAGE_TEXTS@ where the page's texts in every language go for the
 // script,
-// @NUMBER_SYMBOLS@ where the locales' number symbols go, and @STYLE@, @MODULE_SCRIPT@ and
-// @PAGE_SCRIPT@ where the three files given
-// are written in whole: the page arrives in one piece, with nothing to fetch before it can
-// compute. GLYPH_TEXT receives every text the page can show (captions, messages and the design
+// @NUMBER_SYMBOLS@ where the locales' number symbols go, @STYLE@, @MODULE_SCRIPT@ and
+// @PAGE_SCRIPT@ where the three files given are written in whole, and @MODULE_CODE@ where the
+// WebAssembly (MODULE_CODE) is written in base64: the page arrives in one piece, with nothing to
+// fetch before it can compute. GLYPH_TEXT receives every text the page can show (captions, messages and the design
 // sheet's), from which the font is cut down.
 
 #include "core/catalogue.h"
@@ -396,8 +397,12 @@ std::string JsonString(std::string_view text) {
 
 using SymbolSet = std::tuple<std::string, std::string, std::string, std::string, char32_t>;
 
+// The page writes the exponent as dravelin-calc does in the C locale and in its csv and json, a
+// small "e" ("1.166e+04"), where the locale's is the capital Latin letter; another form ("×10^",
+// the Arabic "اس") stays the locale's. Either is read, as every form is.
 SymbolSet SetOf(const NumberSymbols& s) {
-  return {s.decimalPoint, s.minusSign, s.plusSign, s.exponential, s.zeroDigit};
+  const std::string exponential = s.exponential == "E" ? std::string("e") : s.exponential;
+  return {s.decimalPoint, s.minusSign, s.plusSign, exponential, s.zeroDigit};
 }
 
 // The browser language's tag with its last subtag dropped ("sr-Latn-RS" to "sr-Latn"), or
@@ -534,6 +539,10 @@ PageTexts PageTextsIn(Language language) {
   add("wireTitle", wireTitle);
   add("wirePrompt", translated(kWireDiameterPrompt));
   add("cancel", translated(kCancelCaption));
+  // What the page says should its calculation fail, when the module can no longer say it.
+  const Message& failed = MessageFor(MessageId::PageFailed);
+  add("failedTitle", translated(failed.title));
+  add("failed", translated(failed.text));
   return texts;
 }
 
@@ -578,6 +587,26 @@ bool CanInline(std::string_view text, std::string_view element) {
   return lower.find(std::string("</").append(element)) == std::string::npos;
 }
 
+// Binary data as base64 text (RFC 4648, with its padding), as the page's script decodes it.
+std::string Base64(std::string_view data) {
+  static constexpr std::string_view kDigits =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string text;
+  text.reserve((data.size() + 2) / 3 * 4);
+  for (std::size_t at = 0; at < data.size(); at += 3) {
+    const std::size_t count = std::min<std::size_t>(3, data.size() - at);
+    std::uint32_t group = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+      const auto byte = i < count ? static_cast<unsigned char>(data[at + i]) : 0u;
+      group = group << 8 | byte;
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+      text.push_back(i <= count ? kDigits[group >> (18 - 6 * i) & 0x3f] : '=');
+    }
+  }
+  return text;
+}
+
 bool WriteFile(const char* path, const std::string& text) {
   std::ofstream out(path, std::ios::binary);
   out << text;
@@ -587,9 +616,9 @@ bool WriteFile(const char* path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 7) {
+  if (argc != 8) {
     std::cerr << "usage: dravelin_page_generator TEMPLATE STYLE MODULE_SCRIPT PAGE_SCRIPT "
-                 "INDEX_HTML GLYPH_TEXT\n";
+                 "MODULE_CODE INDEX_HTML GLYPH_TEXT\n";
     return 2;
   }
   if (!DocumentOrderIsTabOrder()) {
@@ -597,7 +626,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::vector<std::string> read;
-  for (int i = 1; i <= 4; ++i) {
+  for (int i = 1; i <= 5; ++i) {
     std::optional<std::string> text = ReadFile(argv[i]);
     if (!text) {
       std::cerr << "dravelin_page_generator: cannot read " << argv[i] << "\n";
@@ -646,7 +675,8 @@ int main(int argc, char** argv) {
                {"@NUMBER_SYMBOLS@", NumberSymbolsJson(), "script", argv[1]},
                {"@STYLE@", read[1], "style", argv[2]},
                {"@MODULE_SCRIPT@", read[2], "script", argv[3]},
-               {"@PAGE_SCRIPT@", read[3], "script", argv[4]}};
+               {"@PAGE_SCRIPT@", read[3], "script", argv[4]},
+               {"@MODULE_CODE@", Base64(read[4]), "script", argv[5]}};
   for (const auto& part : parts) {
     const std::size_t at = html.find(part.mark);
     if (at == std::string::npos) {
@@ -660,7 +690,7 @@ int main(int argc, char** argv) {
     }
     html.replace(at, part.mark.size(), part.text);
   }
-  if (!WriteFile(argv[5], html) || !WriteFile(argv[6], GlyphText())) {
+  if (!WriteFile(argv[6], html) || !WriteFile(argv[7], GlyphText())) {
     std::cerr << "dravelin_page_generator: cannot write the page\n";
     return 1;
   }

@@ -146,6 +146,15 @@ ACCESS_KEYS = [
 ]
 
 
+# The exponent as the page writes it: the capital "E" of a locale's numbers in small, as
+# dravelin-calc writes it in the C locale and in csv and json ("1.166e+04").
+CAPITAL_EXPONENT = re.compile("(?<=[0-9])E(?=[-+\u2212\u200e\u200f\u061c]*[0-9])")
+
+
+def as_the_page_writes(text):
+    return CAPITAL_EXPONENT.sub("e", text)
+
+
 def in_language(text, language):
     return text.replace(".", ",") if language == "pl" else text
 
@@ -179,7 +188,7 @@ def native_texts(rows, language):
             if row == NEGATIVE_LENGTH:
                 continue
             caption, value, _unit = re.match(r"^(.*?:)\s+(\S+)\s+(\[.*\])$", row).groups()
-            texts[CAPTION_OF[caption]] = value
+            texts[CAPTION_OF[caption]] = as_the_page_writes(value)
         outcomes[line][1] = [texts[name] for name in RESULT_IDS]
     return [tuple(outcomes[line]) for line in range(1, len(rows) + 1)]
 
@@ -557,6 +566,21 @@ class PageTest(BrowserTest):
         self.assertIsNone(self.box())
         self.assertEqual(self.results(), self.expected(WORKED_EXAMPLES[0][2]))
 
+    def test_module_is_read_without_the_native_base64_decoder(self):
+        # A browser without Uint8Array.fromBase64 reads the WebAssembly through atob.
+        added = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                            {"source": "delete Uint8Array.fromBase64;"})
+        try:
+            self.driver.get(browser.page_url(ARGS.web_dir))
+            browser.wait_until_ready(self.driver)
+            self.assertFalse(self.driver.execute_script("return 'fromBase64' in Uint8Array"))
+            self.compute(WORKED_EXAMPLES[0][0])
+            self.assertIsNone(self.box())
+            self.assertEqual(self.results(), self.expected(WORKED_EXAMPLES[0][2]))
+        finally:
+            self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                        {"identifier": added["identifier"]})
+
     def test_results_are_shown_whole(self):
         # A tiny design's figures, in this language, fit their labels; ordinary ones keep the
         # window's size.
@@ -924,7 +948,7 @@ class PageTest(BrowserTest):
                                            *entries], env=env, capture_output=True)
                     self.assertEqual(done.returncode, 0, done.stderr)
                     root = ElementTree.parse(path).getroot()
-                native = [[t.get("id") or "", "".join(t.itertext())]
+                native = [[t.get("id") or "", as_the_page_writes("".join(t.itertext()))]
                           for t in root.iter("{http://www.w3.org/2000/svg}text")]
                 # The same sheet, but for its date.
                 self.assertEqual([t for t in page if t[0] != "date"],
