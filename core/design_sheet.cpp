@@ -58,6 +58,11 @@ std::string DesignSheetSvg(const Design& design, const NumberSymbols& symbols,
 
 std::string ServiceChartSvg(const Design& design, const NumberSymbols& symbols, Language language,
                             HeatingQuantity quantity) {
+  return ServiceChartSvg(ServiceTableOf(design, quantity), symbols, language);
+}
+
+std::string ServiceChartSvg(const ServiceTable& table, const NumberSymbols& symbols,
+                            Language language) {
   using namespace sheet;
   constexpr double kMargin = 4;
   constexpr double kWidth = kServiceChartWidth + 2 * kMargin;
@@ -65,7 +70,7 @@ std::string ServiceChartSvg(const Design& design, const NumberSymbols& symbols, 
   SvgWriter svg;
   svg.Raw(DocumentStart(kWidth, kHeight, Translate(language, kServiceTitle)));
   svg.Rect(0, 0, kWidth, kHeight, "fill=\"white\"");
-  ServiceChart(svg, ServiceTableOf(design, quantity), symbols, kMargin, kMargin, language);
+  ServiceChart(svg, table, symbols, kMargin, kMargin, language);
   svg.Raw("</svg>\n");
   return svg.Take();
 }

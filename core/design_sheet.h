@@ -10,6 +10,7 @@
 #include "core/evaluation.h"
 #include "core/language.h"
 #include "core/number_text.h"
+#include "core/service.h"
 
 #include <ctime>
 #include <string>
@@ -51,5 +52,11 @@ std::string DesignSheetSvg(const Design& design, const NumberSymbols& symbols,
 std::string ServiceChartSvg(const Design& design, const NumberSymbols& symbols,
                             Language language = Language::Polish,
                             HeatingQuantity quantity = HeatingQuantity::Voltage);
+// The same chart for a table of the filament in service as it is shown (ServiceTableOf): its
+// quantity, and each point typed into it (AddTypedPoint) that runs marked by a diamond on each
+// curve (class "service-typed-point" on the lifetime, "service-typed-emission" on the emission),
+// the chart widened to reach it.
+std::string ServiceChartSvg(const ServiceTable& table, const NumberSymbols& symbols,
+                            Language language = Language::Polish);
 
 }  // namespace dravelin

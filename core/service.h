@@ -119,6 +119,17 @@ inline constexpr std::string_view kWireDiameterPrompt = DRAVELIN_TEXT("Średnica
 std::string WireTitle(double dw, const NumberSymbols& symbols,
                       Language language = Language::Polish);
 
+// What Dopasuj prąd emisji does while the design shown is on a stock wire of dw mm
+// (EvaluateWireForEmission), for its tooltip and description, in `language`.
+std::string MatchOnWireDescription(double dw, const NumberSymbols& symbols,
+                                   Language language = Language::Polish);
+
+// The field of Katoda w pracy for one more point at a voltage or current the designer types, by
+// HeatingQuantity: its caption with the unit it is read in, and the button that adds the point.
+inline constexpr std::array<std::string_view, 2> kTypedPointCaptions{
+    DRAVELIN_TEXT("Punkt przy napięciu [V]:"), DRAVELIN_TEXT("Punkt przy prądzie [A]:")};
+inline constexpr std::string_view kAddTypedPointCaption = DRAVELIN_TEXT("Dodaj punkt");
+
 // The two ways the filament is run, as a front end offers the choice, by HeatingQuantity.
 inline constexpr std::array<std::string_view, 2> kHeatingQuantityCaptions{
     DRAVELIN_TEXT("Napięcie żarzenia"), DRAVELIN_TEXT("Prąd żarzenia")};

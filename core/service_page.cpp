@@ -124,9 +124,21 @@ void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols
     return Translate(language, polish);
   };
   const double nominal = table.nominal;
+  // The points the user typed, where the filament runs: marked, and the chart widened to them
+  // (by whole percents) where they lie beyond 84–116 %.
+  std::vector<const ServiceRow*> typed;
+  double lowestPercent = kLowestPercent;
+  double highestPercent = kHighestPercent;
+  for (const ServiceRow& row : table.rows) {
+    if (row.typed && row.point.refusal == ServiceRefusal::None && std::isfinite(row.ratio)) {
+      typed.push_back(&row);
+      lowestPercent = std::min(lowestPercent, std::floor(row.ratio * 100) - 1);
+      highestPercent = std::max(highestPercent, std::ceil(row.ratio * 100) + 1);
+    }
+  }
   std::vector<Sample> samples;
   std::vector<ServiceRefusal> refusals;
-  for (double percent = kLowestPercent; percent <= kHighestPercent + 1e-9;
+  for (double percent = lowestPercent; percent <= highestPercent + 1e-9;
        percent += kPercentStep) {
     const double value = nominal * percent / 100;
     const OperatingPoint point = table.quantity == HeatingQuantity::Current
@@ -148,7 +160,7 @@ void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols
   const double top = y0 + 3;
   const double bottom = y0 + 78;
   const auto x = [&](double percent) {
-    return left + (percent - kLowestPercent) / (kHighestPercent - kLowestPercent) * (right - left);
+    return left + (percent - lowestPercent) / (highestPercent - lowestPercent) * (right - left);
   };
 
   // The axes, fitted to what is drawn.
@@ -275,6 +287,24 @@ void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols
              std::string("id=\"service-design-emission\" fill=\"white\" stroke-width=\"0.5\" "
                          "stroke=\"") +
                  std::string(kKeptColour) + '"');
+  }
+  // A typed point: a diamond on each curve, in the design's colour, over a dotted line.
+  for (const ServiceRow* row : typed) {
+    const double typedX = x(row->ratio * 100);
+    svg.Line(typedX, top, typedX, bottom,
+             "stroke=\"#777777\" stroke-width=\"0.25\" stroke-dasharray=\"0.4,0.8\"");
+    const auto diamond = [&](double y, std::string_view kind, std::string_view fill) {
+      const std::vector<std::array<double, 2>> corners{
+          {typedX, y - 1.8}, {typedX + 1.8, y}, {typedX, y + 1.8}, {typedX - 1.8, y}, {typedX, y - 1.8}};
+      svg.Polyline(corners, std::string("class=\"service-typed-") + std::string(kind) +
+                                "\" fill=\"" + std::string(fill) +
+                                "\" stroke-width=\"0.5\" stroke=\"" + std::string(kKeptColour) +
+                                '"');
+    };
+    if (row->point.lifetime > 0 && std::isfinite(row->point.lifetime)) {
+      diamond(life.y(row->point.lifetime), "point", kKeptColour);
+    }
+    diamond(emission.y(std::isfinite(row->point.Ier) ? row->point.Ier : 0.0), "emission", "white");
   }
   if (samples.empty()) {
     const std::string_view why = translated(

@@ -520,5 +520,21 @@
         <source>Należy obniżyć napięcie żarzenia: katoda się skróci.</source>
         <translation>Lower the heating voltage: the filament will be shorter.</translation>
     </message>
+    <message>
+        <source>Dopasuj na drucie %1 mm: napięcie żarzenia, przy którym drut daje żądany prąd emisji rzeczywistej przez zakładaną trwałość, w najgorętszej temperaturze, która ją wytrzymuje</source>
+        <translation>Match on the %1 mm wire: the heating voltage at which the wire gives the required real emission current for the required lifetime, at the hottest temperature that lasts it</translation>
+    </message>
+    <message>
+        <source>Punkt przy napięciu [V]:</source>
+        <translation>Point at the voltage [V]:</translation>
+    </message>
+    <message>
+        <source>Punkt przy prądzie [A]:</source>
+        <translation>Point at the current [A]:</translation>
+    </message>
+    <message>
+        <source>Dodaj punkt</source>
+        <translation>Add point</translation>
+    </message>
 </context>
 </TS>

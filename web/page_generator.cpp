@@ -135,6 +135,13 @@ std::string ResultDescription(const ResultRow& row, Language language) {
   return std::string(Translate(language, row.caption)).append(" ").append(row.unit);
 }
 
+// The diagram for whoever cannot see it: what it is, and what it shows.
+std::string DiagramText(Language language) {
+  return std::string(Translate(language, kDiagramName))
+      .append(": ")
+      .append(Translate(language, kDiagramDescription));
+}
+
 std::string ControlHtml(const ControlRow& row) {
   const std::string id = Attribute("id", row.name);
   const std::string place = Placement(row);
@@ -183,7 +190,8 @@ std::string ControlHtml(const ControlRow& row) {
     case ControlKind::PictureBox:
       // Unscaled from its top-left corner and cut off at the box, as on the desktop.
       return "<img class=\"picture\"" + id + Attribute("src", PictureFile(row.content)) +
-             " alt=\"\"" + place + ">";
+             Attribute("alt", DiagramText(Language::Polish)) + Attribute("data-alt", "diagram") +
+             place + ">";
   }
   return {};
 }
@@ -277,23 +285,13 @@ std::string ActionsHtml() {
   return html + "</select>\n</div>";
 }
 
-// The id of the hidden text that describes the marked results of an unusable design.
-constexpr std::string_view kUnusableDesignId = "UnusableDesign";
+// The key of the page's text that says results no longer follow the entries.
+constexpr std::string_view kStaleResultsKey = "staleResults";
 
 // Under the bar: the real emission Dopasuj was asked for, while the fields hold what it wrote
-// (the script fills and shows it); and, hidden, what the marked results of an unusable design
-// are described by: why, and what to do.
-std::string UnusableDesignDescription(Language language) {
-  const Message& unusable = MessageFor(MessageId::NegativeEffectiveLength);
-  return std::string(Translate(language, unusable.text))
-      .append(" ")
-      .append(Translate(language, unusable.advice));
-}
-
+// (the script fills and shows it).
 std::string NotesHtml() {
-  return "<p id=\"Requirement\" role=\"status\" hidden></p>\n<span" +
-         Attribute("id", kUnusableDesignId) + Attribute("data-text", kUnusableDesignId) +
-         " hidden>" + Escaped(UnusableDesignDescription(Language::Polish)) + "</span>";
+  return "<p id=\"Requirement\" role=\"status\" hidden></p>";
 }
 
 // The texts the script writes into the title and the requirement's note, as JSON.
@@ -343,6 +341,13 @@ std::string GlyphTextIn(Language language) {
       text.append("\n");
     }
   }
+  for (const auto& names : {kServiceChartNames, kServiceTableNames}) {
+    for (const std::string_view name : names) {
+      text.append(Translate(language, name)).append("\n");
+    }
+  }
+  text.append(kUnusableRowMark).append("\n");
+  text.append(MatchOnWireDescription(0.2, MachineSymbols(), language)).append("\n");
   // The sheet's own words, from sheets that hold every part of it: both models, a shortfall and
   // a design that is not usable.
   const NumberSymbols decimalComma{",", "-", "+", "E", U'0'};
@@ -521,7 +526,11 @@ PageTexts PageTextsIn(Language language) {
   }
   add(kShowSheetName, translated(kShowSheetCaption));
   add("actions", translated(kFormActionsHeading));
-  add(kUnusableDesignId, UnusableDesignDescription(language));
+  add(kStaleResultsKey, translated(kStaleResultsText));
+  add("diagram", DiagramText(language));
+  add("typedPoint0", translated(kTypedPointCaptions[0]));
+  add("typedPoint1", translated(kTypedPointCaptions[1]));
+  add("addTypedPoint", translated(kAddTypedPointCaption));
   add("title", translated(kWindowTitle));
   add("anyTemperature", translated(kAnyTemperatureTitleSuffix));
   add("requirement", translated(kRequiredEmissionText));
@@ -547,15 +556,15 @@ PageTexts PageTextsIn(Language language) {
 }
 
 // The page's texts in every language, and what the script needs beside them, as JSON:
-//   {"separator":" – ","beyondMark":"*","unusableDesign":"UnusableDesign",
+//   {"separator":" – ","beyondMark":"*","staleResults":"staleResults",
 //    "languages":{"pl":{"title":"Obliczanie Dravelin", ...},"en":{...}}}
 std::string PageTextsJson() {
   std::string json = std::string("{\"separator\":")
                          .append(JsonString(kTitleSeparator))
                          .append(",\"beyondMark\":")
                          .append(JsonString(kBeyondTableMark))
-                         .append(",\"unusableDesign\":")
-                         .append(JsonString(kUnusableDesignId))
+                         .append(",\"staleResults\":")
+                         .append(JsonString(kStaleResultsKey))
                          .append(",\"languages\":{");
   for (const LanguageName& each : kLanguages) {
     json.append(each.language == kLanguages.front().language ? "" : ",")
@@ -641,6 +650,9 @@ int main(int argc, char** argv) {
         {"@WIDTH@", std::to_string(frame.width())},
         {"@HEIGHT@", std::to_string(frame.height())},
         {"@WARNING@", std::string(kWarningColour)},
+        {"@STALE_OPACITY@", std::to_string((100 - kStaleResultsFade) / 100.0)},
+        {"@TYPED_POINT@", Escaped(kTypedPointCaptions[0])},
+        {"@ADD_TYPED_POINT@", Escaped(kAddTypedPointCaption)},
         {"@WIRE_TITLE@", Escaped(CaptionWithoutEllipsis(FormAction::StockWire))},
         {"@WIRE_PROMPT@", Escaped(kWireDiameterPrompt)},
         {"@CANCEL@", Escaped(kCancelCaption)},
