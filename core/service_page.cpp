@@ -138,8 +138,7 @@ void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols
   }
   std::vector<Sample> samples;
   std::vector<ServiceRefusal> refusals;
-  for (double percent = lowestPercent; percent <= highestPercent + 1e-9;
-       percent += kPercentStep) {
+  for (double percent = lowestPercent; percent <= highestPercent + 1e-9; percent += kPercentStep) {
     const double value = nominal * percent / 100;
     const OperatingPoint point = table.quantity == HeatingQuantity::Current
                                      ? OperateAtCurrent(table.filament, value)
@@ -294,8 +293,11 @@ void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols
     svg.Line(typedX, top, typedX, bottom,
              "stroke=\"#777777\" stroke-width=\"0.25\" stroke-dasharray=\"0.4,0.8\"");
     const auto diamond = [&](double y, std::string_view kind, std::string_view fill) {
-      const std::vector<std::array<double, 2>> corners{
-          {typedX, y - 1.8}, {typedX + 1.8, y}, {typedX, y + 1.8}, {typedX - 1.8, y}, {typedX, y - 1.8}};
+      const std::vector<std::array<double, 2>> corners{{typedX, y - 1.8},
+                                                       {typedX + 1.8, y},
+                                                       {typedX, y + 1.8},
+                                                       {typedX - 1.8, y},
+                                                       {typedX, y - 1.8}};
       svg.Polyline(corners, std::string("class=\"service-typed-") + std::string(kind) +
                                 "\" fill=\"" + std::string(fill) +
                                 "\" stroke-width=\"0.5\" stroke=\"" + std::string(kKeptColour) +

@@ -334,10 +334,10 @@ EMSCRIPTEN_KEEPALIVE int dravelin_match_on_wire(const char* texts, const std::ui
 
 // What Dopasuj does while the latest design is on a stock wire, or "" for the book's method.
 EMSCRIPTEN_KEEPALIVE const char* dravelin_match_description() {
-  actionText = latestDesign && latestDesign->wireDiameter
-                   ? dravelin::MatchOnWireDescription(*latestDesign->wireDiameter, latestSymbols,
-                                                      language)
-                   : "";
+  actionText =
+      latestDesign && latestDesign->wireDiameter
+          ? dravelin::MatchOnWireDescription(*latestDesign->wireDiameter, latestSymbols, language)
+          : "";
   return actionText.c_str();
 }
 

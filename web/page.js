@@ -540,6 +540,9 @@
           element('td', textOf(m._dravelin_service_figure(i, 1))),
           element('td', textOf(m._dravelin_service_figure(i, 2))))));
       chart.innerHTML = inline(textOf(m._dravelin_service_chart()));
+      // The chart's ids are the sheet's (the sheet shown beside it has them too): on the page
+      // they are the chart's own, each id unique.
+      for (const part of chart.querySelectorAll('[id]')) part.id = `OperatingChart-${part.id}`;
       chart.setAttribute('aria-label', textOf(m._dravelin_service_name(0)));
       serviceTable.setAttribute('aria-label', textOf(m._dravelin_service_name(1)));
       const wire = calc.wireTitle();

@@ -519,6 +519,49 @@ TEST_P(DesignSheetTest, ServiceChartPlacesItsCurvesWhereTheAxesSay) {
   }
 }
 
+// A point typed into the table in service is marked on both curves where the axes put it, the
+// chart widened to reach one beyond 84–116 %; a point that does not run, and the chart of the
+// table as it comes, mark none.
+TEST(ServiceChart, MarksThePointsTypedWhereTheAxesPutThem) {
+  const Design design = std::get<Design>(Evaluate(CathodeInputs{100, 1000, 4}));
+  const NumberSymbols& c = SymbolsFor("C");
+  EXPECT_TRUE(
+      ByClass(ParseSheet(ServiceChartSvg(ServiceTableOf(design, HeatingQuantity::Voltage), c)),
+              "service-typed-point")
+          .empty());
+  for (const auto& [quantity, value] :
+       {std::pair{HeatingQuantity::Voltage, 4.3}, std::pair{HeatingQuantity::Voltage, 3.0},
+        std::pair{HeatingQuantity::Current, 7.1}, std::pair{HeatingQuantity::Voltage, 0.5}}) {
+    SCOPED_TRACE(value);
+    ServiceTable table = ServiceTableOf(design, quantity);
+    AddTypedPoint(table, value);
+    const auto typed = std::find_if(table.rows.begin(), table.rows.end(),
+                                    [](const ServiceRow& row) { return row.typed; });
+    ASSERT_NE(typed, table.rows.end());
+    const auto chart = ParseSheet(ServiceChartSvg(table, c));
+    ExpectNoInfinityOrNan(chart);
+    const auto lifeMarks = ByClass(chart, "service-typed-point");
+    const auto emissionMarks = ByClass(chart, "service-typed-emission");
+    if (typed->point.refusal != ServiceRefusal::None) {
+      EXPECT_TRUE(lifeMarks.empty() && emissionMarks.empty());
+      continue;
+    }
+    ASSERT_EQ(lifeMarks.size(), 1u);
+    ASSERT_EQ(emissionMarks.size(), 1u);
+    const ServiceAxes axes = ServiceAxesFromTicks(chart);
+    constexpr double kTolerance = 0.05;  // mm
+    const auto life = PointsOf(*lifeMarks[0]);
+    const auto emission = PointsOf(*emissionMarks[0]);
+    ASSERT_GE(life.size(), 4u);
+    ASSERT_GE(emission.size(), 4u);
+    // A diamond: its top corner above the centre, its right corner level with it.
+    EXPECT_NEAR(life[0][0], axes.x(typed->ratio * 100), kTolerance);
+    EXPECT_NEAR(life[1][1], axes.life(typed->point.lifetime), kTolerance);
+    EXPECT_NEAR(emission[0][0], axes.x(typed->ratio * 100), kTolerance);
+    EXPECT_NEAR(emission[1][1], axes.ier(typed->point.Ier), kTolerance);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Designs, DesignSheetTest,
     testing::Values(

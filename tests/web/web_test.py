@@ -34,6 +34,9 @@ INVALID_VALUES = "Podane wartości są nieprawidłowe!"
 SHORTFALL = "Założeń początkowych nie udało się spełnić!"
 OUT_OF_RANGE = "Wyniki obliczeń wykraczają poza dopuszczalny zakres!"
 PAGE_FAILED = "Obliczenia przerwał błąd wewnętrzny strony. Wczytaj stronę ponownie!"
+THOUSANDS_DOT = "Kropka przed trzema cyframi to separator tysięcy: zapisz liczbę bez niego!"
+# The book's message with the reason dravelin-calc gives, where the comma is the decimal point.
+THOUSANDS_REFUSAL = NOT_A_NUMBER + "\n" + THOUSANDS_DOT
 UNSOLVABLE = "Żądanej emisji rzeczywistej nie da się uzyskać przy tych założeniach!"
 TOO_COLD = "Katoda pracowałaby poniżej 2250 K, poza zakresem modelu 2250–2900 K!"
 TOO_HOT = "Katoda pracowałaby powyżej 2900 K, poza zakresem modelu 2250–2900 K!"
@@ -82,8 +85,8 @@ NUMBER_READING = {
         (("2.5", "1000", "4"), None, ("2.5", "1000", "4")),     # a dot is a decimal point too
         ((" 1,5e2 ", "1E3", "+4"), None, ("150", "1000", "4")),
         (("2.50", "1000", "4"), None, ("2.5", "1000", "4")),
-        (("1.000", "1000", "4"), NOT_A_NUMBER, None),           # a thousands dot: never one
-        (("100", "20.000", "4"), NOT_A_NUMBER, None),
+        (("1.000", "1000", "4"), THOUSANDS_REFUSAL, None),      # a thousands dot: never one
+        (("100", "20.000", "4"), THOUSANDS_REFUSAL, None),
         (("1 000", "1000", "4"), NOT_A_NUMBER, None),           # no group separators
         (("1,000.5", "1000", "4"), NOT_A_NUMBER, None),
         (("2,5,", "1000", "4"), NOT_A_NUMBER, None),
@@ -1017,7 +1020,7 @@ class PageTest(BrowserTest):
               beyondNote: !document.getElementById('OperatingBeyond').hidden,
               figures: [...s.querySelectorAll('#OperatingFigures tr')].map(texts),
               charts: s.querySelectorAll('#OperatingChart svg').length,
-              designPoint: !!s.querySelector('#OperatingChart #service-design-point'),
+              designPoint: !!s.querySelector('#OperatingChart-service-design-point'),
               inrush: document.getElementById('OperatingInrush').textContent,
             };""")
 
