@@ -75,6 +75,7 @@ struct Layout {
   Layout(bool csv, Mode mode, const RowContent& content)
       : csv(csv),
         power(content.model == TemperatureModel::Any || content.onWire),
+        deviation(mode == Mode::Solve && !content.service),
         columns(ColumnsOf(mode, power, content.service)) {
     for (std::size_t i = 0; i < columns.size(); ++i) {
       if (csv) {
@@ -87,7 +88,8 @@ struct Layout {
   }
 
   bool csv;
-  bool power;  // designs carry their heating power P
+  bool power;      // designs carry their heating power P
+  bool deviation;  // designs carry their deviation from the emission required
   std::span<const std::string_view> columns;
   std::vector<std::string> before;
   std::string rowEnd;
@@ -275,6 +277,11 @@ class MachineWriter final : public RowWriter {
     row.inputs(design.inputs);
     row.design(design.results);
     row.empty();  // error
+    if (layout_.deviation) {
+      // On a wire run for the emission required: U is the voltage found, and Ie the emission.
+      const double required = design.requiredIer.value_or(design.inputs.Ie);
+      row.number((static_cast<double>(design.results.Ier) - required) / required);
+    }
   }
 
   void levels(LineNumber line, const CathodeInputs& inputs, const LevelWalk& walk,
@@ -370,19 +377,28 @@ class MachineWriter final : public RowWriter {
   }
 
   void refusal(LineNumber line, MessageId reason) override {
+    refusedWith(line, MessageFor(reason).text);
+  }
+
+  // The figure the message names is written locale-free, as every number here.
+  void refusal(LineNumber line, const WireRefusal& reason) override {
+    refusedWith(line, WireRefusalText(reason, MachineSymbols()));
+  }
+
+ private:
+  void refusedWith(LineNumber line, std::string_view message) {
     RowOut row(layout_, recent_, row_, out_);
     for (std::string_view column : layout_.columns) {
       if (column == "line") {
         row.number(line);
       } else if (column == "error") {
-        row.text(MessageFor(reason).text);
+        row.text(message);
       } else {
         row.empty();
       }
     }
   }
 
- private:
   Layout layout_;
   RecentSingles recent_;
   std::string row_;  // the rows not yet written

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/options.h"
 
+#include "cli/service_points.h"
 #include "core/file_output.h"
 #include "core/service.h"
 #include "dravelin/version.h"
@@ -79,11 +80,23 @@ class ArgumentReader {
     if (options_.showHelp || options_.showVersion) {
       return options_;
     }
-    if ((options_.operating || options_.wireDiameter) && options_.mode != Mode::Calculate) {
+    const bool solvedOnWire = options_.wireDiameter && options_.mode == Mode::Solve;
+    if (options_.mode == Mode::Levels && (options_.operating || options_.wireDiameter)) {
       return UsageError{std::string(options_.operating ? "--operating" : "--wire") +
-                        " does not combine with --levels or --solve"};
+                        " does not combine with --levels"};
     }
-    if (options_.sheetPath && (options_.batchPath || options_.mode != Mode::Calculate)) {
+    if (options_.mode == Mode::Solve && options_.operating && !solvedOnWire) {
+      return UsageError{"--operating does not combine with --solve, but with --wire D --solve"};
+    }
+    if (options_.servicePoints && !options_.operating) {
+      return UsageError{std::string(rangeGiven_ ? "--range" : "--points") +
+                        " needs --operating voltage or --operating current"};
+    }
+    if (solvedOnWire && options_.batchPath) {
+      return UsageError{"--wire D --solve takes the two entries IE T, not --batch"};
+    }
+    if (options_.sheetPath &&
+        (options_.batchPath || (options_.mode != Mode::Calculate && !solvedOnWire))) {
       return UsageError{
           "--sheet writes the sheet of one design: give IE T U, without --batch, "
           "--levels or --solve"};
@@ -96,7 +109,11 @@ class ArgumentReader {
     if (options_.batchPath && !entries_.empty()) {
       return UsageError{"--batch reads the entries from its file; give no IE T U with it"};
     }
-    if (!options_.batchPath && entries_.size() != options_.entries.size()) {
+    if (solvedOnWire && entries_.size() != 2) {
+      return UsageError{"--wire D --solve expects two entries IE T, got " +
+                        std::to_string(entries_.size())};
+    }
+    if (!solvedOnWire && !options_.batchPath && entries_.size() != options_.entries.size()) {
       return UsageError{"expected three entries IE T U, got " + std::to_string(entries_.size())};
     }
     for (std::size_t i = 0; i < entries_.size(); ++i) {
@@ -139,6 +156,23 @@ class ArgumentReader {
           options_.operating = *quantity;
         } else {
           fail("unknown heating quantity '" + std::string(*value) + "' (voltage or current)");
+        }
+      }
+      return;
+    }
+    if (name == "--points" || name == "--range") {
+      if (const auto value = valueOf(name, attached)) {
+        if (options_.servicePoints) {
+          fail("--points and --range cannot be combined, nor either given twice");
+          return;
+        }
+        auto points = name == "--points" ? ReadPointList(*value, symbols_)
+                                         : ReadPercentRange(*value, symbols_);
+        if (auto* error = std::get_if<std::string>(&points)) {
+          fail(std::move(*error));
+        } else {
+          options_.servicePoints = std::get<ServicePoints>(std::move(points));
+          rangeGiven_ = name == "--range";
         }
       }
       return;
@@ -219,6 +253,7 @@ class ArgumentReader {
   std::vector<std::string_view> entries_;
   Options options_;
   std::optional<UsageError> error_;
+  bool rangeGiven_ = false;  // the points came from --range rather than --points
 };
 
 }  // namespace
@@ -231,6 +266,7 @@ std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view>
 std::string_view HelpText() {
   return R"(Usage: dravelin-calc [OPTION]... IE T U
        dravelin-calc [OPTION]... --batch FILE
+       dravelin-calc [OPTION]... --wire D --solve IE T
 
 Designs a directly heated tungsten filament cathode as the Dravelin window does,
 from the required emission current IE [mA], the required lifetime T [h] and the
@@ -248,7 +284,12 @@ Options:
                    emission current equal IE at lifetime T and voltage U; one
                    design per solution, the hottest level first, each with its
                    relative deviation (Ier - IE) / IE; none within 1% is no
-                   solution: refused, with the nearest design as information
+                   solution: refused, with the nearest design as information.
+                   With --wire D: two entries IE T; the heating voltage at
+                   which the wire gives the real emission IE for the lifetime
+                   T, at the hottest temperature allowed that lasts, and the
+                   length; a wire that lasts at none is refused with the
+                   lifetime it reaches. Not with --batch
   --batch FILE     read rows "Ie,T,U" from FILE ("-": standard input), one per
                    line, dot decimal; or "Ie;T;U" with a decimal comma (or a
                    dot); or tab-separated, with numbers read as IE T U are. The
@@ -284,14 +325,23 @@ Options:
                    with its message in its row, which refuses nothing else.
                    Then the filament's cold resistance R20, its hot resistance,
                    its switch-on current U/R20 (the filament alone, cold), its
-                   mass and its wire's weight per 200 mm
+                   mass and its wire's weight per 200 mm. A point whose cooled
+                   ends are longer than the filament is marked !
+  --points LIST    with --operating: at these voltages [V] or currents [A]
+                   instead, read as IE T U are, separated by ',' (by ';' where
+                   the decimal separator is the comma), at most 201
+  --range FROM:TO:STEP
+                   with --operating: from FROM to TO percent in steps of STEP,
+                   at most 201 points (default 85:115:5)
   --wire D         design on a stock wire of D mm (read as IE T U are) instead
                    of sizing the wire: the hottest temperature allowed whose
                    lifetime reaches T, or the coolest with the shortfall
                    warning, and the length that takes U; IE is only compared
                    with Ier. The results, headed by the wire, add the heating
                    power P; the sheet then tries the levels on the wire. Not
-                   with --levels or --solve
+                   with --levels. A diameter, or a figure of its design, that a
+                   single cannot hold (about 1e39 mm, 1e-27 mm) is refused as
+                   results out of range
   --temperature MODEL
                    levels (default): the hottest of 2700, 2600, 2500 and 2400 K
                    that reaches the lifetime, as the window does
@@ -316,12 +366,13 @@ csv and json columns, numbers with the shortest digits that read back exactly:
   --levels: line,Ie,T,U,level,Temp,P,I,d,Tteor,kept,error  (d in mm)
   --temperature any, --wire: P [W] after I; with --levels the design kept
   comes last
-  --operating, seven rows per design instead of its own:
+  --wire D --solve: as --solve, U the voltage found, Ie the emission
+  --operating, a row per point (seven by default) instead of the design's:
   line,ratio,U,I,P,Temp,Tteor,Ls,Ier,outside,R20,Iinrush,mass,mg200,error
-    doubles: ratio a fraction (0.85 to 1.15), Temp in K with its fraction,
-    Tteor in h, Ls in cm, Ier in mA, outside 1 beyond 2400-2700 K, R20 in
-    ohms, Iinrush in A, mass in g, mg200 in mg; a point refused has only
-    line, ratio, R20, mass, mg200 and error
+    doubles: ratio a fraction (0.85 to 1.15 by default), Temp in K with its
+    fraction, Tteor in h, Ls in cm, Ier in mA, outside 1 beyond 2400-2700 K,
+    R20 in ohms, Iinrush in A, mass in g, mg200 in mg; a point refused has
+    only line, ratio, R20, mass, mg200 and error
 line is the input line (1 for IE T U); a refused row has only line and error.
 
 Exit status: 0 results written (a lifetime shortfall is a warning only),

@@ -7,6 +7,7 @@
 #include "calculation/temperature_model.h"
 #include "core/language.h"
 #include "core/number_text.h"
+#include "core/service.h"
 
 #include <array>
 #include <optional>
@@ -20,7 +21,8 @@ namespace dravelin::cli {
 enum class Mode {
   Calculate,  // the design, as the window shows it
   Levels,     // every temperature level tried, up to the one kept
-  Solve,      // the assumed emission that gives the required calculated emission
+  Solve,      // the assumed emission that gives the required calculated emission; on a stock
+              // wire (--wire) the heating voltage that does, from the two entries IE and T
 };
 
 enum class Format { Text, Csv, Json };
@@ -31,6 +33,8 @@ struct Options {
   TemperatureModel temperature = TemperatureModel::Levels;
   // Each design is followed by its filament at 85 to 115 % of its heating voltage or current.
   std::optional<HeatingQuantity> operating{};
+  // With --operating, the points asked for (--points, --range) instead of the seven.
+  std::optional<ServicePoints> servicePoints{};
   // The designs are made on a stock wire of this diameter [mm] rather than sized by the book.
   std::optional<double> wireDiameter{};
   // Rows "Ie,T,U" come from this file ("-": standard input) instead of the three entries.
@@ -40,7 +44,8 @@ struct Options {
   // What the text, the warnings and the sheet are worded in; Polish whatever the locale, which
   // sets only how numbers are written. CSV and JSON are the same in every language.
   Language language = Language::Polish;
-  std::array<std::string, 3> entries;  // Ie, T, U as typed, read later in the user's locale
+  // Ie, T, U as typed, read later in the user's locale; U empty on a wire solved for emission.
+  std::array<std::string, 3> entries;
   bool showHelp = false;
   bool showVersion = false;
 };

@@ -34,6 +34,8 @@ class RowWriter {
   virtual void unsolved(LineNumber line, const CathodeInputs& required,
                         const Solution& nearest) = 0;
   virtual void refusal(LineNumber line, MessageId reason) = 0;
+  // A refusal whose message names a figure (a wire too thin gives its lifetime).
+  virtual void refusal(LineNumber line, const WireRefusal& reason) = 0;
   // The design, then its filament at the seven points of `table`: text shows both, CSV and JSON
   // one row per point.
   virtual void service(LineNumber line, const Design& design, const ServiceTable& table) = 0;

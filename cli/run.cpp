@@ -82,18 +82,24 @@ bool WriteBatch(const Options& options, BatchReader& reader, RowWriter& writer,
 
 }  // namespace
 
-std::variant<Design, MessageId> DesignFor(const Options& options, const CathodeInputs& inputs) {
-  if (options.wireDiameter) {
-    return EvaluateOnWire(inputs, *options.wireDiameter, options.temperature);
+std::variant<Design, WireRefusal> DesignFor(const Options& options, const CathodeInputs& inputs) {
+  if (options.wireDiameter && options.mode == Mode::Solve) {
+    return EvaluateWireForEmission(inputs.Ie, inputs.T, *options.wireDiameter, options.temperature);
   }
-  return Evaluate(inputs, options.temperature);
+  auto evaluation = options.wireDiameter
+                        ? EvaluateOnWire(inputs, *options.wireDiameter, options.temperature)
+                        : Evaluate(inputs, options.temperature);
+  if (const auto* refusal = std::get_if<MessageId>(&evaluation)) {
+    return WireRefusal{*refusal};
+  }
+  return std::get<Design>(std::move(evaluation));
 }
 
 bool WriteRow(const Options& options, LineNumber line, const CathodeInputs& inputs,
               RowWriter& writer) {
   const Mode mode = options.mode;
   const TemperatureModel model = options.temperature;
-  if (mode == Mode::Solve) {
+  if (mode == Mode::Solve && !options.wireDiameter) {
     const EmissionSolutions found = SolveWithinTolerance(inputs, model);
     if (!found.solutions.empty()) {
       writer.solutions(line, inputs, found.solutions);
@@ -107,13 +113,15 @@ bool WriteRow(const Options& options, LineNumber line, const CathodeInputs& inpu
     return false;
   }
   const auto evaluation = DesignFor(options, inputs);
-  if (const auto* refusal = std::get_if<MessageId>(&evaluation)) {
+  if (const auto* refusal = std::get_if<WireRefusal>(&evaluation)) {
     writer.refusal(line, *refusal);
     return false;
   }
   if (options.operating) {
     const Design& design = std::get<Design>(evaluation);
-    writer.service(line, design, ServiceTableOf(design, *options.operating));
+    writer.service(line, design,
+                   ServiceTableOf(design, *options.operating,
+                                  options.servicePoints.value_or(DefaultServicePoints())));
   } else if (mode == Mode::Levels) {
     const std::optional<CathodeResults> anyTemperature =
         model == TemperatureModel::Any ? std::optional(std::get<Design>(evaluation).results)
@@ -171,7 +179,11 @@ int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std
     }
   } else {
     const auto& e = options.entries;
-    const auto entries = ReadEntriesNamingThousandsDots({e[0], e[1], e[2]}, symbols);
+    // On a wire solved for emission the voltage is what is found: a figure every locale reads
+    // stands in for it, so that IE and T are refused as the three entries are.
+    const bool voltageFound = options.wireDiameter && options.mode == Mode::Solve;
+    const auto entries = ReadEntriesNamingThousandsDots(
+        {e[0], e[1], voltageFound ? std::string_view("1") : std::string_view(e[2])}, symbols);
     if (const auto* inputs = std::get_if<CathodeInputs>(&entries)) {
       allAccepted = WriteRow(options, 1, *inputs, *writer);
       if (allAccepted && options.sheetPath) {

@@ -7,6 +7,7 @@
 #include "cli/options.h"
 #include "cli/output.h"
 #include "core/evaluation.h"
+#include "core/service.h"
 
 #include <cstdio>
 
@@ -22,8 +23,9 @@ inline constexpr int kUsageOrIoError = 2;  // said on the error stream, as every
 inline constexpr std::size_t kStreamBufferSize = 64 * 1024;
 
 // The design the options ask for from one row's inputs: by the book's method on their temperature
-// model, or on their stock wire; or the message that refuses it.
-std::variant<Design, MessageId> DesignFor(const Options& options, const CathodeInputs& inputs);
+// model, or on their stock wire, at the inputs' voltage or (--solve) at the one that gives the
+// emission IE; or the message that refuses it.
+std::variant<Design, WireRefusal> DesignFor(const Options& options, const CathodeInputs& inputs);
 
 // Writes what the options' mode gives for one row on their temperature model, on their wire and
 // with its points in service as asked; false when the row is refused (results out of range, or

@@ -6,8 +6,10 @@
 
 #include "core/captions.h"
 #include "core/catalogue.h"
+#include "core/design_notes.h"
 #include "core/emission_match.h"
 #include "core/number_text.h"
+#include "core/results_text.h"
 #include "core/service.h"
 
 #include <algorithm>
@@ -21,6 +23,11 @@ namespace {
 
 std::string AssumedEmissionCaption(Language language) {
   const auto entry = std::ranges::find(kEntryCaptions, EntryField::Ie, &EntryCaption::field);
+  return std::string(Translate(language, entry->caption));
+}
+
+std::string VoltageCaption(Language language) {
+  const auto entry = std::ranges::find(kEntryCaptions, EntryField::U, &EntryCaption::field);
   return std::string(Translate(language, entry->caption));
 }
 
@@ -73,7 +80,9 @@ class TextWriter final : public RowWriter {
 
   void design(LineNumber line, const Design& design) override {
     if (const auto warning = design.warning()) {
-      warn(line, *warning);  // first, as the window shows its box first
+      // First, as the window shows its box first; then by how much the lifetime falls short.
+      warnWith(line, translated(MessageFor(*warning).text),
+               ShortfallDetail(design, symbols_, language_));
     }
     beginRow(line);
     // On a stock wire the results are headed by the wire, as the window's title names it.
@@ -81,18 +90,39 @@ class TextWriter final : public RowWriter {
       write(WireTitle(*design.wireDiameter, symbols_, language_) + '\n');
     }
     Table table;
+    // On a wire run for the emission required the voltage is what was found: it comes first,
+    // as many digits as it takes to type it back; the emission required and how near the
+    // design comes to it, last.
+    const bool voltageFound = design.wireDiameter && design.requiredIer;
+    if (voltageFound) {
+      table.add({VoltageCaption(language_), FormatSingleExactly(design.inputs.U, symbols_)});
+    }
     addDesign(table, design.results, design.wireDiameter.has_value());
+    if (voltageFound) {
+      const double required = *design.requiredIer;
+      table.add({std::string(translated(kRequiredEmissionRow.caption)),
+                 RequiredEmissionFigure(design, symbols_), std::string(kRequiredEmissionRow.unit)});
+      table.add(
+          {std::string(translated(DRAVELIN_TEXT("odchyłka względna:"))),
+           FormatSingle(static_cast<float>((design.results.Ier - required) / required), symbols_)});
+    }
     table.writeTo(out_);
     if (const auto remark = design.remark()) {
-      const std::string text = std::string(translated(MessageFor(*remark).text)) + '\n';
-      std::fwrite(text.data(), 1, text.size(), out_);
+      write(std::string(translated(MessageFor(*remark).text)) + '\n');
+    }
+    // Not warnings: the design is made, but no one could build it as it is.
+    for (const Advisory& advisory : AdvisoriesOf(design.results)) {
+      write(std::string(translated(MessageFor(advisory.message).text)) + '\n');
     }
   }
 
-  void levels(LineNumber line, const CathodeInputs&, const LevelWalk& walk,
+  void levels(LineNumber line, const CathodeInputs& inputs, const LevelWalk& walk,
               const std::optional<CathodeResults>& anyTemperature) override {
     if (walk.levelExhausted) {
-      warn(line, MessageId::Shortfall);
+      // By how much, as for the design itself: the levels' walk ends at the design's results.
+      const Design design{inputs, anyTemperature.value_or(CalculateCathode(inputs)), model_};
+      warnWith(line, translated(MessageFor(MessageId::Shortfall).text),
+               ShortfallDetail(design, symbols_, language_));
     }
     beginRow(line);
     Table table;
@@ -142,6 +172,10 @@ class TextWriter final : public RowWriter {
 
   void refusal(LineNumber line, MessageId reason) override { warn(line, reason); }
 
+  void refusal(LineNumber line, const WireRefusal& reason) override {
+    warnWith(line, WireRefusalText(reason, symbols_, language_), std::nullopt);
+  }
+
   // Under the design, after a blank line: the seven points, a point beyond the book's table
   // marked and one refused followed by its message; then the filament's own figures.
   void service(LineNumber line, const Design& design, const ServiceTable& service) override {
@@ -157,14 +191,25 @@ class TextWriter final : public RowWriter {
     points.add(std::move(captions));
     points.add(std::move(units));
     bool beyondTable = false;
+    bool unusable = false;
     for (const ServiceRow& row : service.rows) {
       const auto cells = ServiceRowCells(row, symbols_);
       Table::Row point(cells.begin(), cells.end());
       if (row.point.refusal != ServiceRefusal::None) {
         point.emplace_back(translated(MessageFor(MessageForRefusal(row.point.refusal)).text));
-      } else if (row.point.beyondTable) {
-        point.emplace_back(kBeyondTableMark);
-        beyondTable = true;
+      } else {
+        std::string marks;
+        if (row.point.beyondTable) {
+          marks += kBeyondTableMark;
+          beyondTable = true;
+        }
+        if (row.unusable()) {
+          marks += kUnusableRowMark;
+          unusable = true;
+        }
+        if (!marks.empty()) {
+          point.push_back(std::move(marks));
+        }
       }
       points.add(std::move(point));
     }
@@ -173,6 +218,12 @@ class TextWriter final : public RowWriter {
       write(std::string(kBeyondTableMark)
                 .append(1, ' ')
                 .append(translated(kBeyondTableNote))
+                .append(1, '\n'));
+    }
+    if (unusable) {
+      write(std::string(kUnusableRowMark)
+                .append(1, ' ')
+                .append(translated(MessageFor(kUnusableRowMessage).text))
                 .append(1, '\n'));
     }
     std::putc('\n', out_);
@@ -228,16 +279,29 @@ class TextWriter final : public RowWriter {
     std::fputs(heading.c_str(), out_);
   }
 
-  // In one write, after what came before on the results.
+  // In one write, after what came before on the results; a detail on a line of its own under
+  // the message, headed as it is.
   void warn(LineNumber line, MessageId id) {
+    warnWith(line, translated(MessageFor(id).text), std::nullopt);
+  }
+
+  void warnWith(LineNumber line, std::string_view message,
+                const std::optional<std::string>& detail) {
     std::fflush(out_);
-    const std::string_view message = translated(MessageFor(id).text);
-    std::string warning = batch_ ? TranslateWith(language_, DRAVELIN_TEXT("wiersz %1: %2"),
-                                                 {std::to_string(line), message})
-                                 : std::string(message);
-    warning += '\n';
+    std::string warning;
+    appendHeaded(warning, line, message);
+    if (detail) {
+      appendHeaded(warning, line, *detail);
+    }
     std::fwrite(warning.data(), 1, warning.size(), err_);
     std::fflush(err_);
+  }
+
+  void appendHeaded(std::string& text, LineNumber line, std::string_view message) const {
+    text += batch_ ? TranslateWith(language_, DRAVELIN_TEXT("wiersz %1: %2"),
+                                   {std::to_string(line), message})
+                   : std::string(message);
+    text += '\n';
   }
 
   static constexpr std::string_view kKept = DRAVELIN_TEXT("przyjęty");

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace dravelin {
 
@@ -70,6 +71,33 @@ std::variant<double, MessageId> ReadPositiveNumber(std::string_view text,
   return *number;
 }
 
+// Whether a number that reads as zero was written above zero, its digits too fine for a double:
+// its mantissa, before the exponent, is not zero.
+bool WrittenAboveZero(std::string_view text, const NumberSymbols& symbols) {
+  std::size_t exponent = text.find_last_of("eE");
+  if (const std::size_t own = text.rfind(symbols.exponential);
+      own != std::string_view::npos && (exponent == std::string_view::npos || own > exponent)) {
+    exponent = own;
+  }
+  if (exponent == std::string_view::npos) {
+    return false;
+  }
+  const std::optional<double> mantissa = ParseNumber(text.substr(0, exponent), symbols);
+  return mantissa && *mantissa > 0;
+}
+
+}  // namespace
+
+namespace {
+
+// A figure the results keep as a single without losing it: not beyond the single range, and,
+// unless it is zero, not so small that the single would be zero or subnormal, where its digits
+// go (from about 1e-38) and the design's figures collapse into zeros.
+bool HeldAsSingle(double value) {
+  const std::optional<float> single = NarrowToSingle(value);
+  return single && (value == 0 || std::fabs(*single) >= std::numeric_limits<float>::min());
+}
+
 }  // namespace
 
 std::variant<double, MessageId> ReadServiceValue(std::string_view text,
@@ -88,11 +116,27 @@ void AddTypedPoint(ServiceTable& table, double value) {
 
 std::variant<double, MessageId> ReadWireDiameter(std::string_view text,
                                                  const NumberSymbols& symbols) {
+  const std::optional<double> number = ParseNumber(text, symbols);
+  if (!number) {
+    return MessageId::NotANumber;
+  }
+  // Beyond the double range a positive diameter is still a positive diameter: kept as the
+  // nearest a double holds, it is refused with the design it cannot give rather than as no
+  // diameter at all.
+  if (*number == HUGE_VAL) {
+    return *number;
+  }
+  if (*number == 0 && !std::signbit(*number) && WrittenAboveZero(TrimBlanks(text), symbols)) {
+    return std::numeric_limits<double>::denorm_min();
+  }
   return ReadPositiveNumber(text, symbols);
 }
 
 std::variant<Design, MessageId> EvaluateOnWire(const CathodeInputs& inputs, double dw,
                                                TemperatureModel model) {
+  if (dw > 0 && !HeldAsSingle(dw)) {
+    return MessageId::OutOfRange;  // the diameter itself, 1e39 mm or 1e-300 mm
+  }
   const WireDesign wire = DesignOnWire(dw, inputs, model);
   if (wire.point.refusal != ServiceRefusal::None) {
     return MessageForRefusal(wire.point.refusal);
@@ -101,7 +145,7 @@ std::variant<Design, MessageId> EvaluateOnWire(const CathodeInputs& inputs, doub
   const std::array<double, 7> singles{point.I,   wire.filament.d, wire.filament.Lk, point.Ls,
                                       point.Ier, point.P,         point.lifetime};
   for (const double value : singles) {
-    if (!NarrowToSingle(value)) {
+    if (!HeldAsSingle(value)) {
       return MessageId::OutOfRange;
     }
   }
@@ -130,6 +174,9 @@ std::string WireRefusalText(const WireRefusal& refusal, const NumberSymbols& sym
 
 std::variant<Design, WireRefusal> EvaluateWireForEmission(float requiredIe, float T, double dw,
                                                           TemperatureModel model) {
+  if (dw > 0 && !HeldAsSingle(dw)) {
+    return WireRefusal{MessageId::OutOfRange};
+  }
   const WireForEmission found = HeatingVoltageForEmission(dw, requiredIe, T, model);
   if (!found.temperature.lasting) {
     return WireRefusal{MessageId::WireTooThin, found.temperature.lifetime};

@@ -66,7 +66,9 @@ inline constexpr std::string_view kUnusableRowMark = "!";
 inline constexpr MessageId kUnusableRowMessage = MessageId::ServiceRowUnusable;
 
 // The stock wire's diameter [mm] as the user typed it, read as the entries are: NotANumber, or
-// InvalidValues unless it is a positive finite number.
+// InvalidValues unless it is a positive number. A positive number beyond the double range reads
+// as +∞ ("1e400") or as the finest double ("1e-400"), so that EvaluateOnWire refuses it as it
+// refuses 1e39 or 1e-300, with OutOfRange.
 std::variant<double, MessageId> ReadWireDiameter(std::string_view text,
                                                  const NumberSymbols& symbols);
 
@@ -100,7 +102,8 @@ std::variant<Design, WireRefusal> EvaluateWireForEmission(std::string_view IeTex
 // The design on a stock wire of dw mm for the inputs' lifetime and voltage, as a Design whose
 // results the seven labels show (d is the wire's, P is U·I, levelExhausted a shortfall of the
 // lifetime) and whose wireDiameter holds dw. Refused with the message of the point's refusal, or
-// OutOfRange when a figure cannot be held as a single.
+// OutOfRange when dw or a figure cannot be held as a single: beyond its range, or so small that
+// the single would be zero or subnormal.
 std::variant<Design, MessageId> EvaluateOnWire(const CathodeInputs& inputs, double dw,
                                                TemperatureModel model);
 

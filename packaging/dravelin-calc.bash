@@ -2,7 +2,7 @@
 # Bash completion of dravelin-calc: its options, the formats after --format, the models after
 # --temperature, the heating quantities after --operating, the language codes after --language,
 # file names after --batch and --sheet,
-# nothing after --wire, whose diameter is a number. Installed as
+# nothing after --wire, --points and --range, whose values are numbers. Installed as
 # share/bash-completion/completions/dravelin-calc; it needs nothing from the bash-completion
 # package.
 
@@ -48,8 +48,8 @@ _dravelin_calc() {
       mapfile -t COMPREPLY < <(compgen -P "$prefix" -W 'pl en' -- "$cur")
       return 0
       ;;
-    --wire)
-      # The wire's diameter in mm: a number, as the entries.
+    --wire | --points | --range)
+      # The wire's diameter in mm, the points in service: numbers, as the entries.
       return 0
       ;;
     --batch | --sheet)
@@ -62,8 +62,8 @@ _dravelin_calc() {
 
   # The entries IE T U are numbers: only options are offered, once a word starts with "-".
   if [[ $cur == -* ]]; then
-    mapfile -t COMPREPLY < <(compgen -W '--levels --solve --temperature --operating --wire --batch
-      --sheet --format --language --help -h --version --' -- "$cur")
+    mapfile -t COMPREPLY < <(compgen -W '--levels --solve --temperature --operating --points
+      --range --wire --batch --sheet --format --language --help -h --version --' -- "$cur")
   fi
   return 0
 }

@@ -164,9 +164,9 @@ INSTANTIATE_TEST_SUITE_P(
 // entries': the locale's separator or a dot, never a thousands dot.
 TEST(Options, WireDiameterThatIsNoPositiveNumberIsNamed) {
   const std::vector<std::pair<std::string_view, const char*>> refused{
-      {"abc", "C"},   {"0", "C"},      {"-0.2", "C"},    {"inf", "C"},
-      {"1e999", "C"}, {"0,2", "C"},    {"", "C"},        {"1.000", "pl_PL"},
-      {"0x1", "C"},   {"1e-400", "C"}, {"0,2,", "pl_PL"}};
+      {"abc", "C"},    {"0", "C"},      {"-0.2", "C"},    {"inf", "C"},
+      {"-1e999", "C"}, {"0,2", "C"},    {"", "C"},        {"1.000", "pl_PL"},
+      {"0x1", "C"},    {"0e-400", "C"}, {"0,2,", "pl_PL"}};
   for (const auto& [diameter, locale] : refused) {
     const auto parsed = Parse({"--wire", diameter, "100", "1000", "4"}, locale);
     ASSERT_TRUE(std::holds_alternative<UsageError>(parsed)) << diameter << ' ' << locale;

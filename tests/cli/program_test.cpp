@@ -81,6 +81,16 @@ QString Line(MessageId id) {
   return MessageText(id) + u'\n';
 }
 
+// The shortfall's box text and under it, headed alike, by how much the lifetime falls short.
+QString ShortfallLines(int lifetime, int required, const QString& heading = {}) {
+  return heading + Line(MessageId::Shortfall) + heading +
+         QStringLiteral(
+             "Nawet w 2400 K trwałość obliczona (%1 h) jest krótsza od zakładanej "
+             "(%2 h).\n")
+             .arg(lifetime)
+             .arg(required);
+}
+
 // The seven rows in the window's order: caption, value, unit, with blanks between.
 void ExpectDesignText(const QString& out, const std::array<const char*, kResultCount>& values,
                       Language language = Language::Polish) {
@@ -150,8 +160,18 @@ TEST(DravelinCalc, ThousandsDotIsRefusedAsInABatch) {
 TEST(DravelinCalc, ShortfallWarnsAndStillWritesTheDesign) {
   const Outcome outcome = RunCalc(Args({"20", "20000", "4"}));
   EXPECT_EQ(outcome.status, 0);
-  EXPECT_EQ(outcome.err, Line(MessageId::Shortfall));
+  EXPECT_EQ(outcome.err, ShortfallLines(8744, 20000));
   EXPECT_THAT(outcome.out.toStdString(), testing::HasSubstr("8744"));
+  // In English both lines, the figures in the user's locale.
+  const Outcome english = RunCalc(Args({"--language", "en", "20", "2e4", "4"}), "pl_PL");
+  EXPECT_EQ(english.status, 0);
+  const QStringList lines = english.err.split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 2) << english.err.toStdString();
+  EXPECT_EQ(lines[0],
+            QString::fromUtf8(Translate(Language::English, MessageFor(MessageId::Shortfall).text)));
+  EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Even at 2400"))) << lines[1].toStdString();
+  EXPECT_TRUE(lines[1].contains(QStringLiteral("(8744 h)")));
+  EXPECT_TRUE(lines[1].contains(QStringLiteral("(20000 h)")));  // the entry as read
 }
 
 struct RefusalCase {
@@ -303,7 +323,7 @@ TEST(DravelinCalc, BatchFromAFileInTextNamesTheLinesOfWarnings) {
   file.close();
   const Outcome outcome = RunCalc(QStringList{QStringLiteral("--batch"), path});
   EXPECT_EQ(outcome.status, 1);
-  EXPECT_EQ(outcome.err, QStringLiteral("wiersz 1: ") + Line(MessageId::Shortfall) +
+  EXPECT_EQ(outcome.err, ShortfallLines(8744, 20000, QStringLiteral("wiersz 1: ")) +
                              QStringLiteral("wiersz 2: ") + Line(MessageId::NotANumber));
   EXPECT_TRUE(outcome.out.startsWith(QStringLiteral("wiersz 1:\n")));
 }
@@ -584,7 +604,7 @@ TEST_F(SheetFile, ReplacesAnEarlierSheet) {
   const Outcome outcome =
       RunCalc(QStringList{QStringLiteral("--sheet=") + sheet} + Args({"20", "20000", "4"}));
   EXPECT_EQ(outcome.status, 0);
-  EXPECT_EQ(outcome.err, Line(MessageId::Shortfall));
+  EXPECT_EQ(outcome.err, ShortfallLines(8744, 20000));
   QFile file(sheet);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(file.readAll().startsWith("<?xml"));
@@ -728,7 +748,7 @@ TEST(DravelinCalc, LevelsShowEachLevelTried) {
   }
   // In text, the same walk with the kept level marked, and the shortfall warned of.
   const Outcome text = RunCalc(Args({"--levels", "20", "20000", "4"}));
-  EXPECT_EQ(text.err, Line(MessageId::Shortfall));
+  EXPECT_EQ(text.err, ShortfallLines(8744, 20000));
   const QStringList rows = Lines(text.out);
   ASSERT_EQ(rows.size(), 5);
   EXPECT_TRUE(rows[4].startsWith(u'4'));
@@ -1036,7 +1056,7 @@ TEST(DravelinCalc, OperatingRefusesPointsOutsideTheModelInTheirRows) {
     QString err;
   };
   for (const Case& c :
-       {Case{{"20", "20000", "4"}, 0, MessageId::ServiceTooCold, Line(MessageId::Shortfall)},
+       {Case{{"20", "20000", "4"}, 0, MessageId::ServiceTooCold, ShortfallLines(8744, 20000)},
         Case{{"100", "10", "4"}, 6, MessageId::ServiceTooHot, QString()}}) {
     const QString message = MessageText(c.message);
     QStringList args = Args({"--operating", "current"});
@@ -1115,7 +1135,7 @@ TEST(DravelinCalc, WireDesignsOnTheStockWire) {
   // A thin wire does not last 20000 h even at 2400 K.
   const Outcome shortfall = RunCalc(Args({"--wire", "0.05", "100", "20000", "4"}));
   EXPECT_EQ(shortfall.status, 0);
-  EXPECT_EQ(shortfall.err, Line(MessageId::Shortfall));
+  EXPECT_EQ(shortfall.err, ShortfallLines(3000, 20000));
   const Outcome shortfallCsv =
       RunCalc(Args({"--format", "csv", "--wire", "0.05", "100", "20000", "4"}));
   EXPECT_EQ(CsvRow(Lines(shortfallCsv.out)[1])[13], "1");
@@ -1175,7 +1195,7 @@ TEST(DravelinCalc, OperatingInABatch) {
       RunCalc(Args({"--batch", "-", "--wire", "0.2", "--operating", "voltage"}), "C", rows);
   EXPECT_EQ(text.status, 1);
   // The wire does not last 20000 h even at 2400 K.
-  EXPECT_EQ(text.err, QStringLiteral("wiersz 3: ") + Line(MessageId::Shortfall) +
+  EXPECT_EQ(text.err, ShortfallLines(12000, 20000, QStringLiteral("wiersz 3: ")) +
                           QStringLiteral("wiersz 4: ") + Line(MessageId::NotANumber));
   EXPECT_TRUE(text.out.startsWith(QStringLiteral("wiersz 2:\ndrut 0.2 mm\n")));
   EXPECT_TRUE(text.out.contains(QStringLiteral("\n\nwiersz 3:\ndrut 0.2 mm\n")));
@@ -1363,6 +1383,171 @@ TEST(DravelinCalc, UnknownLanguageIsAUsageError) {
   const Outcome bare = RunCalc(Args({"100", "1000", "4", "--language"}));
   EXPECT_EQ(bare.status, 2);
   EXPECT_THAT(bare.err.toStdString(), testing::HasSubstr("--language"));
+}
+
+// --wire D --solve IE T: the voltage found, fed back as the third entry on the same wire, gives
+// the emission asked for; text, csv and json show the same design.
+TEST(DravelinCalc, WireSolvedForEmissionFindsTheVoltage) {
+  for (const char* model : {"levels", "any"}) {
+    SCOPED_TRACE(model);
+    const Outcome csv = RunCalc(Args(
+        {"--temperature", model, "--wire", "0.2", "--solve", "--format", "csv", "100", "1000"}));
+    EXPECT_EQ(csv.status, 0);
+    EXPECT_EQ(csv.err, QString());
+    const QStringList lines = Lines(csv.out);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0],
+              QStringLiteral("line,Ie,T,U,Tteor,Temp,I,P,d,Lk,Ls,Ier,level,levelExhausted,error,"
+                             "deviation"));
+    const std::vector<std::string> row = CsvRow(lines[1]);
+    ASSERT_EQ(row.size(), 16u);
+    EXPECT_EQ(row[1], "100");
+    EXPECT_EQ(row[8], "0.2");
+    EXPECT_EQ(row[13], "0");  // lasts
+    const float U = Single(row[3]);
+    EXPECT_NEAR(Single(row[11]), 100, 100 * 5e-7);
+    EXPECT_NEAR(Double(row[15]), 0, 5e-7);
+
+    // Through the design on the wire at that voltage, as the user would check it.
+    const Outcome again = RunCalc(Args({"--temperature", model, "--wire", "0.2", "--format", "csv",
+                                        "100", "1000", row[3].c_str()}));
+    const std::vector<std::string> checked = CsvRow(Lines(again.out)[1]);
+    EXPECT_EQ(Single(checked[3]), U);
+    EXPECT_EQ(checked[11], row[11]);  // the same Ier, to the last bit
+    EXPECT_EQ(checked[9], row[9]);    // and the same length
+
+    const Outcome text =
+        RunCalc(Args({"--temperature", model, "--wire", "0.2", "--solve", "100", "1000"}));
+    EXPECT_EQ(text.status, 0);
+    const QStringList textLines = Lines(text.out);
+    ASSERT_GE(textLines.size(), 3);
+    EXPECT_EQ(textLines[0], QStringLiteral("drut 0.2 mm"));
+    EXPECT_TRUE(textLines[1].startsWith(QStringLiteral("napięcie żarzenia [V]:")));
+    EXPECT_TRUE(textLines[1].endsWith(QString::fromStdString(row[3])))
+        << textLines[1].toStdString();
+    EXPECT_TRUE(text.out.contains(QStringLiteral("żądana emisja rzeczywista:")));
+
+    const Outcome json = RunCalc(Args(
+        {"--temperature", model, "--wire", "0.2", "--solve", "--format", "json", "100", "1000"}));
+    const QJsonObject object = QJsonDocument::fromJson(json.out.toUtf8()).object();
+    EXPECT_EQ(static_cast<float>(object.value(QStringLiteral("U")).toDouble()), U);
+    EXPECT_TRUE(object.contains(QStringLiteral("deviation")));
+  }
+}
+
+TEST(DravelinCalc, WireTooThinForTheLifetimeIsRefusedWithWhatItLasts) {
+  const Outcome text = RunCalc(Args({"--wire", "0.2", "--solve", "100", "20000"}));
+  EXPECT_EQ(text.status, 1);
+  EXPECT_EQ(text.out, QString());
+  EXPECT_EQ(text.err, QStringLiteral("Drut jest zbyt cienki: nawet w 2400 K jego trwałość "
+                                     "obliczona (12000 h) jest krótsza od zakładanej!\n"));
+  const Outcome english =
+      RunCalc(Args({"--language", "en", "--wire", "0.2", "--solve", "100", "20000"}));
+  EXPECT_EQ(english.status, 1);
+  EXPECT_TRUE(english.err.startsWith(QStringLiteral("The wire is too thin")))
+      << english.err.toStdString();
+  EXPECT_TRUE(english.err.contains(QStringLiteral("(12000 h)")));
+  const Outcome csv =
+      RunCalc(Args({"--format", "csv", "--wire", "0.2", "--solve", "100", "20000"}));
+  EXPECT_EQ(csv.status, 1);
+  EXPECT_TRUE(Lines(csv.out).last().contains(QStringLiteral("(12000 h)")));
+}
+
+// The points asked for, read in the user's locale: a list of the values themselves, or a range
+// of percentages.
+TEST(DravelinCalc, OperatingAtThePointsAskedFor) {
+  const Outcome polish = RunCalc(Args({"--operating", "voltage", "--points", "3,6;3,8;4,2",
+                                       "--format", "csv", "100", "1000", "4"}),
+                                 "pl_PL");
+  EXPECT_EQ(polish.status, 0);
+  const QStringList lines = Lines(polish.out);
+  ASSERT_EQ(lines.size(), 4);
+  const std::array<double, 3> volts{3.6, 3.8, 4.2};
+  for (std::size_t i = 0; i < volts.size(); ++i) {
+    const std::vector<std::string> row = CsvRecord(lines[static_cast<qsizetype>(i) + 1]);
+    EXPECT_EQ(Double(row[2]), volts[i]);
+    EXPECT_DOUBLE_EQ(Double(row[1]), volts[i] / 4);
+  }
+
+  const Outcome range =
+      RunCalc(Args({"--operating", "current", "--range", "80:120:2.5", "100", "1000", "4"}));
+  EXPECT_EQ(range.status, 0);
+  const QStringList all = range.out.split(u'\n');
+  const qsizetype title = all.indexOf(QString::fromUtf8(kServiceTitle));
+  ASSERT_GE(title, 0);
+  const QStringList rows = all.mid(title + 3, 17);
+  EXPECT_TRUE(rows.first().startsWith(QStringLiteral("80 ")));
+  EXPECT_TRUE(rows[1].startsWith(QStringLiteral("82.5 ")));
+  EXPECT_TRUE(rows.last().startsWith(QStringLiteral("120 ")));
+  EXPECT_FALSE(all[title + 3 + 17].startsWith(QStringLiteral("1"))) << "17 rows, no more";
+
+  const Outcome refused =
+      RunCalc(Args({"--operating", "voltage", "--range", "120:80:5", "100", "1000", "4"}));
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.out, QString());
+  EXPECT_TRUE(refused.err.contains(QStringLiteral("--range needs TO not below FROM")));
+}
+
+// Designs no one can build: a note under the results, no warning and no other exit status.
+TEST(DravelinCalc, AdvisoriesAreNotedUnderTheText) {
+  struct Case {
+    std::initializer_list<const char*> entries;
+    MessageId note;
+  };
+  for (const Case& c : {Case{{"0.5", "100", "30"}, MessageId::FinerThanDrawn},
+                        Case{{"3000", "1000", "100"}, MessageId::LongerThanMetre},
+                        Case{{"100", "1000", "2.5"}, MessageId::CooledEndsOverHalf}}) {
+    const Outcome text = RunCalc(Args(c.entries));
+    EXPECT_EQ(text.status, 0);
+    EXPECT_EQ(text.err, QString());
+    EXPECT_TRUE(text.out.endsWith(Line(c.note))) << text.out.toStdString();
+  }
+  const Outcome english = RunCalc(Args({"--language", "en", "0.5", "100", "30"}));
+  EXPECT_TRUE(english.out.endsWith(QStringLiteral(
+      "Note: the filament diameter is below 0.01 mm: tungsten wire is not drawn that fine.\n")));
+  const Outcome ordinary = RunCalc(Args({"100", "1000", "4"}));
+  EXPECT_FALSE(ordinary.out.contains(QStringLiteral("Uwaga")));
+}
+
+// Points whose cooled ends outgrow the filament run but cannot be used: marked, and noted once;
+// below them, a current whose voltage would not cover the cooled ends says so.
+TEST(DravelinCalc, OperatingMarksUnusablePointsAndNamesCooledEndsTakingAll) {
+  const Outcome text = RunCalc(Args({"--operating", "current", "100", "1000", "1.5"}));
+  EXPECT_EQ(text.status, 0);
+  const QStringList rows = ServiceTextRows(text.out);
+  ASSERT_EQ(rows.size(), 7);
+  for (qsizetype i = 0; i < rows.size(); ++i) {
+    // Ier, the seventh column, is negative up to 100 % of the current here.
+    EXPECT_EQ(rows[i].endsWith(u'!'), i <= 3) << rows[i].toStdString();
+  }
+  EXPECT_EQ(text.out.count(QStringLiteral("! ") + MessageText(MessageId::ServiceRowUnusable)), 1);
+
+  const Outcome starved = RunCalc(Args({"--operating", "current", "100", "1000", "0.05"}));
+  const QStringList starvedRows = ServiceTextRows(starved.out);
+  ASSERT_EQ(starvedRows.size(), 7);
+  EXPECT_TRUE(starvedRows[0].endsWith(MessageText(MessageId::ServiceCooledEndsTakeAll)));
+  EXPECT_FALSE(starved.out.contains(MessageText(MessageId::NoFilament)));
+}
+
+// One rule for a wire's size: a positive diameter, or a figure of its design, beyond what a single
+// holds, too large or too small, is refused as results out of range; what is no positive number
+// is a usage error.
+TEST(DravelinCalc, WireSizesBeyondTheSinglesAreRefusedAlike) {
+  for (const char* size : {"1e400", "1e39", "1e-27", "1e-40", "1e-300", "1e-400"}) {
+    for (const char* format : {"text", "csv"}) {
+      const Outcome outcome =
+          RunCalc(Args({"--format", format, "--wire", size, "100", "1000", "4"}));
+      EXPECT_EQ(outcome.status, 1) << size;
+      EXPECT_TRUE((format[0] == 't' ? outcome.err : outcome.out)
+                      .contains(MessageText(MessageId::OutOfRange)))
+          << size << ' ' << format;
+    }
+  }
+  const Outcome fine = RunCalc(Args({"--wire", "1e-20", "100", "1000", "4"}));
+  EXPECT_EQ(fine.status, 0);
+  for (const char* size : {"0", "-1e400", "abc"}) {
+    EXPECT_EQ(RunCalc(Args({"--wire", size, "100", "1000", "4"})).status, 2) << size;
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace dravelin {
@@ -97,11 +98,49 @@ TEST(WireDiameter, IsReadAsTheEntriesAre) {
       {"", "en_US", MessageId::NotANumber},
       {"0", "en_US", MessageId::InvalidValues},
       {"-0.2", "en_US", MessageId::InvalidValues},
-      {"1e999", "en_US", MessageId::InvalidValues},
+      {"-1e999", "en_US", MessageId::InvalidValues},
+      {"0e-400", "en_US", MessageId::InvalidValues},
+      // Positive beyond the double range either way: kept positive, for the design to refuse.
+      {"1e999", "en_US", HUGE_VAL},
+      {"1e-400", "en_US", std::numeric_limits<double>::denorm_min()},
+      {"1E-400", "pl_PL", std::numeric_limits<double>::denorm_min()},
+      {"0,5e-999", "pl_PL", std::numeric_limits<double>::denorm_min()},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ReadWireDiameter(c.text, SymbolsFor(c.locale)), c.expected) << c.text;
   }
+}
+
+// One rule at both ends: a diameter, or a figure of its design, that a single cannot hold is out
+// of range, whether it overflows or comes so near zero that the single would lose its digits.
+TEST(WireDesign, DiametersBeyondTheSinglesAreOutOfRangeAtBothEnds) {
+  const CathodeInputs inputs{100, 1000, 4};
+  for (const auto model : {TemperatureModel::Levels, TemperatureModel::Any}) {
+    for (const double dw : {HUGE_VAL, 1e300, 1e39, 1e30, 1e-27, 1e-40, 1e-300,
+                            std::numeric_limits<double>::denorm_min()}) {
+      SCOPED_TRACE(dw);
+      const auto design = EvaluateOnWire(inputs, dw, model);
+      ASSERT_TRUE(std::holds_alternative<MessageId>(design));
+      EXPECT_EQ(std::get<MessageId>(design), MessageId::OutOfRange);
+      // Solved for emission, a wire that a single holds but nothing lasts on (1e-27 mm) is
+      // refused as too thin instead.
+      const auto solved = EvaluateWireForEmission(100, 1000, dw, model);
+      ASSERT_TRUE(std::holds_alternative<WireRefusal>(solved));
+      EXPECT_EQ(std::get<WireRefusal>(solved).message,
+                dw == 1e-27 ? MessageId::WireTooThin : MessageId::OutOfRange);
+    }
+    // Down to where every figure is still a normal single the design is shown, however fine.
+    const auto fine = EvaluateOnWire(inputs, 1e-20, model);
+    ASSERT_TRUE(std::holds_alternative<Design>(fine));
+    const CathodeResults& r = std::get<Design>(fine).results;
+    for (const float figure : {r.I, r.d, r.Lk, r.Ls, r.Ier, r.P}) {
+      EXPECT_GE(std::fabs(figure), std::numeric_limits<float>::min());
+    }
+  }
+  // Not a diameter at all is still no filament.
+  const auto none = EvaluateOnWire(inputs, 0, TemperatureModel::Levels);
+  ASSERT_TRUE(std::holds_alternative<MessageId>(none));
+  EXPECT_EQ(std::get<MessageId>(none), MessageId::NoFilament);
 }
 
 TEST(WireDesign, TheDesignsOwnDiameterGivesTheDesignAndOthersMoveAsTheyShould) {

@@ -3,7 +3,7 @@
 # The bash completion of dravelin-calc, sourced into this shell and asked as bash asks it: the
 # options, the formats after --format, the models after --temperature, the heating quantities
 # after --operating, file names after --batch and --sheet, and nothing for the numbers, the
-# wire's diameter after --wire among them.
+# wire's diameter after --wire and the points after --points and --range among them.
 # Its options must be the ones `dravelin-calc --help` lists.
 # Usage: check_completion.sh COMPLETION_FILE DRAVELIN_CALC
 set -uo pipefail
@@ -47,9 +47,9 @@ expect() {
 
 # Bash hands over "--format=c" as "--format" "=" "c" while "=" is in COMP_WORDBREAKS, as it is by
 # default, and as one word "--format=c" where it is not: both are asked.
-expect '--|--batch|--format|--help|--language|--levels|--operating|--sheet|--solve|--temperature|--version|--wire' dravelin-calc --
+expect '--|--batch|--format|--help|--language|--levels|--operating|--points|--range|--sheet|--solve|--temperature|--version|--wire' dravelin-calc --
 expect '--format' dravelin-calc --fo
-expect '-h|--batch|--format|--help|--language|--levels|--operating|--sheet|--solve|--temperature|--version|--wire|--' dravelin-calc -
+expect '-h|--batch|--format|--help|--language|--levels|--operating|--points|--range|--sheet|--solve|--temperature|--version|--wire|--' dravelin-calc -
 expect '--levels' dravelin-calc 100 1000 4 --le
 expect 'text|csv|json' dravelin-calc --format ''
 expect 'csv' dravelin-calc --format c
@@ -72,6 +72,9 @@ expect 'voltage' dravelin-calc --operating = v
 expect '' dravelin-calc --operating x
 expect '' dravelin-calc --wire ''
 expect '' dravelin-calc --wire = ''
+expect '' dravelin-calc --operating voltage --points ''
+expect '' dravelin-calc --operating voltage --range = ''
+expect '--range' dravelin-calc --operating voltage --ra
 expect 'rows.csv|my tubes.csv|notes.txt|results' dravelin-calc --batch ''
 expect 'rows.csv|results' dravelin-calc --levels --batch r
 expect 'my tubes.csv' dravelin-calc --batch my

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/service_points.h"
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace dravelin::cli {
+
+namespace {
+
+std::string Quoted(std::string_view text) {
+  return std::string(1, '\'').append(text).append(1, '\'');
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find(separator, start);
+    parts.push_back(text.substr(start, end == std::string_view::npos ? end : end - start));
+    if (end == std::string_view::npos) {
+      return parts;
+    }
+    start = end + 1;
+  }
+}
+
+// One number as an entry is read: no thousands dot, a finite number. Nothing when it is none.
+std::optional<double> NumberOf(std::string_view text, const NumberSymbols& symbols) {
+  if (HoldsThousandsDot(text, symbols)) {
+    return std::nullopt;
+  }
+  const std::optional<double> number = ParseNumber(text, symbols);
+  if (!number || !std::isfinite(*number)) {
+    return std::nullopt;
+  }
+  return number;
+}
+
+std::string TooMany(std::string_view option, std::size_t count) {
+  return std::string(option) + " gives " + std::to_string(count) + " points, at most " +
+         std::to_string(kMostServicePoints);
+}
+
+}  // namespace
+
+char PointListSeparator(const NumberSymbols& symbols) {
+  return symbols.decimalPoint == "," ? ';' : ',';
+}
+
+std::variant<ServicePoints, std::string> ReadPointList(std::string_view text,
+                                                       const NumberSymbols& symbols) {
+  const char separator = PointListSeparator(symbols);
+  ServicePoints points{ServicePoints::Kind::Values, {}};
+  const std::vector<std::string_view> parts = Split(text, separator);
+  if (parts.size() > kMostServicePoints) {
+    return TooMany("--points", parts.size());
+  }
+  for (const std::string_view part : parts) {
+    const std::optional<double> value = NumberOf(part, symbols);
+    if (!value) {
+      return "--points needs numbers separated by '" + std::string(1, separator) + "', got " +
+             Quoted(part) + " in " + Quoted(text);
+    }
+    if (!(*value > 0)) {
+      return "--points needs positive voltages or currents, got " + Quoted(part);
+    }
+    points.values.push_back(*value);
+  }
+  return points;
+}
+
+std::variant<ServicePoints, std::string> ReadPercentRange(std::string_view text,
+                                                          const NumberSymbols& symbols) {
+  const std::vector<std::string_view> parts = Split(text, ':');
+  std::vector<double> numbers;
+  for (const std::string_view part : parts) {
+    if (const auto number = NumberOf(part, symbols)) {
+      numbers.push_back(*number);
+    }
+  }
+  if (parts.size() != 3 || numbers.size() != 3) {
+    return "--range needs FROM:TO:STEP in percent, such as 80:120:2.5, got " + Quoted(text);
+  }
+  const double from = numbers[0];
+  const double to = numbers[1];
+  const double step = numbers[2];
+  if (!(from > 0)) {
+    return "--range needs a positive FROM, got " + Quoted(parts[0]);
+  }
+  if (to < from) {
+    return "--range needs TO not below FROM, got " + Quoted(text);
+  }
+  if (!(step > 0)) {
+    return "--range needs a positive STEP, got " + Quoted(parts[2]);
+  }
+  // Steps that land on TO within rounding reach it: 80:120:0.1 ends at 120 %, not 119.9 %.
+  const double steps = std::floor((to - from) / step * (1 + 1e-12) + 1e-9);
+  if (!(steps + 1 <= static_cast<double>(kMostServicePoints))) {
+    return steps + 1 < 1e15
+               ? TooMany("--range", static_cast<std::size_t>(steps) + 1)
+               : "--range gives too many points, at most " + std::to_string(kMostServicePoints);
+  }
+  ServicePoints points{ServicePoints::Kind::Ratios, {}};
+  for (int i = 0; i <= static_cast<int>(steps); ++i) {
+    points.values.push_back((from + i * step) / 100);
+  }
+  return points;
+}
+
+}  // namespace dravelin::cli
