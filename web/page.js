@@ -237,6 +237,31 @@
     }
   }
 
+  // A caption longer than its box in the language chosen (English words run longer than the
+  // window's Polish ones) is set half a pixel smaller at a time until it fits, as the window
+  // makes such a caption narrower and then smaller. In the page's written language every caption
+  // fits the window's boxes, and each keeps its style as written.
+  const writtenLanguage = Object.keys(pageTexts.languages)[0];
+  const captionStyles = new Map();
+  function fitCaptions() {
+    for (const caption of form.querySelectorAll('.label[data-text]')) {
+      if (!captionStyles.has(caption)) captionStyles.set(caption, caption.getAttribute('style'));
+      caption.setAttribute('style', captionStyles.get(caption));
+      if (language === writtenLanguage) continue;
+      const overflows = () => caption.scrollHeight > caption.clientHeight ||
+        caption.scrollWidth > caption.clientWidth;
+      for (let size = parseFloat(getComputedStyle(caption).fontSize);
+        overflows() && size > SMALLEST_FONT_PIXELS;) {
+        size -= 0.5;
+        caption.style.fontSize = `${size}px`;
+      }
+    }
+  }
+  // Measured again once the page's font is in: the browser's own may be narrower.
+  document.fonts?.ready.then(() => {
+    if (language !== writtenLanguage) fitCaptions();
+  });
+
   // What is said of each result beyond what it is, in its tooltip and its description: first
   // that it no longer follows the entries (dimmed, as the window dims it), then the marks in the
   // warning colour: a design that cannot be used (a negative effective length), that falls short
@@ -730,6 +755,7 @@
         element.alt = texts[element.dataset.alt];
       }
       pointCaption.textContent = texts[`typedPoint${quantityShown()}`];
+      fitCaptions();
       markResults();
       showState();
       if (!operating.hidden) drawService();
@@ -760,7 +786,7 @@
     }
     languageChoice.addEventListener('change', () => run('language'));
     // The page is written in the first language; in that one there is nothing to word again.
-    if (language === Object.keys(pageTexts.languages)[0]) {
+    if (language === writtenLanguage) {
       languageChoice.value = language;
       showState();
     } else {

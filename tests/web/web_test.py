@@ -182,7 +182,9 @@ def native_texts(rows, language):
     out, err = run_calc(rows, locale=native_locale(language))
     outcomes = {line: [None, None] for line in range(1, len(rows) + 1)}
     for match in re.finditer(r"^wiersz (\d+): (.*)$", err, re.M):
-        outcomes[int(match.group(1))][0] = match.group(2)
+        # The row's message; a shortfall's detail after it is the lifetime's mark on the page.
+        if outcomes[int(match.group(1))][0] is None:
+            outcomes[int(match.group(1))][0] = match.group(2)
     for block in out.split("\n\n"):
         lines = block.strip("\n").split("\n")
         line = int(re.match(r"wiersz (\d+):", lines[0]).group(1))
