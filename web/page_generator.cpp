@@ -596,6 +596,24 @@ bool CanInline(std::string_view text, std::string_view element) {
   return lower.find(std::string("</").append(element)) == std::string::npos;
 }
 
+// A script without its lines of comment (those whose first characters are "//"): they are for
+// whoever reads the source, and the page is read in whole before it is ready. The script's
+// lines of code, trailing comments and all, stay as they are.
+std::string WithoutCommentLines(std::string_view script) {
+  std::string code;
+  code.reserve(script.size());
+  while (!script.empty()) {
+    const std::size_t end = script.find('\n');
+    const std::string_view line = script.substr(0, end == std::string_view::npos ? end : end + 1);
+    script.remove_prefix(line.size());
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos || line.substr(first, 2) != "//") {
+      code.append(line);
+    }
+  }
+  return code;
+}
+
 // Binary data as base64 text (RFC 4648, with its padding), as the page's script decodes it.
 std::string Base64(std::string_view data) {
   static constexpr std::string_view kDigits =
@@ -687,7 +705,7 @@ int main(int argc, char** argv) {
                {"@NUMBER_SYMBOLS@", NumberSymbolsJson(), "script", argv[1]},
                {"@STYLE@", read[1], "style", argv[2]},
                {"@MODULE_SCRIPT@", read[2], "script", argv[3]},
-               {"@PAGE_SCRIPT@", read[3], "script", argv[4]},
+               {"@PAGE_SCRIPT@", WithoutCommentLines(read[3]), "script", argv[4]},
                {"@MODULE_CODE@", Base64(read[4]), "script", argv[5]}};
   for (const auto& part : parts) {
     const std::size_t at = html.find(part.mark);
