@@ -57,12 +57,7 @@ std::string DesignSheetSvg(const Design& design, const NumberSymbols& symbols,
 }
 
 std::string ServiceChartSvg(const Design& design, const NumberSymbols& symbols, Language language,
-                            HeatingQuantity quantity) {
-  return ServiceChartSvg(ServiceTableOf(design, quantity), symbols, language);
-}
-
-std::string ServiceChartSvg(const ServiceTable& table, const NumberSymbols& symbols,
-                            Language language) {
+                            HeatingQuantity quantity, std::optional<double> typed) {
   using namespace sheet;
   constexpr double kMargin = 4;
   constexpr double kWidth = kServiceChartWidth + 2 * kMargin;
@@ -70,6 +65,10 @@ std::string ServiceChartSvg(const ServiceTable& table, const NumberSymbols& symb
   SvgWriter svg;
   svg.Raw(DocumentStart(kWidth, kHeight, Translate(language, kServiceTitle)));
   svg.Rect(0, 0, kWidth, kHeight, "fill=\"white\"");
+  ServiceTable table = ServiceTableOf(design, quantity);
+  if (typed) {
+    AddTypedPoint(table, *typed);
+  }
   ServiceChart(svg, table, symbols, kMargin, kMargin, language);
   svg.Raw("</svg>\n");
   return svg.Take();

@@ -10,9 +10,9 @@
 #include "core/evaluation.h"
 #include "core/language.h"
 #include "core/number_text.h"
-#include "core/service.h"
 
 #include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,14 +49,11 @@ std::string DesignSheetSvg(const Design& design, const NumberSymbols& symbols,
 // The second page's chart alone, a complete SVG document of its own size in mm: the lifetime and
 // the emission against 85 to 115 % of the heating voltage, or of the heating current, with the
 // design's point marked.
+// With `typed`, the filament at that voltage [V] or current [A] too, marked with a diamond and
+// named in the legend, the span widened to take it in (within 50 to 200 %).
 std::string ServiceChartSvg(const Design& design, const NumberSymbols& symbols,
                             Language language = Language::Polish,
-                            HeatingQuantity quantity = HeatingQuantity::Voltage);
-// The same chart for a table of the filament in service as it is shown (ServiceTableOf): its
-// quantity, and each point typed into it (AddTypedPoint) that runs marked by a diamond on each
-// curve (class "service-typed-point" on the lifetime, "service-typed-emission" on the emission),
-// the chart widened to reach it.
-std::string ServiceChartSvg(const ServiceTable& table, const NumberSymbols& symbols,
-                            Language language = Language::Polish);
+                            HeatingQuantity quantity = HeatingQuantity::Voltage,
+                            std::optional<double> typed = std::nullopt);
 
 }  // namespace dravelin

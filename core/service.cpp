@@ -252,14 +252,6 @@ std::string WireTitle(double dw, const NumberSymbols& symbols, Language language
   return TranslateWith(language, DRAVELIN_TEXT("drut %1 mm"), {FormatSignificant(dw, 6, symbols)});
 }
 
-std::string MatchOnWireDescription(double dw, const NumberSymbols& symbols, Language language) {
-  return TranslateWith(language,
-                       DRAVELIN_TEXT("Dopasuj na drucie %1 mm: napięcie żarzenia, przy którym drut "
-                                     "daje żądany prąd emisji rzeczywistej przez zakładaną "
-                                     "trwałość, w najgorętszej temperaturze, która ją wytrzymuje"),
-                       {FormatSignificant(dw, 6, symbols)});
-}
-
 std::array<ServiceColumnCaption, kServiceColumnCount> ServiceColumnCaptions(
     HeatingQuantity quantity) {
   const std::string_view ratio = quantity == HeatingQuantity::Voltage ? "U/Un" : "I/In";

@@ -43,7 +43,7 @@ struct ServiceTable {
   double nominal = 0;  // the design's heating voltage [V] or heating current [A]
   Filament filament;
   FilamentFigures figures;
-  OperatingPoint designPoint;  // at the design's own heating voltage
+  OperatingPoint designPoint;    // at the design's own heating voltage
   std::vector<ServiceRow> rows;  // in the order of the points asked for, a typed one in its place
 };
 
@@ -59,6 +59,13 @@ std::variant<double, MessageId> ReadServiceValue(std::string_view text,
 // The table with the filament at `value` added, flagged typed, among the rows by its ratio
 // (after a row of the same ratio), so that a front end can mark it in the table and the chart.
 void AddTypedPoint(ServiceTable& table, double value);
+
+// The chart's legend for the point the user typed ("%1": its voltage or current with the unit,
+// then its temperature, lifetime and emission), and what the table says of its row.
+inline constexpr std::string_view kTypedPointLegend =
+    DRAVELIN_TEXT("punkt wpisany: %1, %2 K, %3 h, %4 mA");
+inline constexpr std::string_view kTypedPointName = DRAVELIN_TEXT("punkt wpisany");
+inline constexpr std::string_view kTypedRowMark = "◆";
 
 // What a front end says beside a row that runs but cannot be used (ServiceRow::unusable): the
 // mark after it and, once under the table, the message it stands for.
@@ -122,15 +129,11 @@ inline constexpr std::string_view kWireDiameterPrompt = DRAVELIN_TEXT("Średnica
 std::string WireTitle(double dw, const NumberSymbols& symbols,
                       Language language = Language::Polish);
 
-// What Dopasuj prąd emisji does while the design shown is on a stock wire of dw mm
-// (EvaluateWireForEmission), for its tooltip and description, in `language`.
-std::string MatchOnWireDescription(double dw, const NumberSymbols& symbols,
-                                   Language language = Language::Polish);
-
-// The field of Katoda w pracy for one more point at a voltage or current the designer types, by
-// HeatingQuantity: its caption with the unit it is read in, and the button that adds the point.
-inline constexpr std::array<std::string_view, 2> kTypedPointCaptions{
-    DRAVELIN_TEXT("Punkt przy napięciu [V]:"), DRAVELIN_TEXT("Punkt przy prądzie [A]:")};
+// The caption of the field of Katoda w pracy for one more point, by HeatingQuantity, in the
+// window and on the page; and the page's button that adds it.
+inline constexpr std::array<std::string_view, 2> kServiceTypedCaptions{
+    DRAVELIN_TEXT("Dodaj punkt przy napięciu żarzenia [V]:"),
+    DRAVELIN_TEXT("Dodaj punkt przy prądzie żarzenia [A]:")};
 inline constexpr std::string_view kAddTypedPointCaption = DRAVELIN_TEXT("Dodaj punkt");
 
 // The two ways the filament is run, as a front end offers the choice, by HeatingQuantity.

@@ -36,6 +36,11 @@ constexpr std::string_view kBeyondDash = "stroke-dasharray=\"1.6,0.9\"";
 constexpr double kLowestPercent = 84;
 constexpr double kHighestPercent = 116;
 constexpr double kPercentStep = 0.25;
+// How far a typed point may widen that span and still be drawn.
+constexpr double kWidestLowestPercent = 50;
+constexpr double kWidestHighestPercent = 200;
+// The point the user typed.
+constexpr std::string_view kTypedColour = "#7a1fa2";
 
 std::string Attribute(std::string_view name, std::string_view value) {
   std::string text(name);
@@ -124,21 +129,19 @@ void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols
     return Translate(language, polish);
   };
   const double nominal = table.nominal;
-  // The points the user typed, where the filament runs: marked, and the chart widened to them
-  // (by whole percents) where they lie beyond 84–116 %.
-  std::vector<const ServiceRow*> typed;
-  double lowestPercent = kLowestPercent;
-  double highestPercent = kHighestPercent;
-  for (const ServiceRow& row : table.rows) {
-    if (row.typed && row.point.refusal == ServiceRefusal::None && std::isfinite(row.ratio)) {
-      typed.push_back(&row);
-      lowestPercent = std::min(lowestPercent, std::floor(row.ratio * 100) - 1);
-      highestPercent = std::max(highestPercent, std::ceil(row.ratio * 100) + 1);
-    }
-  }
+  // A point the user typed, within what the chart can show, widens the span to take it in.
+  const auto typed = std::find_if(table.rows.begin(), table.rows.end(), [](const ServiceRow& row) {
+    return row.typed && row.point.refusal == ServiceRefusal::None &&
+           row.ratio * 100 >= kWidestLowestPercent && row.ratio * 100 <= kWidestHighestPercent;
+  });
+  const bool typedShown = typed != table.rows.end();
+  const double lowest =
+      typedShown ? std::min(kLowestPercent, std::floor(typed->ratio * 100 - 1)) : kLowestPercent;
+  const double highest =
+      typedShown ? std::max(kHighestPercent, std::ceil(typed->ratio * 100 + 1)) : kHighestPercent;
   std::vector<Sample> samples;
   std::vector<ServiceRefusal> refusals;
-  for (double percent = lowestPercent; percent <= highestPercent + 1e-9; percent += kPercentStep) {
+  for (double percent = lowest; percent <= highest + 1e-9; percent += kPercentStep) {
     const double value = nominal * percent / 100;
     const OperatingPoint point = table.quantity == HeatingQuantity::Current
                                      ? OperateAtCurrent(table.filament, value)
@@ -159,7 +162,7 @@ void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols
   const double top = y0 + 3;
   const double bottom = y0 + 78;
   const auto x = [&](double percent) {
-    return left + (percent - lowestPercent) / (highestPercent - lowestPercent) * (right - left);
+    return left + (percent - lowest) / (highest - lowest) * (right - left);
   };
 
   // The axes, fitted to what is drawn.
@@ -192,8 +195,15 @@ void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols
   svg.Raw("<g id=\"service-chart\">\n");
   svg.Rect(left, top, right - left, bottom - top, "fill=\"white\"");
   constexpr std::string_view kGrid = "stroke=\"#d8d8d8\" stroke-width=\"0.15\"";
-  // The voltage or the current every 5 %, in volts or amperes under the percent.
-  for (const int percent : kServicePercents) {
+  // The voltage or the current every 5 % (or every 10 or 25 % over a span widened for a typed
+  // point), in volts or amperes under the percent.
+  const int tickStep = highest - lowest <= 40 ? 5 : highest - lowest <= 80 ? 10 : 25;
+  std::vector<int> ticks;
+  for (int percent = static_cast<int>(std::ceil(lowest / tickStep)) * tickStep; percent <= highest;
+       percent += tickStep) {
+    ticks.push_back(percent);
+  }
+  for (const int percent : ticks) {
     const double tickX = x(percent);
     svg.Line(tickX, top, tickX, bottom, kGrid);
     svg.Line(tickX, bottom, tickX, bottom + 1.2,
@@ -287,26 +297,25 @@ void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols
                          "stroke=\"") +
                  std::string(kKeptColour) + '"');
   }
-  // A typed point: a diamond on each curve, in the design's colour, over a dotted line.
-  for (const ServiceRow* row : typed) {
-    const double typedX = x(row->ratio * 100);
-    svg.Line(typedX, top, typedX, bottom,
-             "stroke=\"#777777\" stroke-width=\"0.25\" stroke-dasharray=\"0.4,0.8\"");
-    const auto diamond = [&](double y, std::string_view kind, std::string_view fill) {
-      const std::vector<std::array<double, 2>> corners{{typedX, y - 1.8},
-                                                       {typedX + 1.8, y},
-                                                       {typedX, y + 1.8},
-                                                       {typedX - 1.8, y},
-                                                       {typedX, y - 1.8}};
-      svg.Polyline(corners, std::string("class=\"service-typed-") + std::string(kind) +
-                                "\" fill=\"" + std::string(fill) +
-                                "\" stroke-width=\"0.5\" stroke=\"" + std::string(kKeptColour) +
-                                '"');
+  // The point typed: a diamond on each curve.
+  if (typedShown) {
+    const double typedX = x(typed->ratio * 100);
+    const auto diamond = [&](double cy, std::string_view id) {
+      const double r = 1.9;
+      svg.Polyline({{typedX, cy - r},
+                    {typedX + r, cy},
+                    {typedX, cy + r},
+                    {typedX - r, cy},
+                    {typedX, cy - r}},
+                   std::string("id=\"") + std::string(id) + "\" fill=\"" +
+                       std::string(kTypedColour) + "\" stroke=\"" + std::string(kTypedColour) +
+                       "\" stroke-width=\"0.3\"");
     };
-    if (row->point.lifetime > 0 && std::isfinite(row->point.lifetime)) {
-      diamond(life.y(row->point.lifetime), "point", kKeptColour);
+    const OperatingPoint& at = typed->point;
+    if (at.lifetime > 0 && std::isfinite(at.lifetime)) {
+      diamond(life.y(at.lifetime), "service-typed-point");
     }
-    diamond(emission.y(std::isfinite(row->point.Ier) ? row->point.Ier : 0.0), "emission", "white");
+    diamond(emission.y(std::isfinite(at.Ier) ? at.Ier : 0.0), "service-typed-emission");
   }
   if (samples.empty()) {
     const std::string_view why = translated(
@@ -353,6 +362,24 @@ void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols
                       {FormatSignificant(design100.Temp, 5, s), FormatWhole(design100.lifetime, s),
                        FormatSignificant(design100.Ier, 4, s)});
     svg.Text(legendX + 7, legendY, text, "id=\"service-design-legend\" font-size=\"2.9\"");
+  }
+  if (typedShown) {
+    legendY += 4.5;
+    legendX = left;
+    const double r = 1.4;
+    const double cx = legendX + 3.5;
+    const double cy = legendY - 1;
+    svg.Polyline({{cx, cy - r}, {cx + r, cy}, {cx, cy + r}, {cx - r, cy}, {cx, cy - r}},
+                 std::string("fill=\"") + std::string(kTypedColour) + '"');
+    const OperatingPoint& at = typed->point;
+    const std::string value = table.quantity == HeatingQuantity::Current
+                                  ? FormatSignificant(at.I, 4, s) + " A"
+                                  : FormatSignificant(at.U, 4, s) + " V";
+    svg.Text(legendX + 7, legendY,
+             TranslateWith(language, kTypedPointLegend,
+                           {value, FormatSignificant(at.Temp, 5, s), FormatWhole(at.lifetime, s),
+                            FormatSignificant(at.Ier, 4, s)}),
+             "id=\"service-typed-legend\" font-size=\"2.9\"");
   }
   const bool anyBeyond = std::any_of(samples.begin(), samples.end(),
                                      [](const Sample& sample) { return sample.point.beyondTable; });

@@ -521,20 +521,28 @@
         <translation>Lower the heating voltage: the filament will be shorter.</translation>
     </message>
     <message>
-        <source>Dopasuj na drucie %1 mm: napięcie żarzenia, przy którym drut daje żądany prąd emisji rzeczywistej przez zakładaną trwałość, w najgorętszej temperaturze, która ją wytrzymuje</source>
-        <translation>Match on the %1 mm wire: the heating voltage at which the wire gives the required real emission current for the required lifetime, at the hottest temperature that lasts it</translation>
-    </message>
-    <message>
-        <source>Punkt przy napięciu [V]:</source>
-        <translation>Point at the voltage [V]:</translation>
-    </message>
-    <message>
-        <source>Punkt przy prądzie [A]:</source>
-        <translation>Point at the current [A]:</translation>
-    </message>
-    <message>
         <source>Dodaj punkt</source>
         <translation>Add point</translation>
+    </message>
+    <message>
+        <source>Na drucie %1 mm: szuka napięcia żarzenia, przy którym drut daje wpisany prąd emisji jako rzeczywisty przez zakładaną trwałość.</source>
+        <translation>On the %1 mm wire: finds the heating voltage at which the wire gives the emission current typed as its real emission for the required lifetime.</translation>
+    </message>
+    <message>
+        <source>punkt wpisany: %1, %2 K, %3 h, %4 mA</source>
+        <translation>point typed: %1, %2&#xa0;K, %3 h, %4 mA</translation>
+    </message>
+    <message>
+        <source>punkt wpisany</source>
+        <translation>point typed</translation>
+    </message>
+    <message>
+        <source>Dodaj punkt przy napięciu żarzenia [V]:</source>
+        <translation>Add a point at the heating voltage [V]:</translation>
+    </message>
+    <message>
+        <source>Dodaj punkt przy prądzie żarzenia [A]:</source>
+        <translation>Add a point at the heating current [A]:</translation>
     </message>
 </context>
 </TS>

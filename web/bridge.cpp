@@ -96,6 +96,7 @@ std::string requirementText;
 // The latest sheet's pages, and the latest design's table in service.
 std::vector<std::string> sheetPages;
 std::optional<dravelin::ServiceTable> service;
+std::optional<double> serviceTyped;  // the voltage or current of the point typed into it
 
 // Messages are handed out as NUL-terminated copies: the table's texts are views.
 std::string messagePart;
@@ -332,12 +333,12 @@ EMSCRIPTEN_KEEPALIVE int dravelin_match_on_wire(const char* texts, const std::ui
   return -1;
 }
 
-// What Dopasuj does while the latest design is on a stock wire, or "" for the book's method.
-EMSCRIPTEN_KEEPALIVE const char* dravelin_match_description() {
-  actionText =
-      latestDesign && latestDesign->wireDiameter
-          ? dravelin::MatchOnWireDescription(*latestDesign->wireDiameter, latestSymbols, language)
-          : "";
+// The diameter of the stock wire the latest design is on as a title names it ("0,2"), or "" for a
+// design by the book's method.
+EMSCRIPTEN_KEEPALIVE const char* dravelin_wire_diameter() {
+  actionText = latestDesign && latestDesign->wireDiameter
+                   ? dravelin::FormatSignificant(*latestDesign->wireDiameter, 6, latestSymbols)
+                   : "";
   return actionText.c_str();
 }
 
@@ -433,6 +434,7 @@ EMSCRIPTEN_KEEPALIVE const char* dravelin_wire_title() {
 // number of rows, 0 before the first design. The table is then read piece by piece.
 EMSCRIPTEN_KEEPALIVE int dravelin_service(int byCurrent) {
   service.reset();
+  serviceTyped.reset();
   if (!latestDesign) {
     return 0;
   }
@@ -456,6 +458,7 @@ EMSCRIPTEN_KEEPALIVE int dravelin_service_point(const char* texts, const std::ui
   }
   if (service) {
     dravelin::AddTypedPoint(*service, std::get<double>(value));
+    serviceTyped = std::get<double>(value);
   }
   return -1;
 }
@@ -468,7 +471,10 @@ EMSCRIPTEN_KEEPALIVE int dravelin_service_rows() {
 // The chart of the latest table in service, against its heating voltage or current, with the
 // point typed marked, as an SVG document; "" before the first design.
 EMSCRIPTEN_KEEPALIVE const char* dravelin_service_chart() {
-  actionText = service ? dravelin::ServiceChartSvg(*service, latestSymbols, language) : "";
+  actionText = service && latestDesign
+                   ? dravelin::ServiceChartSvg(*latestDesign, latestSymbols, language,
+                                               service->quantity, serviceTyped)
+                   : "";
   return actionText.c_str();
 }
 
@@ -538,6 +544,10 @@ EMSCRIPTEN_KEEPALIVE int dravelin_service_unusable_message() {
 }
 EMSCRIPTEN_KEEPALIVE const char* dravelin_service_unusable_mark() {
   return dravelin::kUnusableRowMark.data();
+}
+// The mark of the point typed, after its ratio.
+EMSCRIPTEN_KEEPALIVE const char* dravelin_service_typed_mark() {
+  return dravelin::kTypedRowMark.data();
 }
 
 // The filament's figure `index`: its caption (part 0), value (1) or unit (2).

@@ -323,7 +323,8 @@
     requirementNote.textContent = note;
     requirementNote.hidden = !held;
     // On a stock wire Dopasuj finds the voltage for the emission, and says so.
-    const onWire = textOf(calc.module._dravelin_match_description());
+    const diameter = textOf(calc.module._dravelin_wire_diameter());
+    const onWire = diameter ? texts.matchOnWire.replace('%1', diameter) : '';
     matchButton.title = onWire ? `${onWire} (${matchShortcut})` : matchShortcut;
     if (onWire) {
       matchButton.setAttribute('aria-description', onWire);
@@ -528,6 +529,7 @@
         if (flags & SERVICE_ROW_TYPED) {
           line.classList.add('typed');
           line.setAttribute('aria-current', 'true');
+          ratio.append(textOf(m._dravelin_service_typed_mark()));
         }
         if (state >= 0) {
           // Refused: the filament cannot run there, and the message says why.

@@ -347,7 +347,7 @@ std::string GlyphTextIn(Language language) {
     }
   }
   text.append(kUnusableRowMark).append("\n");
-  text.append(MatchOnWireDescription(0.2, MachineSymbols(), language)).append("\n");
+  text.append(kTypedRowMark).append("\n");
   // The sheet's own words, from sheets that hold every part of it: both models, a shortfall and
   // a design that is not usable.
   const NumberSymbols decimalComma{",", "-", "+", "E", U'0'};
@@ -528,8 +528,9 @@ PageTexts PageTextsIn(Language language) {
   add("actions", translated(kFormActionsHeading));
   add(kStaleResultsKey, translated(kStaleResultsText));
   add("diagram", DiagramText(language));
-  add("typedPoint0", translated(kTypedPointCaptions[0]));
-  add("typedPoint1", translated(kTypedPointCaptions[1]));
+  add("typedPoint0", translated(kServiceTypedCaptions[0]));
+  add("typedPoint1", translated(kServiceTypedCaptions[1]));
+  add("matchOnWire", translated(kMatchOnWireToolTip));
   add("addTypedPoint", translated(kAddTypedPointCaption));
   add("title", translated(kWindowTitle));
   add("anyTemperature", translated(kAnyTemperatureTitleSuffix));
@@ -669,7 +670,7 @@ int main(int argc, char** argv) {
         {"@HEIGHT@", std::to_string(frame.height())},
         {"@WARNING@", std::string(kWarningColour)},
         {"@STALE_OPACITY@", std::to_string((100 - kStaleResultsFade) / 100.0)},
-        {"@TYPED_POINT@", Escaped(kTypedPointCaptions[0])},
+        {"@TYPED_POINT@", Escaped(kServiceTypedCaptions[0])},
         {"@ADD_TYPED_POINT@", Escaped(kAddTypedPointCaption)},
         {"@WIRE_TITLE@", Escaped(CaptionWithoutEllipsis(FormAction::StockWire))},
         {"@WIRE_PROMPT@", Escaped(kWireDiameterPrompt)},

@@ -28,6 +28,18 @@ Utf8Entries EntriesOf(const ComputeView& view, const std::optional<QString>& emi
 
 }  // namespace
 
+void ShowRefusal(ComputeView& view, MessageId refusal, std::span<const std::string_view> texts,
+                 const NumberSymbols& symbols) {
+  view.showWarning(QString::fromStdString(RefusalText(refusal, texts, symbols, view.language())),
+                   MessageTitle(refusal, view.language()));
+}
+
+void ShowEntriesRefusal(ComputeView& view, MessageId refusal, const NumberSymbols& symbols,
+                        const std::optional<QString>& emission) {
+  const Utf8Entries entries = EntriesOf(view, emission);
+  ShowRefusal(view, refusal, entries.texts(), symbols);
+}
+
 std::variant<CathodeInputs, MessageId> ReadViewEntries(const ComputeView& view,
                                                        const NumberSymbols& symbols,
                                                        const std::optional<QString>& emission) {
@@ -51,10 +63,10 @@ std::optional<Design> RunComputeAction(ComputeView& view, const NumberSymbols& s
     return std::nullopt;
   }
   // From the texts, so that the design carries them as the fields show them.
-  const auto evaluation = Evaluate(EntriesOf(view, std::nullopt).texts(), symbols, model);
+  const Utf8Entries entries = EntriesOf(view, std::nullopt);
+  const auto evaluation = Evaluate(entries.texts(), symbols, model);
   if (const auto* refusal = std::get_if<MessageId>(&evaluation)) {
-    view.showWarning(MessageText(*refusal, view.language()),
-                     MessageTitle(*refusal, view.language()));
+    ShowRefusal(view, *refusal, entries.texts(), symbols);
     return std::nullopt;
   }
   const Design& design = std::get<Design>(evaluation);

@@ -12,6 +12,8 @@
 
 #include <QString>
 #include <optional>
+#include <span>
+#include <string_view>
 #include <variant>
 
 namespace dravelin {
@@ -37,6 +39,14 @@ class ComputeView {
 std::variant<CathodeInputs, MessageId> ReadViewEntries(
     const ComputeView& view, const NumberSymbols& symbols,
     const std::optional<QString>& emission = std::nullopt);
+
+// The box that refuses `texts` with `refusal`: the message and, for a number refused for a
+// reason that can be named (a thousands dot), that reason on a line of its own.
+void ShowRefusal(ComputeView& view, MessageId refusal, std::span<const std::string_view> texts,
+                 const NumberSymbols& symbols);
+// The same for the view's three entries, `emission` standing for the emission field's text.
+void ShowEntriesRefusal(ComputeView& view, MessageId refusal, const NumberSymbols& symbols,
+                        const std::optional<QString>& emission = std::nullopt);
 
 // A design's warning first (modal: the labels change only once it is closed), then its seven
 // results.

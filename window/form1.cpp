@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "window/form_texts.h"
 #include "window/help_action.h"
 #include "window/match_action.h"
 #include "window/message_box.h"
@@ -21,7 +22,6 @@
 #include <QContextMenuEvent>
 #include <QFont>
 #include <QFontDatabase>
-#include <QFontMetrics>
 #include <QIcon>
 #include <QImageReader>
 #include <QInputDialog>
@@ -48,132 +48,6 @@ QPixmap ReadBitmap(const QString& path) {
 template <typename Enum>
 std::size_t IndexOf(Enum value) {
   return static_cast<std::size_t>(value);
-}
-
-// The smallest pixel size a result is set in to fit its label.
-constexpr int kSmallestResultPixelSize = 5;
-
-// A result is shown whole, on its one line: one wider than its label (a tiny figure in a locale
-// that writes "×10^", as sv_SE and fa_IR do) is set a pixel smaller at a time until it fits.
-// Every other result keeps the window's font.
-void ShowWhole(QLabel& label, const QString& text, QFont font) {
-  // Measured as the label lays text out, bidirectional runs and fallback fonts included.
-  const QRect room = label.contentsRect();
-  const auto width = [&](const QFont& f) {
-    return QFontMetrics(f)
-        .boundingRect(QRect(QPoint(), QSize(QWIDGETSIZE_MAX, room.height())),
-                      Qt::AlignLeft | Qt::AlignTop, text)
-        .width();
-  };
-  while (width(font) > room.width() && font.pixelSize() > kSmallestResultPixelSize) {
-    font.setPixelSize(font.pixelSize() - 1);
-  }
-  label.setFont(font);
-  label.setText(text);
-}
-
-// A result's colours: the window's, or the warning colour of an unusable figure; either faded
-// towards the background while the results no longer follow the fields.
-QPalette ResultPalette(const QPalette& window, bool unusable, bool stale) {
-  if (!unusable && !stale) {
-    return {};  // an empty palette: the window's, as it changes
-  }
-  QPalette palette = window;
-  QColor text = unusable ? QColor::fromString(kWarningColour)
-                         : window.color(QPalette::Active, QPalette::WindowText);
-  if (stale) {
-    const QColor background = window.color(QPalette::Active, QPalette::Window);
-    const auto fade = [](int from, int to) { return from + (to - from) * kStaleResultsFade / 100; };
-    text = QColor(fade(text.red(), background.red()), fade(text.green(), background.green()),
-                  fade(text.blue(), background.blue()));
-  }
-  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-    palette.setColor(group, QPalette::WindowText, text);
-  }
-  return palette;
-}
-
-// How far a caption is narrowed, in steps of its width in percent, and then made smaller, in
-// pixels, to fit its box.
-constexpr int kNarrowestCaptionStretch = 84;
-constexpr int kCaptionStretchStep = 4;
-constexpr int kSmallestCaptionPixelSize = 8;
-
-// A caption in `text`, the window's own words for it being `polish`. The boxes are drawn for the
-// Polish captions: a translation too long for its box is narrowed, as a condensed face would set
-// it, a few percent at a time, and only then set a pixel smaller at a time, until it fits; one
-// that takes fewer lines than the Polish caption is set down until its last line stands where
-// the Polish caption's last line does, level with the value beside it. A Polish caption is
-// shown as it always was.
-void ShowCaption(QLabel& label, const QString& text, const QString& polish, QFont font) {
-  const QSize box = label.size();
-  const auto needed = [&box](const QFont& f, const QString& t) {
-    return QFontMetrics(f)
-        .boundingRect(QRect(0, 0, box.width(), QWIDGETSIZE_MAX), Qt::TextWordWrap, t)
-        .size();
-  };
-  // Where the last line's baseline falls below the top of the text.
-  const auto lastBaseline = [&needed](const QFont& f, const QString& t) {
-    return needed(f, t).height() - needed(f, QStringLiteral("X")).height() +
-           QFontMetrics(f).ascent();
-  };
-  const QFont windowFont = font;
-  const auto fits = [&] {
-    const QSize size = needed(font, text);
-    return size.width() <= box.width() && size.height() <= box.height();
-  };
-  for (int stretch = 100 - kCaptionStretchStep; !fits() && stretch >= kNarrowestCaptionStretch;
-       stretch -= kCaptionStretchStep) {
-    font.setStretch(stretch);
-  }
-  while (!fits() && font.pixelSize() > kSmallestCaptionPixelSize) {
-    font.setPixelSize(font.pixelSize() - 1);
-  }
-  const int down = lastBaseline(windowFont, polish) - lastBaseline(font, text);
-  label.setFont(font);
-  label.setContentsMargins(0, std::max(down, 0), 0, 0);
-  label.setText(text);
-}
-
-// A part of the title after the program's name: in full, as the window's tooltip tells it, and
-// as the title bar shows it. Where the bar has no room for all, the parts of the highest rank
-// are left out first.
-struct TitlePart {
-  QString full;
-  QString shown;
-  int rank;
-};
-
-// What a title bar draws beside the title, at its narrowest: the icon and three buttons.
-constexpr int kTitleBarControlsWidth = 96;
-
-// The name and as many parts as fit `room` in `font`, in their order, with an ellipsis where
-// any was left out; the name alone, with it, when nothing else fits.
-QString TitleThatFits(const QString& name, const std::vector<TitlePart>& parts, const QFont& font,
-                      int room) {
-  const QFontMetrics metrics(font);
-  int highestRank = 0;
-  for (const TitlePart& part : parts) {
-    highestRank = std::max(highestRank, part.rank);
-  }
-  for (int kept = highestRank; kept >= -1; --kept) {
-    QString title = name;
-    bool leftOut = false;
-    for (const TitlePart& part : parts) {
-      if (part.rank <= kept) {
-        title += part.shown;
-      } else {
-        leftOut = true;
-      }
-    }
-    if (leftOut) {
-      title += QStringLiteral(" …");
-    }
-    if (kept == -1 || metrics.horizontalAdvance(title) <= room) {
-      return title;
-    }
-  }
-  return name;  // not reached: the last round returns
 }
 
 }  // namespace
@@ -376,6 +250,7 @@ void Form1::popUpMenu(const QPoint& globalPosition) {
     menu_ = new QMenu;
     menu_->setAttribute(Qt::WA_DeleteOnClose);
     menu_->setFont(font());
+    menu_->setToolTipsVisible(true);  // Dopasuj says what it does on a wire
     for (QAction* action : actions_) {
       menu_->addAction(action);
     }
@@ -391,6 +266,7 @@ void Form1::popUpFieldMenu(QLineEdit* field, const QPoint& globalPosition) {
   QMenu* menu = field->createStandardContextMenu();  // the field's child, gone once closed
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->setFont(font());
+  menu->setToolTipsVisible(true);
   menu->addSection(Translated(language_, kFormActionsHeading));
   for (QAction* action : actions_) {
     menu->addAction(action);
@@ -404,6 +280,11 @@ void Form1::run(FormAction action) {
   View view(*this);
   switch (action) {
     case FormAction::MatchEmission: {
+      if (design_ && design_->wireDiameter) {
+        // On the wire shown: the emission typed is the real one, the voltage is what is found.
+        keep(RunMatchEmissionOnWireAction(view, *design_->wireDiameter, symbols_, model_));
+        break;
+      }
       const QString typed = fields_[IndexOf(EntryField::Ie)]->text();
       const std::optional<QString> remembered =
           requirementHolds() ? std::optional(requirement_->emission) : std::nullopt;
@@ -558,6 +439,12 @@ void Form1::showState() {
       TitleThatFits(name, parts, QFontDatabase::systemFont(QFontDatabase::TitleFont),
                     width() - kTitleBarControlsWidth);
   setWindowTitle(title);
+  QAction* match = actions_[IndexOf(FormAction::MatchEmission)];
+  match->setToolTip(design_ && design_->wireDiameter
+                        ? QString::fromStdString(TranslateWith(
+                              language_, kMatchOnWireToolTip,
+                              {FormatSignificant(*design_->wireDiameter, 6, symbols_)}))
+                        : match->text());
   // A title bar has no tooltip: what it leaves out is told over the window, and to screen
   // readers.
   const bool shortened = title != full;
@@ -565,7 +452,8 @@ void Form1::showState() {
   setAccessibleDescription(shortened ? full : QString());
 
   // An unusable design keeps its figures, in the warning colour, and says why and what to do.
-  const std::optional<MessageId> remark = design_ ? design_->remark() : std::nullopt;
+  const auto marks = design_ ? ResultMarks(*design_, symbols_, language_)
+                             : std::array<QStringList, kResultCount>{};
   const QString stale = Translated(language_, kStaleResultsText);
   for (std::size_t i = 0; i < results_.size(); ++i) {
     const auto result = static_cast<ResultLabel>(i);
@@ -577,13 +465,8 @@ void Form1::showState() {
       about << stale;
       tips << stale;
     }
-    const bool unusable = remark && MarkedWhenUnusable(result);
-    if (unusable) {
-      const QString why =
-          MessageText(*remark, language_) + u' ' + MessageAdvice(*remark, language_);
-      about << why;
-      tips << why;
-    }
+    about << marks[i];
+    tips << marks[i];
     if (result == ResultLabel::Ier && design_ && design_->requiredIer) {
       about << requirementText(*design_->requiredIer);
       tips << requirementText(*design_->requiredIer);
@@ -592,7 +475,7 @@ void Form1::showState() {
     QLabel* label = results_[i];
     label->setAccessibleDescription(about.join(u' '));
     label->setToolTip(tips.join(QStringLiteral("\n\n")));
-    label->setPalette(ResultPalette(palette(), unusable, resultsStale_));
+    label->setPalette(ResultPalette(palette(), !marks[i].isEmpty(), resultsStale_));
   }
 }
 

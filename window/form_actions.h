@@ -74,6 +74,12 @@ constexpr std::string_view CaptionWithoutEllipsis(FormAction action) {
   return CaptionWithoutEllipsis(ActionRow(action).caption);
 }
 
+// What Dopasuj prąd emisji does while the design shown is on a stock wire ("%1": the wire's
+// diameter), where its tooltip says so.
+inline constexpr std::string_view kMatchOnWireToolTip = DRAVELIN_TEXT(
+    "Na drucie %1 mm: szuka napięcia żarzenia, przy którym drut daje wpisany prąd emisji jako "
+    "rzeczywisty przez zakładaną trwałość.");
+
 // The heading of the actions where they follow an entry field's own edit menu, and the name of
 // the bar that offers them on the page.
 inline constexpr std::string_view kFormActionsHeading = DRAVELIN_TEXT("Działania");

@@ -3,6 +3,7 @@
 
 #include "core/emission_match.h"
 #include "core/qt_locale.h"
+#include "core/service.h"
 
 namespace dravelin {
 
@@ -13,9 +14,11 @@ std::optional<Design> RunMatchEmissionAction(ComputeView& view, const NumberSymb
     return std::nullopt;
   }
   const auto entries = ReadViewEntries(view, symbols, required);
-  const auto match = std::holds_alternative<MessageId>(entries)
-                         ? std::variant<EmissionMatch, MessageId>(std::get<MessageId>(entries))
-                         : MatchEmission(std::get<CathodeInputs>(entries), model);
+  if (const auto* refused = std::get_if<MessageId>(&entries)) {
+    ShowEntriesRefusal(view, *refused, symbols, required);
+    return std::nullopt;  // and nothing changes
+  }
+  const auto match = MatchEmission(std::get<CathodeInputs>(entries), model);
   if (const auto* refusal = std::get_if<MessageId>(&match)) {
     view.showWarning(MessageText(*refusal, view.language()),
                      MessageTitle(*refusal, view.language()));
@@ -32,6 +35,33 @@ std::optional<Design> RunMatchEmissionAction(ComputeView& view, const NumberSymb
   if (design) {
     design->requiredIer = std::get<CathodeInputs>(entries).Ie;
   }
+  return design;
+}
+
+std::optional<Design> RunMatchEmissionOnWireAction(ComputeView& view, double dw,
+                                                   const NumberSymbols& symbols,
+                                                   TemperatureModel model) {
+  if (!view.isEnabled()) {
+    return std::nullopt;
+  }
+  const QByteArray ie = view.entryText(EntryField::Ie).toUtf8();
+  const QByteArray t = view.entryText(EntryField::T).toUtf8();
+  const std::array<std::string_view, 2> texts{
+      std::string_view(ie.constData(), static_cast<std::size_t>(ie.size())),
+      std::string_view(t.constData(), static_cast<std::size_t>(t.size()))};
+  const auto solved = EvaluateWireForEmission(texts[0], texts[1], dw, symbols, model);
+  if (const auto* refusal = std::get_if<WireRefusal>(&solved)) {
+    if (refusal->message == MessageId::NotANumber) {
+      ShowRefusal(view, refusal->message, texts, symbols);  // and why, where it can be named
+    } else {
+      view.showWarning(QString::fromStdString(WireRefusalText(*refusal, symbols, view.language())),
+                       MessageTitle(refusal->message, view.language()));
+    }
+    return std::nullopt;
+  }
+  const Design& design = std::get<Design>(solved);
+  view.setEntryText(EntryField::U, QString::fromStdString(design.entryTexts[2]));
+  ShowDesign(view, design, symbols);
   return design;
 }
 

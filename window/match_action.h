@@ -18,4 +18,14 @@ std::optional<Design> RunMatchEmissionAction(ComputeView& view, const NumberSymb
                                              TemperatureModel model,
                                              const std::optional<QString>& required = {});
 
+// "Dopasuj prąd emisji" while the design shown is on a stock wire of `dw` mm: the emission typed
+// is the real emission the wire must give for the lifetime typed; the heating voltage that gives
+// it, at the hottest temperature that lasts on the wire, goes into TU (core/service.h,
+// EvaluateWireForEmission) and the design on the wire is shown. The design now shown, carrying
+// the emission required and its wire, or nothing when the entries or the wire were refused (the
+// box says why, and the window stays as it was).
+std::optional<Design> RunMatchEmissionOnWireAction(ComputeView& view, double dw,
+                                                   const NumberSymbols& symbols,
+                                                   TemperatureModel model);
+
 }  // namespace dravelin

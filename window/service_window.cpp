@@ -11,8 +11,10 @@
 #include <QFont>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
@@ -92,9 +94,13 @@ ServiceWindow::ServiceWindow(const NumberSymbols& symbols, QWidget* parent, Lang
   quantities_->setDrawBase(false);
   inner->addWidget(quantities_);
   connect(quantities_, &QTabBar::currentChanged, this, [this](int tab) {
+    typedTexts_[static_cast<std::size_t>(quantity_)] = typedField_->text();
     quantity_ = tab == 0 ? HeatingQuantity::Voltage : HeatingQuantity::Current;
+    typedField_->setText(typedTexts_[static_cast<std::size_t>(quantity_)]);
+    typedRefusal_->hide();
+    showTypedCaption();
     if (design_) {
-      showTable(ServiceTableOf(*design_, quantity_));
+      showTable(tableShown());
       chartDrawn_ = false;  // against the quantity the table now varies
       if (isVisible()) {
         drawChart();
@@ -102,6 +108,29 @@ ServiceWindow::ServiceWindow(const NumberSymbols& symbols, QWidget* parent, Lang
     }
     showNames();
   });
+
+  // One more point, at a voltage or current the designer types: Enter adds it.
+  auto* typedRow = new QWidget(content_);
+  auto* typedLayout = new QHBoxLayout(typedRow);
+  typedLayout->setContentsMargins(0, 0, 0, 0);
+  typedCaption_ = new QLabel(typedRow);
+  typedField_ = new QLineEdit(typedRow);
+  typedField_->setObjectName(QStringLiteral("ServiceTypedValue"));
+  typedField_->setMaxLength(kEntryMaxLength);
+  typedCaption_->setBuddy(typedField_);
+  typedLayout->addWidget(typedCaption_);
+  typedLayout->addWidget(typedField_);
+  typedLayout->addStretch(1);
+  inner->addWidget(typedRow);
+  typedRefusal_ = new QLabel(content_);
+  typedRefusal_->setObjectName(QStringLiteral("ServiceTypedRefusal"));
+  typedRefusal_->setWordWrap(true);
+  QPalette warning = typedRefusal_->palette();
+  warning.setColor(QPalette::WindowText, QColor::fromString(kWarningColour));
+  typedRefusal_->setPalette(warning);
+  typedRefusal_->hide();
+  inner->addWidget(typedRefusal_);
+  connect(typedField_, &QLineEdit::returnPressed, this, &ServiceWindow::takeTypedValue);
 
   table_ = new QTableWidget(static_cast<int>(kServicePercents.size()),
                             static_cast<int>(kServiceColumnCount), content_);
@@ -117,6 +146,11 @@ ServiceWindow::ServiceWindow(const NumberSymbols& symbols, QWidget* parent, Lang
   beyondNote_->setObjectName(QStringLiteral("BeyondTableNote"));
   beyondNote_->setWordWrap(true);
   inner->addWidget(beyondNote_);
+  unusableNote_ = new QLabel(content_);
+  unusableNote_->setObjectName(QStringLiteral("UnusableRowNote"));
+  unusableNote_->setWordWrap(true);
+  unusableNote_->setPalette(warning);
+  inner->addWidget(unusableNote_);
 
   auto* figures = new QWidget(content_);
   figures->setObjectName(QStringLiteral("ServiceFigures"));
@@ -142,8 +176,54 @@ void ServiceWindow::showFixedTexts() {
                             Translated(language_, kHeatingQuantityCaptions[i]));
   }
   beyondNote_->setText(Text(kBeyondTableMark) + u' ' + Translated(language_, kBeyondTableNote));
+  unusableNote_->setText(Text(kUnusableRowMark) + u' ' +
+                         MessageText(kUnusableRowMessage, language_) + u' ' +
+                         MessageAdvice(kUnusableRowMessage, language_));
+  showTypedCaption();
   inrushNote_->setText(Translated(language_, kInrushNote));
   showNames();
+}
+
+void ServiceWindow::showTypedCaption() {
+  const auto index = static_cast<std::size_t>(quantity_);
+  typedCaption_->setText(Translated(language_, kServiceTypedCaptions[index]));
+  typedField_->setAccessibleName(typedCaption_->text());
+}
+
+ServiceTable ServiceWindow::tableShown() const {
+  ServiceTable table = ServiceTableOf(*design_, quantity_);
+  if (const auto value = typedValues_[static_cast<std::size_t>(quantity_)]) {
+    AddTypedPoint(table, *value);
+  }
+  return table;
+}
+
+void ServiceWindow::takeTypedValue() {
+  const QByteArray utf8 = typedField_->text().toUtf8();
+  const std::string_view text(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+  auto& value = typedValues_[static_cast<std::size_t>(quantity_)];
+  if (TrimBlanks(text).empty()) {
+    value.reset();  // an empty field takes the point away
+    typedRefusal_->hide();
+  } else {
+    const auto read = ReadServiceValue(text, symbols_);
+    if (const auto* refusal = std::get_if<MessageId>(&read)) {
+      // Said beside the field, the point shown before kept, and the text left to be put right.
+      typedRefusal_->setText(
+          QString::fromStdString(RefusalText(*refusal, {&text, 1}, symbols_, language_)));
+      typedRefusal_->show();
+      return;
+    }
+    typedRefusal_->hide();
+    value = std::get<double>(read);
+  }
+  if (design_) {
+    showTable(tableShown());
+    chartDrawn_ = false;
+    if (isVisible()) {
+      drawChart();
+    }
+  }
 }
 
 void ServiceWindow::showNames() {
@@ -172,7 +252,7 @@ void ServiceWindow::showDesign(const std::optional<Design>& design) {
     return;
   }
   // The filament's own figures are the same whichever quantity the table varies.
-  const ServiceTable table = ServiceTableOf(*design_, quantity_);
+  const ServiceTable table = tableShown();
   showTable(table);
   showFigures(table);
   chartDrawn_ = false;
@@ -188,19 +268,32 @@ void ServiceWindow::showTable(const ServiceTable& table) {
   }
   table_->setHorizontalHeaderLabels(captions);
   table_->clearSpans();
+  table_->setRowCount(static_cast<int>(table.rows.size()));
   bool anyBeyond = false;
+  bool anyUnusable = false;
+  const QColor warningColour = QColor::fromString(kWarningColour);
+  const QString unusableWhy = MessageText(kUnusableRowMessage, language_) + u' ' +
+                              MessageAdvice(kUnusableRowMessage, language_);
   for (int r = 0; r < table_->rowCount(); ++r) {
     const ServiceRow& row = table.rows[static_cast<std::size_t>(r)];
     const bool refused = row.point.refusal != ServiceRefusal::None;
     const bool beyond = !refused && row.point.beyondTable;
-    const bool nominal = kServicePercents[static_cast<std::size_t>(r)] == 100;
+    const bool unusable = row.unusable();
+    const bool nominal = row.ratio == 1.0 && !row.typed;  // the design's own point
     anyBeyond = anyBeyond || beyond;
+    anyUnusable = anyUnusable || unusable;
     const auto cells = ServiceRowCells(row, symbols_);
     for (int c = 0; c < table_->columnCount(); ++c) {
       QString text = QString::fromStdString(cells[static_cast<std::size_t>(c)]);
-      if (c == 0 && beyond) {
-        text += u' ';
-        text += Text(kBeyondTableMark);
+      if (c == 0) {
+        for (const auto& [marked, mark] :
+             {std::pair{row.typed, kTypedRowMark}, std::pair{beyond, kBeyondTableMark},
+              std::pair{unusable, kUnusableRowMark}}) {
+          if (marked) {
+            text += u' ';
+            text += Text(mark);
+          }
+        }
       }
       if (refused && c == 1) {
         text = MessageText(MessageForRefusal(row.point.refusal), language_);
@@ -212,10 +305,21 @@ void ServiceWindow::showTable(const ServiceTable& table) {
                              (refused && c == 1 ? Qt::AlignLeft : Qt::AlignRight));
       QFont font = table_->font();
       font.setItalic(beyond);
-      font.setBold(nominal);  // the design's own point
+      font.setBold(nominal);
       item->setFont(font);
-      if (beyond || refused) {
+      QStringList about;
+      if (row.typed) {
+        about << Translated(language_, kTypedPointName);
+      }
+      if (unusable) {
+        // The figures stay, in the warning colour, as the form's unusable results do.
+        item->setForeground(warningColour);
+        about << unusableWhy;
+      } else if (beyond || refused) {
         item->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
+      }
+      if (!about.isEmpty()) {
+        item->setToolTip(about.join(QStringLiteral("\n")));
       }
       table_->setItem(r, c, item);
     }
@@ -223,6 +327,7 @@ void ServiceWindow::showTable(const ServiceTable& table) {
       table_->setSpan(r, 1, 1, table_->columnCount() - 1);
     }
   }
+  unusableNote_->setVisible(anyUnusable);
   beyondNote_->setVisible(anyBeyond);
   table_->resizeColumnsToContents();
   table_->resizeRowsToContents();
@@ -269,9 +374,10 @@ void ServiceWindow::showFigures(const ServiceTable& table) {
 
 void ServiceWindow::drawChart() {
   chartDrawn_ = true;
-  const auto image =
-      SvgImage(QByteArray::fromStdString(ServiceChartSvg(*design_, symbols_, language_, quantity_)),
-               kServiceWindowChartWidth, devicePixelRatioF());
+  const auto image = SvgImage(
+      QByteArray::fromStdString(ServiceChartSvg(*design_, symbols_, language_, quantity_,
+                                                typedValues_[static_cast<std::size_t>(quantity_)])),
+      kServiceWindowChartWidth, devicePixelRatioF());
   if (const auto* reason = std::get_if<QString>(&image)) {
     chart_->setPixmap({});
     chart_->setText(*reason);  // the loader's words: the chart's module is missing or broken

@@ -14,12 +14,15 @@
 #include "core/number_text.h"
 #include "core/service.h"
 
+#include <QString>
 #include <QWidget>
+#include <array>
 #include <optional>
 #include <string_view>
 
 class QGridLayout;
 class QLabel;
+class QLineEdit;
 class QTabBar;
 class QTableWidget;
 
@@ -61,12 +64,20 @@ class ServiceWindow final : public QWidget {
   void showFixedTexts();
   // What screen readers call the chart, the table and the tabs, by the quantity varied.
   void showNames();
+  void showTypedCaption();
+  // The table of the quantity varied, with the point typed for it.
+  ServiceTable tableShown() const;
+  // The field's text read as one more point (Enter), or refused beside it; empty, no point.
+  void takeTypedValue();
 
   NumberSymbols symbols_;
   Language language_;
   std::optional<Design> design_;
   HeatingQuantity quantity_ = HeatingQuantity::Voltage;
   bool chartDrawn_ = false;  // the chart is drawn while the window is shown, and once only
+  // The point typed for each quantity, kept for the next design, and what its field held.
+  std::array<std::optional<double>, 2> typedValues_{};
+  std::array<QString, 2> typedTexts_{};
 
   QLabel* hint_ = nullptr;
   QWidget* content_ = nullptr;
@@ -74,6 +85,10 @@ class ServiceWindow final : public QWidget {
   QTabBar* quantities_ = nullptr;
   QTableWidget* table_ = nullptr;
   QLabel* beyondNote_ = nullptr;
+  QLabel* unusableNote_ = nullptr;
+  QLabel* typedCaption_ = nullptr;
+  QLineEdit* typedField_ = nullptr;
+  QLabel* typedRefusal_ = nullptr;
   QLabel* inrushNote_ = nullptr;
   QGridLayout* figures_ = nullptr;
 };

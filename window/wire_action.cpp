@@ -25,8 +25,8 @@ std::optional<Design> RunStockWireAction(WireView& view, const Design& shown,
                                 ? std::variant<Design, MessageId>(std::get<MessageId>(diameter))
                                 : EvaluateOnWire(shown.inputs, std::get<double>(diameter), model);
     if (const auto* refusal = std::get_if<MessageId>(&evaluation)) {
-      view.showWarning(MessageText(*refusal, view.language()),
-                       MessageTitle(*refusal, view.language()));
+      const std::string_view typedText(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+      ShowRefusal(view, *refusal, {&typedText, 1}, symbols);
       continue;
     }
     Design design = std::get<Design>(evaluation);

@@ -11,6 +11,7 @@
 #include "number_symbols.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -49,7 +50,8 @@ std::vector<Element> ParseSheet(const std::string& svg) {
   const std::filesystem::path file =
       std::filesystem::path(testing::TempDir()) /
       (std::string(testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) + "." +
-       testing::UnitTest::GetInstance()->current_test_info()->name() + ".svg");
+       testing::UnitTest::GetInstance()->current_test_info()->name() + "." +
+       std::to_string(getpid()) + ".svg");  // other builds run the same test at the same time
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << svg;
   const std::string command =
@@ -191,7 +193,8 @@ ServiceAxes ServiceAxesFromTicks(const std::vector<Element>& elements) {
   const auto yTicks = ByClass(elements, "service-y-tick");
   const auto ierTicks = ByClass(elements, "service-ier-tick");
   ServiceAxes axes;
-  if (xTicks.size() != kServicePercents.size() || yTicks.size() < 2 || ierTicks.size() < 2) {
+  // Every 5 % from 85 to 115 %, or over the wider span a typed point asks for.
+  if (xTicks.size() < kServicePercents.size() || yTicks.size() < 2 || ierTicks.size() < 2) {
     ADD_FAILURE() << "the service chart has too few ticks";
     return axes;
   }
@@ -465,100 +468,68 @@ TEST_P(DesignSheetTest, SecondPageHoldsTheSevenPointsAndTheFilamentsFigures) {
   EXPECT_EQ(inrush, kInrushNote);
 }
 
-// The chart alone: each curve's points where the axes put the filament at that voltage, the
-// parts beyond the book's table apart from those within it, the design's point at 100 %.
+// The chart alone: each curve's points where the axes put the filament at that voltage, or at
+// that current for the chart against the current, the parts beyond the book's table apart from
+// those within it, the design's point at 100 %.
 TEST_P(DesignSheetTest, ServiceChartPlacesItsCurvesWhereTheAxesSay) {
-  const auto chart = ParseSheet(ServiceChartSvg(design, symbols));
-  ASSERT_FALSE(chart.empty());
-  EXPECT_TRUE(chart.front().attribute("width").ends_with("mm"));
-  EXPECT_FALSE(chart.front().attribute("viewBox").empty());
-  ExpectNoInfinityOrNan(chart);
-  const ServiceAxes axes = ServiceAxesFromTicks(chart);
-  const ServiceTable table = ServiceTableOf(design, HeatingQuantity::Voltage);
-  constexpr double kTolerance = 0.05;  // mm
-  bool anyBeyond = false;
-  int checked = 0;
-  for (const char* curve : {"service-life", "service-emission"}) {
-    for (const bool beyond : {false, true}) {
-      for (const Element* line :
-           ByClass(chart, std::string(curve) + (beyond ? "-beyond" : "-within"))) {
-        anyBeyond = anyBeyond || beyond;
-        const auto points = PointsOf(*line);
-        ASSERT_GE(points.size(), 2u);
-        // The ends are shared with the neighbouring runs.
-        for (std::size_t i = 1; i + 1 < points.size(); ++i) {
-          const double percent = std::round(axes.percent(points[i][0]) * 4) / 4;
-          const OperatingPoint p = OperateAtVoltage(table.filament, table.nominal * percent / 100);
-          SCOPED_TRACE(testing::Message() << curve << ' ' << percent << " %");
-          ASSERT_EQ(p.refusal, ServiceRefusal::None);
-          EXPECT_EQ(p.beyondTable, beyond);
-          if (std::string_view(curve) == "service-emission") {
-            EXPECT_NEAR(points[i][1], axes.ier(p.Ier), kTolerance);
-          } else if (p.lifetime >= 1) {
-            EXPECT_NEAR(points[i][1], axes.life(p.lifetime), kTolerance);
+  for (const HeatingQuantity quantity : {HeatingQuantity::Voltage, HeatingQuantity::Current}) {
+    SCOPED_TRACE(quantity == HeatingQuantity::Voltage ? "voltage" : "current");
+    const auto chart = ParseSheet(ServiceChartSvg(design, symbols, Language::Polish, quantity));
+    ASSERT_FALSE(chart.empty());
+    EXPECT_TRUE(chart.front().attribute("width").ends_with("mm"));
+    EXPECT_FALSE(chart.front().attribute("viewBox").empty());
+    ExpectNoInfinityOrNan(chart);
+    const ServiceAxes axes = ServiceAxesFromTicks(chart);
+    const ServiceTable table = ServiceTableOf(design, quantity);
+    // Under each percent, the voltage in volts or the current in amperes.
+    EXPECT_EQ(TextOf(chart, "service-x-caption"), quantity == HeatingQuantity::Voltage
+                                                      ? "napięcie żarzenia U/Un [%], pod nim U [V]"
+                                                      : "prąd żarzenia I/In [%], pod nim I [A]");
+    constexpr double kTolerance = 0.05;  // mm
+    bool anyBeyond = false;
+    int checked = 0;
+    for (const char* curve : {"service-life", "service-emission"}) {
+      for (const bool beyond : {false, true}) {
+        for (const Element* line :
+             ByClass(chart, std::string(curve) + (beyond ? "-beyond" : "-within"))) {
+          anyBeyond = anyBeyond || beyond;
+          const auto points = PointsOf(*line);
+          ASSERT_GE(points.size(), 2u);
+          // The ends are shared with the neighbouring runs.
+          for (std::size_t i = 1; i + 1 < points.size(); ++i) {
+            const double percent = std::round(axes.percent(points[i][0]) * 4) / 4;
+            const double value = table.nominal * percent / 100;
+            const OperatingPoint p = quantity == HeatingQuantity::Voltage
+                                         ? OperateAtVoltage(table.filament, value)
+                                         : OperateAtCurrent(table.filament, value);
+            SCOPED_TRACE(testing::Message() << curve << ' ' << percent << " %");
+            ASSERT_EQ(p.refusal, ServiceRefusal::None);
+            EXPECT_EQ(p.beyondTable, beyond);
+            if (std::string_view(curve) == "service-emission") {
+              EXPECT_NEAR(points[i][1], axes.ier(p.Ier), kTolerance);
+            } else if (p.lifetime >= 1) {
+              EXPECT_NEAR(points[i][1], axes.life(p.lifetime), kTolerance);
+            }
+            ++checked;
           }
-          ++checked;
         }
       }
     }
-  }
-  EXPECT_EQ(ById(chart, "service-beyond-note") != nullptr, anyBeyond);
-  const OperatingPoint& at = table.designPoint;
-  const Element* mark = ById(chart, "service-design-point");
-  EXPECT_EQ(mark != nullptr, at.refusal == ServiceRefusal::None);
-  if (mark != nullptr) {
-    EXPECT_GT(checked, 50);
-    EXPECT_NEAR(mark->number("cx"), axes.x(100), kTolerance);
-    if (at.lifetime >= 1) {
-      EXPECT_NEAR(mark->number("cy"), axes.life(at.lifetime), kTolerance);
+    EXPECT_EQ(ById(chart, "service-beyond-note") != nullptr, anyBeyond);
+    const OperatingPoint& at = table.designPoint;
+    const Element* mark = ById(chart, "service-design-point");
+    EXPECT_EQ(mark != nullptr, at.refusal == ServiceRefusal::None);
+    if (mark != nullptr) {
+      EXPECT_GT(checked, 50);
+      EXPECT_NEAR(mark->number("cx"), axes.x(100), kTolerance);
+      if (at.lifetime >= 1) {
+        EXPECT_NEAR(mark->number("cy"), axes.life(at.lifetime), kTolerance);
+      }
+      const Element* emission = ById(chart, "service-design-emission");
+      ASSERT_NE(emission, nullptr);
+      EXPECT_NEAR(emission->number("y") + emission->number("height") / 2, axes.ier(at.Ier),
+                  kTolerance);
     }
-    const Element* emission = ById(chart, "service-design-emission");
-    ASSERT_NE(emission, nullptr);
-    EXPECT_NEAR(emission->number("y") + emission->number("height") / 2, axes.ier(at.Ier),
-                kTolerance);
-  }
-}
-
-// A point typed into the table in service is marked on both curves where the axes put it, the
-// chart widened to reach one beyond 84–116 %; a point that does not run, and the chart of the
-// table as it comes, mark none.
-TEST(ServiceChart, MarksThePointsTypedWhereTheAxesPutThem) {
-  const Design design = std::get<Design>(Evaluate(CathodeInputs{100, 1000, 4}));
-  const NumberSymbols& c = SymbolsFor("C");
-  EXPECT_TRUE(
-      ByClass(ParseSheet(ServiceChartSvg(ServiceTableOf(design, HeatingQuantity::Voltage), c)),
-              "service-typed-point")
-          .empty());
-  for (const auto& [quantity, value] :
-       {std::pair{HeatingQuantity::Voltage, 4.3}, std::pair{HeatingQuantity::Voltage, 3.0},
-        std::pair{HeatingQuantity::Current, 7.1}, std::pair{HeatingQuantity::Voltage, 0.5}}) {
-    SCOPED_TRACE(value);
-    ServiceTable table = ServiceTableOf(design, quantity);
-    AddTypedPoint(table, value);
-    const auto typed = std::find_if(table.rows.begin(), table.rows.end(),
-                                    [](const ServiceRow& row) { return row.typed; });
-    ASSERT_NE(typed, table.rows.end());
-    const auto chart = ParseSheet(ServiceChartSvg(table, c));
-    ExpectNoInfinityOrNan(chart);
-    const auto lifeMarks = ByClass(chart, "service-typed-point");
-    const auto emissionMarks = ByClass(chart, "service-typed-emission");
-    if (typed->point.refusal != ServiceRefusal::None) {
-      EXPECT_TRUE(lifeMarks.empty() && emissionMarks.empty());
-      continue;
-    }
-    ASSERT_EQ(lifeMarks.size(), 1u);
-    ASSERT_EQ(emissionMarks.size(), 1u);
-    const ServiceAxes axes = ServiceAxesFromTicks(chart);
-    constexpr double kTolerance = 0.05;  // mm
-    const auto life = PointsOf(*lifeMarks[0]);
-    const auto emission = PointsOf(*emissionMarks[0]);
-    ASSERT_GE(life.size(), 4u);
-    ASSERT_GE(emission.size(), 4u);
-    // A diamond: its top corner above the centre, its right corner level with it.
-    EXPECT_NEAR(life[0][0], axes.x(typed->ratio * 100), kTolerance);
-    EXPECT_NEAR(life[1][1], axes.life(typed->point.lifetime), kTolerance);
-    EXPECT_NEAR(emission[0][0], axes.x(typed->ratio * 100), kTolerance);
-    EXPECT_NEAR(emission[1][1], axes.ier(typed->point.Ier), kTolerance);
   }
 }
 
@@ -822,6 +793,59 @@ TEST(DesignSheet, SecondPageWritesNoFigureThatDoesNotExist) {
       ExpectNoInfinityOrNan(ParseSheet(ServiceChartSvg(design, SymbolsFor("C"))));
     }
   }
+}
+
+// A point the designer typed is drawn where the axes put the filament at that voltage or
+// current, the span widened to take it in, and named in the legend; one that does not run is
+// not drawn.
+TEST(ServiceChart, MarksThePointTypedWhereTheAxesPutIt) {
+  const NumberSymbols& polish = SymbolsFor("pl_PL");
+  const Design design = std::get<Design>(Evaluate(CathodeInputs{100, 1000, 4}));
+  struct Case {
+    HeatingQuantity quantity;
+    double value;
+    const char* legend;  // how the legend starts, or nullptr where nothing is drawn
+  };
+  const Case cases[] = {
+      {HeatingQuantity::Voltage, 3.2, "punkt wpisany: 3,2 V, "},  // 80 %, below the span
+      {HeatingQuantity::Voltage, 4.3, "punkt wpisany: 4,3 V, "},  // within it
+      {HeatingQuantity::Current, 7.1, "punkt wpisany: 7,1 A, "},  // 111 % of 6.41 A
+      {HeatingQuantity::Voltage, 40, nullptr},                    // far too hot: refused
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    const auto chart =
+        ParseSheet(ServiceChartSvg(design, polish, Language::Polish, c.quantity, c.value));
+    ExpectNoInfinityOrNan(chart);
+    const Element* life = ById(chart, "service-typed-point");
+    const Element* emission = ById(chart, "service-typed-emission");
+    if (c.legend == nullptr) {
+      EXPECT_EQ(life, nullptr);
+      EXPECT_EQ(ById(chart, "service-typed-legend"), nullptr);
+      continue;
+    }
+    ASSERT_NE(life, nullptr);
+    ASSERT_NE(emission, nullptr);
+    ServiceTable table = ServiceTableOf(design, c.quantity);
+    AddTypedPoint(table, c.value);
+    const auto typed = std::ranges::find_if(table.rows, &ServiceRow::typed);
+    ASSERT_NE(typed, table.rows.end());
+    const ServiceAxes axes = ServiceAxesFromTicks(chart);
+    // A diamond: its first corner above the point, its second to the right of it.
+    const auto centre = [](const Element& diamond) {
+      const auto points = PointsOf(diamond);
+      return std::array<double, 2>{points.at(0)[0], points.at(1)[1]};
+    };
+    constexpr double kTolerance = 0.05;  // mm
+    EXPECT_NEAR(centre(*life)[0], axes.x(typed->ratio * 100), kTolerance);
+    EXPECT_NEAR(centre(*life)[1], axes.life(typed->point.lifetime), kTolerance);
+    EXPECT_NEAR(centre(*emission)[1], axes.ier(typed->point.Ier), kTolerance);
+    EXPECT_TRUE(TextOf(chart, "service-typed-legend").starts_with(c.legend))
+        << TextOf(chart, "service-typed-legend");
+  }
+  // Without one, the chart is the one the sheet draws.
+  EXPECT_EQ(ServiceChartSvg(design, polish, Language::Polish, HeatingQuantity::Voltage),
+            ServiceChartSvg(design, polish));
 }
 
 // A design on a stock wire says so in both headings; one by the book's method says nothing.

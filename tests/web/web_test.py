@@ -1419,10 +1419,10 @@ class PageTest(BrowserTest):
                 self.close_box()
                 self.assertEqual(len(self.operating()["rows"]), 7)
         shown_quantity = "voltage"
-        for quantity, value, caption in (("voltage", "4.3", "Punkt przy napięciu [V]:"),
-                                         ("current", "5.9", "Punkt przy prądzie [A]:"),
-                                         ("voltage", "3", "Punkt przy napięciu [V]:"),
-                                         ("voltage", "0.5", "Punkt przy napięciu [V]:")):
+        for quantity, value, caption in (("voltage", "4.3", "Dodaj punkt przy napięciu żarzenia [V]:"),
+                                         ("current", "5.9", "Dodaj punkt przy prądzie żarzenia [A]:"),
+                                         ("voltage", "3", "Dodaj punkt przy napięciu żarzenia [V]:"),
+                                         ("voltage", "0.5", "Dodaj punkt przy napięciu żarzenia [V]:")):
             with self.subTest(quantity=quantity, value=value):
                 self.choose_quantity(quantity)
                 if quantity != shown_quantity:
@@ -1438,15 +1438,16 @@ class PageTest(BrowserTest):
                 (native,), _ = native_service(("100", "1000", "4"), quantity, self.LANGUAGE,
                                               points=in_language(value, self.LANGUAGE))
                 row = shown["rows"][typed[0]]
-                self.assertEqual(row[0].rstrip("*!"), native[0])
+                self.assertEqual(row[0].rstrip("\u25c6*!"), native[0])
                 self.assertEqual(row[1:] if isinstance(native[1], list) else row[1], native[1])
                 # In its place by its ratio, and marked on the chart where it runs.
-                ratios = [self.number(r[0].rstrip("*!")) for r in shown["rows"]]
+                ratios = [self.number(r[0].rstrip("\u25c6*!")) for r in shown["rows"]]
                 self.assertEqual(ratios, sorted(ratios))
                 runs = isinstance(native[1], list)
                 self.assertEqual(self.driver.execute_script(
-                    "return document.querySelectorAll('#OperatingChart .service-typed-point')"
+                    "return document.querySelectorAll('#OperatingChart-service-typed-point')"
                     ".length"), 1 if runs else 0)
+                self.assertTrue(row[0].startswith(native[0] + "\u25c6"), row[0])
                 # It follows the next results.
                 self.compute(("100", "1000", in_language("4.5", self.LANGUAGE)))
                 self.assertEqual(len(self.operating()["rows"]), 8)
@@ -1500,8 +1501,9 @@ class PageTest(BrowserTest):
         wire = in_language("0.2", self.LANGUAGE)
         self.element("Wire").click()
         self.give_wire(wire)
-        self.assertTrue(match.get_attribute("title").startswith(
-            f"Dopasuj na drucie {wire} mm: napięcie żarzenia"), match.get_attribute("title"))
+        self.assertEqual(match.get_attribute("title"),
+                         f"Na drucie {wire} mm: szuka napięcia żarzenia, przy którym drut daje "
+                         "wpisany prąd emisji jako rzeczywisty przez zakładaną trwałość. (Ctrl+D)")
         self.assertEqual(match.get_attribute("aria-description"),
                          match.get_attribute("title")[:-len(" (Ctrl+D)")])
         match.click()

@@ -2,6 +2,7 @@
 #include "window/compute_action.h"
 
 #include "core/qt_locale.h"
+#include "core/service.h"
 #include "window/match_action.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +175,37 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"1e38", "1", "0.001", MessageId::OutOfRange},
                     RefusalCase{"1e20", "1", "1", MessageId::OutOfRange}));
 
+// Where the comma is the decimal mark, "1.000" is no number, and the box says why after the
+// book's words, for Oblicz and Dopasuj alike; in the C locale it is one, and any other text that
+// is no number gets the book's words alone.
+TEST(ComputeAction, ThousandsDotIsNamedAfterTheBooksWords) {
+  const NumberSymbols polish = SymbolsOf(QLocale(QStringLiteral("pl_PL")));
+  const std::string named = "box " + MessageTitle(MessageId::NotANumber).toStdString() + " " +
+                            MessageText(MessageId::NotANumber).toStdString() + "\n" +
+                            MessageText(MessageId::ThousandsSeparator).toStdString();
+  for (const auto run :
+       {+[](FakeView&view, const NumberSymbols&symbols) { RunComputeAction(view, symbols); },
+        +[](FakeView&view, const NumberSymbols&symbols) {
+          RunMatchEmissionAction(view, symbols, TemperatureModel::Levels);
+        }}) {
+    FakeView view;
+    view.type("100", "1.000", "4");
+    run(view, polish);
+    EXPECT_EQ(view.events, std::vector{named});
+    view.events.clear();
+    view.type("100", "1.000", "x");  // no number twice over: the reason still named
+    run(view, polish);
+    EXPECT_EQ(view.events, std::vector{named});
+    view.events.clear();
+    view.type("100", "abc", "4");
+    run(view, polish);
+    EXPECT_EQ(view.events, std::vector{Box(MessageId::NotANumber)});
+  }
+  FakeView view;
+  view.type("100", "1.000", "4");
+  EXPECT_TRUE(RunComputeAction(view, kC).has_value()) << "a thousandth of an hour in C";
+}
+
 // "Dopasuj prąd emisji": what stands in TIe afterwards is the assumed emission whose calculated
 // emission is the one typed, and the results shown are the ones it gives.
 struct MatchCase {
@@ -295,6 +327,62 @@ TEST(MatchEmissionAction, DisabledWindowIgnoresIt) {
   view.type("100", "1000", "4");
   EXPECT_FALSE(RunMatchEmissionAction(view, kC, TemperatureModel::Levels).has_value());
   EXPECT_TRUE(view.events.empty());
+}
+
+// Dopasuj on a stock wire: the emission typed is the one the wire must really give; the voltage
+// found goes into TU before the results, typed back exactly, and TIe is left as typed.
+TEST(MatchEmissionOnWire, WritesTheVoltageThatGivesTheEmissionOnTheWire) {
+  const NumberSymbols polish = SymbolsOf(QLocale(QStringLiteral("pl_PL")));
+  for (const TemperatureModel model : {TemperatureModel::Levels, TemperatureModel::Any}) {
+    SCOPED_TRACE(model == TemperatureModel::Any ? "any" : "levels");
+    FakeView view;
+    view.type("100", "1000", "4");
+    const auto design = RunMatchEmissionOnWireAction(view, 0.2, polish, model);
+    ASSERT_TRUE(design.has_value());
+    EXPECT_EQ(design->wireDiameter, 0.2);
+    EXPECT_EQ(design->requiredIer, 100.0f);
+    EXPECT_NEAR(design->results.Ier, 100.0, 100.0 * 1e-5);
+    EXPECT_GE(design->results.Tteor, 1000);
+    ASSERT_FALSE(view.events.empty());
+    EXPECT_TRUE(view.events.front().starts_with("entry 2 ")) << view.events.front();
+    EXPECT_EQ(view.events.size(), 1 + kResultCount);
+    EXPECT_EQ(view.entries[EntryField::Ie], QStringLiteral("100"));
+    const auto typedBack = ParseNumber(view.entries[EntryField::U].toStdString(), polish);
+    ASSERT_TRUE(typedBack.has_value());
+    EXPECT_EQ(static_cast<float>(*typedBack), design->inputs.U);
+    // The same wire at that voltage, as Drut o średnicy would give it, is the design shown.
+    const auto onWire = EvaluateOnWire(design->inputs, 0.2, model);
+    ASSERT_TRUE(std::holds_alternative<Design>(onWire));
+    EXPECT_EQ(std::get<Design>(onWire).results.Ier, design->results.Ier);
+  }
+}
+
+// A wire too thin to last is refused with the lifetime it reaches; entries that are no number as
+// Oblicz refuses them, a thousands dot named. Nothing in the window changes.
+TEST(MatchEmissionOnWire, RefusalsSayWhyAndChangeNothing) {
+  const NumberSymbols polish = SymbolsOf(QLocale(QStringLiteral("pl_PL")));
+  {
+    FakeView view;
+    view.type("100", "1000", "4");
+    EXPECT_FALSE(
+        RunMatchEmissionOnWireAction(view, 0.005, polish, TemperatureModel::Levels).has_value());
+    ASSERT_EQ(view.events.size(), 1u);
+    const auto solved = EvaluateWireForEmission(100.0f, 1000.0f, 0.005, TemperatureModel::Levels);
+    ASSERT_TRUE(std::holds_alternative<WireRefusal>(solved));
+    const WireRefusal& refusal = std::get<WireRefusal>(solved);
+    EXPECT_EQ(refusal.message, MessageId::WireTooThin);
+    EXPECT_EQ(view.events[0], "box " + MessageTitle(refusal.message).toStdString() + " " +
+                                  WireRefusalText(refusal, polish));
+    EXPECT_NE(view.events[0].find(" h)"), std::string::npos) << "the lifetime it reaches";
+    EXPECT_EQ(view.entries[EntryField::U], QStringLiteral("4"));
+  }
+  FakeView view;
+  view.type("100", "1.000", "4");
+  EXPECT_FALSE(
+      RunMatchEmissionOnWireAction(view, 0.2, polish, TemperatureModel::Levels).has_value());
+  EXPECT_EQ(view.events,
+            std::vector<std::string>{Box(MessageId::NotANumber) + "\n" +
+                                     MessageText(MessageId::ThousandsSeparator).toStdString()});
 }
 
 }  // namespace

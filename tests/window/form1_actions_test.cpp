@@ -238,8 +238,8 @@ TEST(Form1Results, EveryResultIsShownWholeOnItsLine) {
 }
 
 // Where the comma is the decimal separator, "1.000" is a thousand to whoever typed it: the
-// window refuses it with the book's box rather than design for 1 mA, and still takes a dot
-// before fewer digits as the decimal point.
+// window refuses it with the book's box, which says why, rather than design for 1 mA, and still
+// takes a dot before fewer digits as the decimal point.
 TEST(Form1Entries, ThousandsDotIsNoNumberWhereTheCommaIsTheDecimalSeparator) {
   struct Typed {
     std::array<const char*, 3> entries;
@@ -266,7 +266,10 @@ TEST(Form1Entries, ThousandsDotIsNoNumberWhereTheCommaIsTheDecimalSeparator) {
       const QString ier = form.findChild<QLabel*>(Utf8("LabelIer"))->text();
       if (typed.refused) {
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, MessageText(MessageId::NotANumber));
+        // The book's words, then why: the reason dravelin-calc gives.
+        EXPECT_EQ(boxes[0].title, MessageTitle(MessageId::NotANumber));
+        EXPECT_EQ(boxes[0].text, MessageText(MessageId::NotANumber) + u'\n' +
+                                     MessageText(MessageId::ThousandsSeparator));
         EXPECT_TRUE(ier.isEmpty()) << ier.toStdString();
       } else {
         EXPECT_TRUE(boxes.empty());

@@ -329,6 +329,25 @@ TEST_F(Form1ActionsTest, CopyResultsWritesTheLocalesMarkAndTheUnusableNote) {
   }
 }
 
+// The window's box for "1.000" typed where the comma is the decimal mark: the book's words, then
+// the reason dravelin-calc gives, in the language in use.
+TEST_F(Form1ActionsTest, ThousandsDotIsRefusedWithItsReason) {
+  form = std::make_unique<Form1>(QLocale(QLocale::Polish, QLocale::Poland));
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  for (const Language language : {Language::Polish, Language::English}) {
+    form->setLanguage(language);
+    enter("100", "1.000", "4");
+    const auto boxes =
+        CloseBoxesDuring([&] { QTest::mouseClick(&control("Command1"), Qt::LeftButton); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, MessageTitle(MessageId::NotANumber, language));
+    EXPECT_EQ(boxes[0].text, MessageText(MessageId::NotANumber, language) + u'\n' +
+                                 MessageText(MessageId::ThousandsSeparator, language));
+  }
+  form->setLanguage(Language::Polish);
+}
+
 // The file dialog is answered as a user would; the place cannot take a file even for root.
 TEST_F(Form1ActionsTest, SheetThatCannotBeWrittenGivesTheReasonAndLeavesNothing) {
   QStandardPaths::setTestModeEnabled(true);  // the file dialog's settings go elsewhere
@@ -425,6 +444,64 @@ TEST_F(Form1ActionsTest, UnusableDesignIsMarkedUntilAUsableOneIsShown) {
   }
 }
 
+const std::array<const char*, 7> kResultNames{"LabelTteor", "LabelTemp", "LabelI",  "Labeld",
+                                              "LabelLk",    "LabelLs",   "LabelIer"};
+
+// What a design no one would build, or one short of its lifetime, marks: the result it is about,
+// in the warning colour as a negative Ls is, with why (and what to do) in its tooltip and
+// description; no other result. None of them is a box beyond the book's shortfall box.
+TEST_F(Form1ActionsTest, ShortfallAndAdvisoriesMarkTheResultTheyAreAbout) {
+  const QColor warning = QColor::fromString(kWarningColour);
+  struct Case {
+    const char* name;
+    std::array<const char*, 3> entries;
+    std::vector<std::pair<const char*, QString>> marked;  // label, the reason it gives
+    std::size_t boxes;
+  };
+  const auto said = [](MessageId id) { return MessageText(id) + u' ' + MessageAdvice(id); };
+  const std::vector<Case> cases{
+      {"shortfall",
+       {"20", "20000", "4"},
+       {{"LabelTteor",
+         Utf8("Nawet w 2400 K trwałość obliczona (8744 h) jest krótsza od zakładanej (20000 h).")}},
+       1},
+      {"finer than drawn", {"1", "100", "12"}, {{"Labeld", said(MessageId::FinerThanDrawn)}}, 0},
+      {"longer than a metre",
+       {"100", "1000", "250"},
+       {{"LabelLk", said(MessageId::LongerThanMetre)}},
+       0},
+      {"cooled ends over half",
+       {"100", "1000", "2"},
+       {{"LabelLs", said(MessageId::CooledEndsOverHalf)}},
+       0},
+      {"an ordinary design", {"100", "1000", "4"}, {}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    enter(c.entries[0], c.entries[1], c.entries[2]);
+    const auto boxes =
+        CloseBoxesDuring([&] { QTest::mouseClick(&control("Command1"), Qt::LeftButton); });
+    EXPECT_EQ(boxes.size(), c.boxes);
+    for (const char* name : kResultNames) {
+      SCOPED_TRACE(name);
+      auto& label = control<QLabel>(name);
+      const auto found = std::ranges::find_if(
+          c.marked, [name](const auto& mark) { return std::string_view(mark.first) == name; });
+      if (found == c.marked.end()) {
+        EXPECT_NE(label.palette().color(QPalette::WindowText), warning);
+        EXPECT_TRUE(label.toolTip().startsWith(Utf8("Prawy przycisk myszy")))
+            << label.toolTip().toStdString();
+        continue;
+      }
+      EXPECT_EQ(label.palette().color(QPalette::WindowText), warning);
+      EXPECT_GT(RedPixels(label), 0);
+      EXPECT_TRUE(label.toolTip().startsWith(found->second)) << label.toolTip().toStdString();
+      EXPECT_TRUE(AccessibleDescription(label).contains(found->second))
+          << AccessibleDescription(label).toStdString();
+    }
+  }
+}
+
 // The darkest pixel of a label's text: how strongly its figure stands out.
 int DarkestLightness(QWidget& label) {
   const QImage image = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -436,9 +513,6 @@ int DarkestLightness(QWidget& label) {
   }
   return darkest;
 }
-
-const std::array<const char*, 7> kResultNames{"LabelTteor", "LabelTemp", "LabelI",  "Labeld",
-                                              "LabelLk",    "LabelLs",   "LabelIer"};
 
 // The sheet the save action writes, as text; empty where poppler's pdftotext is missing.
 QString SavedSheetText(const std::function<void()>& save, const QString& path) {
@@ -607,8 +681,7 @@ TEST_F(Form1ActionsTest, DopasujRemembersTheRequirementWhileTheFieldsHoldWhatItW
   EXPECT_EQ(form->windowTitle(), Utf8("Obliczanie Dravelin"));
   match();
   EXPECT_NEAR(number("LabelIer"), 42.54709, 42.5 * 1e-4);
-  EXPECT_EQ(FullTitle(*form),
-            Utf8("Obliczanie Dravelin – żądana emisja rzeczywista: 42.54709 mA"));
+  EXPECT_EQ(FullTitle(*form), Utf8("Obliczanie Dravelin – żądana emisja rzeczywista: 42.54709 mA"));
   // Oblicz after an edit requires nothing.
   enter("20", "2000", "2.5");
   QTest::mouseClick(&control("Command1"), Qt::LeftButton);

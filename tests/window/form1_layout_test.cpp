@@ -255,6 +255,9 @@ TEST_F(Form1Test, ScreenReadersHearCaptionsValuesAndButtons) {
   }
   EXPECT_EQ(Accessible(control("Command1"), QAccessible::Name), Utf8("Oblicz"));
   EXPECT_EQ(Accessible(control("Command2"), QAccessible::Name), Utf8("Pomoc"));
+  // The diagram is named and described, not left to be read as an unnamed image.
+  EXPECT_EQ(Accessible(control("Picture1"), QAccessible::Name), Utf8("Schemat katody"));
+  EXPECT_TRUE(Accessible(control("Picture1"), QAccessible::Description).contains(Utf8("Tmin")));
 
   type("TIe", "100");
   type("TT", "1000");

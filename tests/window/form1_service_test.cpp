@@ -4,18 +4,22 @@
 // in service that follows the design shown.
 
 #include "calculation/operating.h"
+#include "core/design_sheet.h"
 #include "core/number_text.h"
 #include "core/qt_locale.h"
 #include "core/service.h"
 #include "form1_fixture.h"
+#include "modal_boxes.h"
 #include "window/form_actions.h"
 #include "window/service_window.h"
+#include "window/sheet_output.h"
 
 #include <QAction>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTabBar>
@@ -203,6 +207,44 @@ TEST_F(Form1ServiceTest, WireDesignIsShownAndNamedInTheTitleUntilTheNextOblicz) 
   EXPECT_EQ(Texts(*form), byBook);
 }
 
+// Under a wire, Dopasuj finds the voltage at which the wire gives the emission typed, and says
+// so in its tooltip; the next Oblicz designs by the book's method, and Dopasuj matches again.
+TEST_F(Form1ServiceTest, DopasujUnderAWireSolvesTheWireForTheEmission) {
+  auto& match = *form->findChild<QAction*>(QStringLiteral("MatchEmission"));
+  compute("100", "1000", "4");
+  EXPECT_EQ(match.toolTip(), match.text());
+  ASSERT_EQ(wire({Utf8("0,2")}).size(), 1u);
+  EXPECT_TRUE(match.toolTip().startsWith(Utf8("Na drucie 0,2 mm: szuka napięcia żarzenia")))
+      << match.toolTip().toStdString();
+  EXPECT_TRUE(CloseBoxesDuring([&] { shortcut(FormAction::MatchEmission); }).empty());
+  EXPECT_EQ(control<QLineEdit>("TIe").text(), Utf8("100")) << "the emission typed is the real one";
+  const QString voltage = control<QLineEdit>("TU").text();
+  EXPECT_NE(voltage, Utf8("4"));
+  const double ier = *ParseNumber(result("LabelIer").toStdString(), symbols);
+  EXPECT_NEAR(ier, 100.0, 100.0 * 1e-5);
+  EXPECT_EQ(result("Labeld"), Utf8("0,2"));
+  EXPECT_TRUE(FullTitle(*form).contains(Utf8("drut 0,2 mm")));
+  EXPECT_TRUE(control("LabelIer").toolTip().contains(Utf8("żądana emisja rzeczywista: 100 mA")));
+  // Oblicz on what the fields now hold: the book's design for that voltage, off the wire.
+  QTest::mouseClick(&control("Command1"), Qt::LeftButton);
+  EXPECT_EQ(match.toolTip(), match.text());
+  EXPECT_NE(result("Labeld"), Utf8("0,2"));
+}
+
+// The design on a stock wire is made from the design shown, not from the fields: results dimmed
+// by an edit stay dimmed on the wire, until Oblicz.
+TEST_F(Form1ServiceTest, StockWireLeavesEditedResultsDimmed) {
+  const QString stale = Translated(Language::Polish, kStaleResultsText);
+  compute("100", "1000", "4");
+  type("TIe", "5");
+  ASSERT_TRUE(control("LabelTemp").toolTip().startsWith(stale));
+  ASSERT_EQ(wire({Utf8("0,2")}).size(), 1u);
+  EXPECT_EQ(result("Labeld"), Utf8("0,2"));
+  EXPECT_TRUE(control("LabelTemp").toolTip().startsWith(stale));
+  QTest::mouseClick(&control("Command1"), Qt::LeftButton);
+  EXPECT_FALSE(control("LabelTemp").toolTip().startsWith(stale));
+}
+
 TEST_F(Form1ServiceTest, RefusedDiameterGivesItsMessageAndTheDialogAgain) {
   struct Case {
     const char* typed;
@@ -355,6 +397,154 @@ TEST_F(Form1ServiceTest, ServiceTableMarksPointsBeyondTheBooksTableAndRefusedOne
     EXPECT_TRUE(kelvin >= 2400 && kelvin <= 2700) << row << ": " << kelvin;
     EXPECT_FALSE(table.item(row, 0)->text().endsWith(u'*'));
   }
+  EXPECT_FALSE(note->isVisibleTo(service()));
+}
+
+// The chart is the one of the quantity the tab varies, the current's against the current; the
+// chart, the table and the tabs are named to screen readers by it, in the language in use.
+TEST_F(Form1ServiceTest, ServiceChartFollowsTheTabAndChartAndTableAreNamed) {
+  compute("100", "1000", "4");
+  shortcut(FormAction::ServiceView);
+  ASSERT_NE(service(), nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(service()));
+  auto* chart = service()->findChild<QLabel*>(QStringLiteral("ServiceChart"));
+  auto* tabs = service()->findChild<QTabBar*>(QStringLiteral("ServiceQuantity"));
+  ASSERT_NE(chart, nullptr);
+  ASSERT_NE(tabs, nullptr);
+  const Design design = std::get<Design>(Evaluate(CathodeInputs{100, 1000, 4}));
+  for (const Language language : {Language::Polish, Language::English}) {
+    form->setLanguage(language);
+    for (const HeatingQuantity quantity : {HeatingQuantity::Current, HeatingQuantity::Voltage}) {
+      SCOPED_TRACE(std::string(LanguageCode(language)) +
+                   (quantity == HeatingQuantity::Voltage ? " voltage" : " current"));
+      tabs->setCurrentIndex(static_cast<int>(quantity));
+      const auto expected =
+          SvgImage(QByteArray::fromStdString(ServiceChartSvg(design, symbols, language, quantity)),
+                   kServiceWindowChartWidth, chart->devicePixelRatioF());
+      ASSERT_TRUE(std::holds_alternative<QImage>(expected));
+      EXPECT_EQ(chart->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+                std::get<QImage>(expected).convertToFormat(QImage::Format_ARGB32));
+      const auto index = static_cast<std::size_t>(quantity);
+      EXPECT_EQ(chart->accessibleName(), Translated(language, kServiceChartNames[index]));
+      EXPECT_EQ(serviceTable().accessibleName(), Translated(language, kServiceTableNames[index]));
+      EXPECT_FALSE(tabs->accessibleName().isEmpty());
+    }
+  }
+  form->setLanguage(Language::Polish);
+  // The two charts differ: the current's is not the voltage's drawn again.
+  tabs->setCurrentIndex(1);
+  const QImage byCurrent = chart->pixmap().toImage();
+  tabs->setCurrentIndex(0);
+  EXPECT_NE(chart->pixmap().toImage(), byCurrent);
+}
+
+// A voltage or current typed in the window adds its point to the table, in its place and marked,
+// and to the chart; one that is no number is refused beside the field, the point shown before
+// kept; an empty field takes the point away. Each tab keeps its own.
+TEST_F(Form1ServiceTest, TypedPointJoinsTheTableAndTheChart) {
+  compute("100", "1000", "4");
+  shortcut(FormAction::ServiceView);
+  ASSERT_NE(service(), nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(service()));
+  auto* field = service()->findChild<QLineEdit*>(QStringLiteral("ServiceTypedValue"));
+  auto* refusal = service()->findChild<QLabel*>(QStringLiteral("ServiceTypedRefusal"));
+  auto* chart = service()->findChild<QLabel*>(QStringLiteral("ServiceChart"));
+  auto* tabs = service()->findChild<QTabBar*>(QStringLiteral("ServiceQuantity"));
+  ASSERT_TRUE(field != nullptr && refusal != nullptr && chart != nullptr && tabs != nullptr);
+  QTableWidget& table = serviceTable();
+  const Design design = std::get<Design>(Evaluate(CathodeInputs{100, 1000, 4}));
+  const auto typeIn = [&](const char* text) {
+    field->setFocus();
+    field->clear();
+    QTest::keyClicks(field, Utf8(text));
+    QTest::keyClick(field, Qt::Key_Return);
+  };
+  const auto chartOf = [&](std::optional<double> typed, HeatingQuantity quantity) {
+    const auto image = SvgImage(QByteArray::fromStdString(ServiceChartSvg(
+                                    design, symbols, Language::Polish, quantity, typed)),
+                                kServiceWindowChartWidth, chart->devicePixelRatioF());
+    return std::get<QImage>(image).convertToFormat(QImage::Format_ARGB32);
+  };
+  const auto shown = [&] {
+    return chart->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+  };
+
+  typeIn("3,6");
+  ASSERT_EQ(table.rowCount(), 8);
+  // 90 % is 3,6 V: the point typed after the table's own, marked; the design's row stays bold.
+  EXPECT_EQ(table.item(1, 0)->text(), Utf8("90"));
+  EXPECT_EQ(table.item(2, 0)->text(), Utf8("90 ◆"));
+  EXPECT_EQ(table.item(2, 1)->text(), Utf8("3,600"));
+  EXPECT_EQ(table.item(2, 5)->text(), table.item(1, 5)->text()) << "the same point";
+  EXPECT_TRUE(table.item(4, 1)->font().bold());
+  EXPECT_FALSE(table.item(2, 1)->font().bold());
+  EXPECT_EQ(table.item(2, 1)->toolTip(), Utf8("punkt wpisany"));
+  EXPECT_EQ(shown(), chartOf(3.6, HeatingQuantity::Voltage));
+
+  typeIn("3,1");  // 77.5 %: first, beyond the book's table too, the chart widened to it
+  EXPECT_EQ(table.item(0, 0)->text(), Utf8("77,5 ◆ *"));
+  EXPECT_EQ(table.rowCount(), 8);
+  EXPECT_EQ(shown(), chartOf(3.1, HeatingQuantity::Voltage));
+
+  typeIn("1.000");
+  EXPECT_TRUE(refusal->isVisible());
+  EXPECT_EQ(refusal->text(), MessageText(MessageId::NotANumber) + u'\n' +
+                                 MessageText(MessageId::ThousandsSeparator));
+  EXPECT_EQ(table.item(0, 0)->text(), Utf8("77,5 ◆ *")) << "the point shown before stays";
+  typeIn("-2");
+  EXPECT_EQ(refusal->text(), MessageText(MessageId::InvalidValues));
+
+  // The other tab has a field of its own, for amperes.
+  tabs->setCurrentIndex(1);
+  EXPECT_TRUE(field->text().isEmpty());
+  EXPECT_FALSE(refusal->isVisible());
+  EXPECT_EQ(table.rowCount(), 7);
+  typeIn("7");
+  EXPECT_EQ(table.rowCount(), 8);
+  EXPECT_EQ(shown(), chartOf(7.0, HeatingQuantity::Current));
+  tabs->setCurrentIndex(0);
+  EXPECT_EQ(field->text(), Utf8("-2"));
+  EXPECT_EQ(shown(), chartOf(3.1, HeatingQuantity::Voltage));
+
+  // A new design keeps the voltage typed; an empty field takes the point away.
+  activate();
+  compute("100", "1000", "4");
+  EXPECT_EQ(table.rowCount(), 8);
+  typeIn("");
+  EXPECT_EQ(table.rowCount(), 7);
+  EXPECT_EQ(shown(), chartOf(std::nullopt, HeatingQuantity::Voltage));
+}
+
+// A point that runs with a negative effective length, its emission negative too, keeps its
+// figures in the warning colour with the unusable mark, and the note says why under the table.
+TEST_F(Form1ServiceTest, UnusableServiceRowsAreMarkedAndExplained) {
+  auto* note = [&] {
+    compute("100", "1000", "1,55");
+    shortcut(FormAction::ServiceView);
+    return service()->findChild<QLabel*>(QStringLiteral("UnusableRowNote"));
+  }();
+  ASSERT_NE(note, nullptr);
+  QTableWidget& table = serviceTable();
+  const QString why = MessageText(MessageId::ServiceRowUnusable);
+  int unusable = 0;
+  for (int row = 0; row < table.rowCount(); ++row) {
+    SCOPED_TRACE(row);
+    const auto ier = ParseNumber(table.item(row, 6)->text().toStdString(), symbols);
+    if (!ier) {
+      continue;  // a refused row
+    }
+    const bool negative = *ier < 0;
+    unusable += negative ? 1 : 0;
+    EXPECT_EQ(table.item(row, 0)->text().endsWith(u'!'), negative);
+    EXPECT_EQ(table.item(row, 6)->foreground().color() == QColor::fromString(kWarningColour),
+              negative);
+    EXPECT_EQ(table.item(row, 6)->toolTip().contains(why), negative);
+  }
+  EXPECT_GE(unusable, 3) << "85, 90 and 95 % run with a negative Ier";
+  EXPECT_TRUE(note->isVisibleTo(service()));
+  EXPECT_TRUE(note->text().startsWith(Utf8("! ") + why)) << note->text().toStdString();
+  activate();
+  compute("100", "1000", "4");
   EXPECT_FALSE(note->isVisibleTo(service()));
 }
 

@@ -107,6 +107,15 @@ TEST(WireAction, RefusedDiameterIsAskedForAgainUntilCancelled) {
     EXPECT_EQ(view.events, (std::vector<std::string>{"ask 0,26", Box(c.message),
                                                      std::string("ask ") + c.typed}));
   }
+  // A thousands dot in the diameter is named after the book's words.
+  {
+    FakeWireView view;
+    view.answers = {QStringLiteral("1.000"), std::nullopt};
+    EXPECT_FALSE(RunStockWireAction(view, shown, kPolish).has_value());
+    ASSERT_EQ(view.events.size(), 3u);
+    EXPECT_EQ(view.events[1], Box(MessageId::NotANumber) + "\n" +
+                                  MessageText(MessageId::ThousandsSeparator).toStdString());
+  }
   // Put right the second time.
   FakeWireView view;
   view.answers = {QStringLiteral("0.2.0"), QStringLiteral("0,3")};
