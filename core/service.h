@@ -130,6 +130,13 @@ inline constexpr std::string_view kWireDiameterPrompt = DRAVELIN_TEXT("Średnica
 std::string WireTitle(double dw, const NumberSymbols& symbols,
                       Language language = Language::Polish);
 
+// The caption of the field of Katoda w pracy for one more point, by HeatingQuantity, in the
+// window and on the page; and the page's button that adds it.
+inline constexpr std::array<std::string_view, 2> kServiceTypedCaptions{
+    DRAVELIN_TEXT("Dodaj punkt przy napięciu żarzenia [V]:"),
+    DRAVELIN_TEXT("Dodaj punkt przy prądzie żarzenia [A]:")};
+inline constexpr std::string_view kAddTypedPointCaption = DRAVELIN_TEXT("Dodaj punkt");
+
 // The two ways the filament is run, as a front end offers the choice, by HeatingQuantity.
 inline constexpr std::array<std::string_view, 2> kHeatingQuantityCaptions{
     DRAVELIN_TEXT("Napięcie żarzenia"), DRAVELIN_TEXT("Prąd żarzenia")};

@@ -1065,5 +1065,9 @@ refused in service by --operating refuses nothing),
         <source>Dodaj punkt przy prądzie żarzenia [A]:</source>
         <translation>Add a point at the heating current [A]:</translation>
     </message>
+    <message>
+        <source>Dodaj punkt</source>
+        <translation>Add point</translation>
+    </message>
 </context>
 </TS>

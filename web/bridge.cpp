@@ -9,6 +9,7 @@
 // widened to a double, which holds either exactly).
 
 #include "core/catalogue.h"
+#include "core/design_notes.h"
 #include "core/design_sheet.h"
 #include "core/emission_match.h"
 #include "core/evaluation.h"
@@ -25,6 +26,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -94,9 +96,13 @@ std::string requirementText;
 // The latest sheet's pages, and the latest design's table in service.
 std::vector<std::string> sheetPages;
 std::optional<dravelin::ServiceTable> service;
+std::optional<double> serviceTyped;  // the voltage or current of the point typed into it
 
 // Messages are handed out as NUL-terminated copies: the table's texts are views.
 std::string messagePart;
+// The latest refusal of texts read (the entries, the wire's diameter, a point in service) as
+// its box words it: the message and the reason it names (RefusalText).
+std::string refusalText;
 
 // The language the page speaks, in which every text handed out is worded; the numbers follow
 // the symbols passed in whatever it is.
@@ -130,6 +136,13 @@ void Show(dravelin::Design design, const dravelin::NumberSymbols& symbols) {
   latestSymbols = symbols;
 }
 
+// Refuses `texts` with `refusal`: keeps the box's text for dravelin_refusal_text.
+int Refuse(dravelin::MessageId refusal, std::span<const std::string_view> texts,
+           const dravelin::NumberSymbols& symbols) {
+  refusalText = dravelin::RefusalText(refusal, texts, symbols, language);
+  return static_cast<int>(refusal);
+}
+
 bool IsMessageId(int id) {
   return id >= 0 && static_cast<std::size_t>(id) < dravelin::AllMessages().size();
 }
@@ -147,7 +160,7 @@ EMSCRIPTEN_KEEPALIVE int dravelin_evaluate(const char* texts, const std::uint32_
   outcome = Outcome{};
   const auto evaluation = dravelin::Evaluate(entries.texts, symbols, model);
   if (const auto* refusal = std::get_if<dravelin::MessageId>(&evaluation)) {
-    outcome.refusal = static_cast<int>(*refusal);
+    outcome.refusal = Refuse(*refusal, entries.texts, symbols);
     return outcome.refusal;
   }
   Show(std::get<dravelin::Design>(evaluation), symbols);
@@ -174,6 +187,12 @@ EMSCRIPTEN_KEEPALIVE int dravelin_reevaluate() {
   return -1;
 }
 
+// The text of the box of the latest refusal of texts read: its message's, and the reason after
+// it where one is named ("1.000" where the comma is the decimal point).
+EMSCRIPTEN_KEEPALIVE const char* dravelin_refusal_text() {
+  return refusalText.c_str();
+}
+
 // The message to show before the results of the latest evaluation, or -1.
 EMSCRIPTEN_KEEPALIVE int dravelin_warning() {
   return outcome.warning;
@@ -182,6 +201,29 @@ EMSCRIPTEN_KEEPALIVE int dravelin_warning() {
 // The message that marks the latest results as unusable, or -1.
 EMSCRIPTEN_KEEPALIVE int dravelin_remark() {
   return outcome.remark;
+}
+
+// The advisory that marks result `index` of the latest design (a design no one can build), as
+// a message id, or -1.
+EMSCRIPTEN_KEEPALIVE int dravelin_advisory(int index) {
+  if (!latestDesign || !IsResultIndex(index)) {
+    return -1;
+  }
+  for (const dravelin::Advisory& advisory : dravelin::AdvisoriesOf(latestDesign->results)) {
+    if (static_cast<int>(advisory.label) == index) {
+      return static_cast<int>(advisory.message);
+    }
+  }
+  return -1;
+}
+
+// By how much the latest design falls short of the lifetime, in the page's language, or "".
+EMSCRIPTEN_KEEPALIVE const char* dravelin_shortfall_detail() {
+  actionText.clear();
+  if (latestDesign) {
+    actionText = dravelin::ShortfallDetail(*latestDesign, latestSymbols, language).value_or("");
+  }
+  return actionText.c_str();
 }
 
 // Result `index` of the latest evaluation, in the order the results are written (Tteor, Temp,
@@ -215,13 +257,9 @@ EMSCRIPTEN_KEEPALIVE const char* dravelin_message_advice(int id) {
   return messagePart.c_str();
 }
 
-// The ids of the help text and of the page's own failure, so that the page need not know the
-// table's numbering.
+// The id of the help text, so that the page need not know the table's numbering.
 EMSCRIPTEN_KEEPALIVE int dravelin_help_message() {
   return static_cast<int>(dravelin::MessageId::Help);
-}
-EMSCRIPTEN_KEEPALIVE int dravelin_failure_message() {
-  return static_cast<int>(dravelin::MessageId::PageFailed);
 }
 
 // The language of the texts handed out from now on, by its code ("pl", "en"): 1 when it is one
@@ -254,7 +292,7 @@ EMSCRIPTEN_KEEPALIVE int dravelin_match_emission(const char* texts, const std::u
   const dravelin::NumberSymbols& symbols = entries.symbols;
   const auto match = dravelin::MatchEmission(entries.texts, symbols, model);
   if (const auto* refusal = std::get_if<dravelin::MessageId>(&match)) {
-    return static_cast<int>(*refusal);
+    return Refuse(*refusal, entries.texts, symbols);
   }
   const dravelin::EmissionMatch& found = std::get<dravelin::EmissionMatch>(match);
   actionText = dravelin::FormatSingleExactly(found.assumedIe, symbols);
@@ -264,6 +302,44 @@ EMSCRIPTEN_KEEPALIVE int dravelin_match_emission(const char* texts, const std::u
   requirement = std::get<dravelin::CathodeInputs>(required).Ie;
   requirementText = dravelin::FormatSingle(*requirement, symbols);
   return -1;
+}
+
+// Dopasuj while the latest design is on a stock wire: the wire run for the real emission and
+// the lifetime typed (the first two entries; the voltage is what it finds). Texts as for
+// dravelin_evaluate. Gives the refusal's message id (its box's text is dravelin_refusal_text),
+// or -1 when the results are ready to be read; then dravelin_action_text() is the voltage to
+// write into its field.
+EMSCRIPTEN_KEEPALIVE int dravelin_match_on_wire(const char* texts, const std::uint32_t* lengths,
+                                                std::uint32_t zeroDigit) {
+  if (!latestDesign || !latestDesign->wireDiameter) {
+    return -1;
+  }
+  const PageEntries entries = ReadPageEntries(texts, lengths, zeroDigit);
+  const dravelin::NumberSymbols& symbols = entries.symbols;
+  auto run = dravelin::EvaluateWireForEmission(entries.texts[0], entries.texts[1],
+                                               *latestDesign->wireDiameter, symbols, model);
+  if (const auto* refusal = std::get_if<dravelin::WireRefusal>(&run)) {
+    refusalText = dravelin::WireRefusalText(*refusal, symbols, language);
+    if (refusal->message == dravelin::MessageId::NotANumber) {
+      refusalText = dravelin::RefusalText(refusal->message, entries.texts, symbols, language);
+    }
+    return static_cast<int>(refusal->message);
+  }
+  dravelin::Design design = std::get<dravelin::Design>(std::move(run));
+  actionText = design.entryTexts[2];
+  requirement.reset();  // the emission field holds the requirement itself
+  requirementText.clear();
+  Show(std::move(design), symbols);
+  return -1;
+}
+
+// The diameter of the stock wire the latest design is on as a title names it ("0,2"), or "" for a
+// design by the book's method.
+EMSCRIPTEN_KEEPALIVE const char* dravelin_wire_diameter() {
+  actionText = latestDesign && latestDesign->wireDiameter
+                   ? dravelin::FormatSignificant(*latestDesign->wireDiameter, 6, latestSymbols)
+                   : "";
+  return actionText.c_str();
 }
 
 // The fields no longer hold what Dopasuj wrote: the designs that follow have no requirement.
@@ -330,12 +406,12 @@ EMSCRIPTEN_KEEPALIVE int dravelin_evaluate_on_wire(const char* texts, const std:
   const dravelin::NumberSymbols symbols = SymbolsOf(text.data() + 1, zeroDigit);
   const auto diameter = dravelin::ReadWireDiameter(text[0], symbols);
   if (const auto* refusal = std::get_if<dravelin::MessageId>(&diameter)) {
-    return static_cast<int>(*refusal);
+    return Refuse(*refusal, {text.data(), 1}, symbols);
   }
   auto evaluation =
       dravelin::EvaluateOnWire(latestDesign->inputs, std::get<double>(diameter), model);
   if (const auto* refusal = std::get_if<dravelin::MessageId>(&evaluation)) {
-    return static_cast<int>(*refusal);
+    return Refuse(*refusal, {}, symbols);
   }
   dravelin::Design design = std::get<dravelin::Design>(std::move(evaluation));
   design.entryTexts = latestDesign->entryTexts;  // the entries as the designer typed them
@@ -358,6 +434,7 @@ EMSCRIPTEN_KEEPALIVE const char* dravelin_wire_title() {
 // number of rows, 0 before the first design. The table is then read piece by piece.
 EMSCRIPTEN_KEEPALIVE int dravelin_service(int byCurrent) {
   service.reset();
+  serviceTyped.reset();
   if (!latestDesign) {
     return 0;
   }
@@ -367,11 +444,49 @@ EMSCRIPTEN_KEEPALIVE int dravelin_service(int byCurrent) {
   return static_cast<int>(service->rows.size());
 }
 
-// The latest design's chart in service, against its heating voltage, as an SVG document; "" before
-// the first design.
+// One more point in the table of the latest dravelin_service, at the voltage or current typed
+// (one text, then the four symbols, as dravelin_evaluate_on_wire takes them): the refusal's
+// message id (its box's text is dravelin_refusal_text), or -1 and the point is in the table,
+// which is read again from its first row.
+EMSCRIPTEN_KEEPALIVE int dravelin_service_point(const char* texts, const std::uint32_t* lengths,
+                                                std::uint32_t zeroDigit) {
+  const auto text = ReadTexts<1 + kSymbolTextCount>(texts, lengths);
+  const dravelin::NumberSymbols symbols = SymbolsOf(text.data() + 1, zeroDigit);
+  const auto value = dravelin::ReadServiceValue(text[0], symbols);
+  if (const auto* refusal = std::get_if<dravelin::MessageId>(&value)) {
+    return Refuse(*refusal, {text.data(), 1}, symbols);
+  }
+  if (service) {
+    dravelin::AddTypedPoint(*service, std::get<double>(value));
+    serviceTyped = std::get<double>(value);
+  }
+  return -1;
+}
+
+// The number of rows of the latest table in service.
+EMSCRIPTEN_KEEPALIVE int dravelin_service_rows() {
+  return service ? static_cast<int>(service->rows.size()) : 0;
+}
+
+// The chart of the latest table in service, against its heating voltage or current, with the
+// point typed marked, as an SVG document; "" before the first design.
 EMSCRIPTEN_KEEPALIVE const char* dravelin_service_chart() {
-  actionText =
-      latestDesign ? dravelin::ServiceChartSvg(*latestDesign, latestSymbols, language) : "";
+  actionText = service && latestDesign
+                   ? dravelin::ServiceChartSvg(*latestDesign, latestSymbols, language,
+                                               service->quantity, serviceTyped)
+                   : "";
+  return actionText.c_str();
+}
+
+// What the latest table in service and its chart are, for their names: the chart's (part 0)
+// and the table's (part 1), in the page's language.
+EMSCRIPTEN_KEEPALIVE const char* dravelin_service_name(int part) {
+  actionText.clear();
+  if (service) {
+    const auto quantity = static_cast<std::size_t>(service->quantity);
+    actionText = Translated(part == 0 ? dravelin::kServiceChartNames[quantity]
+                                      : dravelin::kServiceTableNames[quantity]);
+  }
   return actionText.c_str();
 }
 
@@ -409,6 +524,30 @@ EMSCRIPTEN_KEEPALIVE int dravelin_service_row_state(int row) {
     return static_cast<int>(dravelin::MessageForRefusal(point.refusal));
   }
   return point.beyondTable ? kServiceBeyondTable : -1;
+}
+
+// What else to say of row `row`: kServiceRowTyped when it is the point typed, and
+// kServiceRowUnusable when the filament runs there but its effective length is negative.
+constexpr int kServiceRowTyped = 1;
+constexpr int kServiceRowUnusable = 2;
+EMSCRIPTEN_KEEPALIVE int dravelin_service_row_flags(int row) {
+  if (!service || row < 0 || static_cast<std::size_t>(row) >= service->rows.size()) {
+    return 0;
+  }
+  const dravelin::ServiceRow& shown = service->rows[static_cast<std::size_t>(row)];
+  return (shown.typed ? kServiceRowTyped : 0) | (shown.unusable() ? kServiceRowUnusable : 0);
+}
+
+// The message a row that cannot be used is noted with under the table, and its mark.
+EMSCRIPTEN_KEEPALIVE int dravelin_service_unusable_message() {
+  return static_cast<int>(dravelin::kUnusableRowMessage);
+}
+EMSCRIPTEN_KEEPALIVE const char* dravelin_service_unusable_mark() {
+  return dravelin::kUnusableRowMark.data();
+}
+// The mark of the point typed, after its ratio.
+EMSCRIPTEN_KEEPALIVE const char* dravelin_service_typed_mark() {
+  return dravelin::kTypedRowMark.data();
 }
 
 // The filament's figure `index`: its caption (part 0), value (1) or unit (2).

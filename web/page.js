@@ -62,6 +62,9 @@
     spoken(rememberedLanguage()) ?? Object.keys(pageTexts.languages)[0];
   let texts = pageTexts.languages[language];
   const anyTemperature = document.getElementById('AnyTemperature');
+  const matchButton = document.getElementById('MatchEmission');
+  const matchShortcut = matchButton.title;
+  const textOf = (pointer) => calc.module.UTF8ToString(pointer);
   const requirementNote = document.getElementById('Requirement');
   // What Tab goes round: the window's fields and buttons in its tab order, then the enabled
   // actions of the bar under it, so that the keyboard reaches every action as the mouse does.
@@ -80,9 +83,18 @@
   // The module's calls. Texts go in on the heap, each with its length in bytes, so that their
   // length never matters and a NUL in an entry reaches the number reading instead of ending it.
   const encoder = new TextEncoder();
+  // The WebAssembly, compiled as the page was read (index.html.in); each calculation started is
+  // an instance of it.
+  const code = window.dravelinCode;
   function startCalculation() {
-    // Compiled as it loads (it is small): the module is ready when the factory returns.
-    const module = createDravelinModule();
+    // Instantiated at once: the module is ready when the factory returns.
+    const module = createDravelinModule({
+      instantiateWasm(imports, receive) {
+        const instance = new WebAssembly.Instance(code, imports);
+        receive(instance);
+        return instance.exports;
+      },
+    });
     const text = (name) => (value) => module.UTF8ToString(module[name](value));
     const calc = {
       module,
@@ -120,6 +132,12 @@
       evaluateOnWire(diameter, s) {
         return calc.withEntries(module._dravelin_evaluate_on_wire, [diameter], s);
       },
+      matchOnWire(texts, s) {
+        return calc.withEntries(module._dravelin_match_on_wire, texts, s);
+      },
+      servicePoint(value, s) {
+        return calc.withEntries(module._dravelin_service_point, [value], s);
+      },
       // A short text (the date) as C reads it: UTF-8 ending in a NUL.
       withText(call, t) {
         const bytes = encoder.encode(t);
@@ -140,6 +158,15 @@
         title: text('_dravelin_message_title')(id),
         text: text('_dravelin_message_text')(id),
       }),
+      // The box of the latest refusal of texts read: the message's title, and its text with the
+      // reason it names.
+      refusal: (id) => ({
+        title: text('_dravelin_message_title')(id),
+        text: text('_dravelin_refusal_text')(),
+      }),
+      // A mark's description: what is wrong, and what to do.
+      description: (id) => [text('_dravelin_message_text')(id),
+        text('_dravelin_message_advice')(id)].filter((t) => t !== '').join(' '),
       helpMessage: module._dravelin_help_message(),
       speak: (code) => calc.withText(module._dravelin_set_language, code),
     };
@@ -147,13 +174,6 @@
     return calc;
   }
   let calc = startCalculation();
-  // Read while the module is sound, in every language: it is what the page says should the
-  // module ever fail.
-  const failures = {};
-  for (const code of Object.keys(pageTexts.languages)) {
-    calc.speak(code);
-    failures[code] = calc.message(calc.module._dravelin_failure_message());
-  }
   calc.speak(language);
 
   // One modal box; resolves when it is closed.
@@ -217,15 +237,67 @@
     }
   }
 
-  // The results of an unusable design stay, marked in the warning colour and described by why
-  // and what to do; the marks go with the next usable design.
-  function markUnusable(remark) {
-    for (const label of results.filter((l) => 'markedWhenUnusable' in l.dataset)) {
-      const about = `${label.id}-about`;
-      label.classList.toggle('unusable', remark >= 0);
-      label.setAttribute('aria-describedby',
-        remark >= 0 ? `${about} ${pageTexts.unusableDesign}` : about);
+  // A caption longer than its box in the language chosen (English words run longer than the
+  // window's Polish ones) is set half a pixel smaller at a time until it fits, as the window
+  // makes such a caption narrower and then smaller. In the page's written language every caption
+  // fits the window's boxes, and each keeps its style as written.
+  const writtenLanguage = Object.keys(pageTexts.languages)[0];
+  const captionStyles = new Map();
+  function fitCaptions() {
+    for (const caption of form.querySelectorAll('.label[data-text]')) {
+      if (!captionStyles.has(caption)) captionStyles.set(caption, caption.getAttribute('style'));
+      caption.setAttribute('style', captionStyles.get(caption));
+      if (language === writtenLanguage) continue;
+      const overflows = () => caption.scrollHeight > caption.clientHeight ||
+        caption.scrollWidth > caption.clientWidth;
+      for (let size = parseFloat(getComputedStyle(caption).fontSize);
+        overflows() && size > SMALLEST_FONT_PIXELS;) {
+        size -= 0.5;
+        caption.style.fontSize = `${size}px`;
+      }
     }
+  }
+  // Measured again once the page's font is in: the browser's own may be narrower.
+  document.fonts?.ready.then(() => {
+    if (language !== writtenLanguage) fitCaptions();
+  });
+
+  // What is said of each result beyond what it is, in its tooltip and its description: first
+  // that it no longer follows the entries (dimmed, as the window dims it), then the marks in the
+  // warning colour: a design that cannot be used (a negative effective length), that falls short
+  // of the lifetime (the lifetime by how much), or that no one can build (the advisories). The
+  // values stay; the marks follow the design shown.
+  let resultsShown = false;
+  let resultsStale = false;
+  const notesOf = results.map((label) => {
+    const notes = document.createElement('span');
+    notes.id = `${label.id}-notes`;
+    notes.hidden = true;
+    label.after(notes);
+    return notes;
+  });
+  function markResults() {
+    const m = calc.module;
+    const remark = resultsShown ? m._dravelin_remark() : -1;
+    const shortfall = resultsShown ? m.UTF8ToString(m._dravelin_shortfall_detail()) : '';
+    results.forEach((label, i) => {
+      const marks = [];
+      if (remark >= 0 && 'markedWhenUnusable' in label.dataset) marks.push(calc.description(remark));
+      if (shortfall !== '' && label.id === 'LabelTteor') marks.push(shortfall);
+      const advisory = resultsShown ? m._dravelin_advisory(i) : -1;
+      if (advisory >= 0) marks.push(calc.description(advisory));
+      const notes = resultsStale ? [texts[pageTexts.staleResults], ...marks] : marks;
+      label.classList.toggle('marked', marks.length > 0);
+      label.classList.toggle('stale', resultsStale);
+      notesOf[i].textContent = notes.join(' ');
+      const about = `${label.id}-about`;
+      label.setAttribute('aria-describedby', notes.length > 0 ? `${about} ${notesOf[i].id}` : about);
+      if (notes.length > 0) {
+        label.title = notes.join('\n\n');
+      } else {
+        label.removeAttribute('title');
+      }
+    });
   }
 
   // The real emission Dopasuj was asked for, as typed, and the fields as it left them: while they
@@ -250,6 +322,15 @@
     document.title = title;
     requirementNote.textContent = note;
     requirementNote.hidden = !held;
+    // On a stock wire Dopasuj finds the voltage for the emission, and says so.
+    const diameter = textOf(calc.module._dravelin_wire_diameter());
+    const onWire = diameter ? texts.matchOnWire.replace('%1', diameter) : '';
+    matchButton.title = onWire ? `${onWire} (${matchShortcut})` : matchShortcut;
+    if (onWire) {
+      matchButton.setAttribute('aria-description', onWire);
+    } else {
+      matchButton.removeAttribute('aria-description');
+    }
   }
 
   function forgetRequirement() {
@@ -260,18 +341,26 @@
   for (const field of entries) {
     field.addEventListener('input', () => {
       if (requirement !== null) forgetRequirement();
+      if (resultsShown && !resultsStale) {
+        resultsStale = true;
+        markResults();
+      }
     });
   }
 
-  // The latest evaluation's results, after the box that comes before them.
-  async function showResults() {
+  // The latest evaluation's results, after the box that comes before them. Results computed
+  // from the entries (Oblicz, Dopasuj, a change of model) follow them again; those of the
+  // design shown made on a stock wire are as dimmed as it was.
+  async function showResults(fromTheEntries = true) {
     const texts = results.map((_, i) => calc.resultText(i));
     const warning = calc.warning();
     if (warning >= 0) {
       await showMessage(calc.message(warning)); // the labels change only once it is closed
     }
     writeResults(texts);
-    markUnusable(calc.module._dravelin_remark());
+    resultsShown = true;
+    resultsStale = resultsStale && !fromTheEntries;
+    markResults();
     showState(); // the wire the results are on, or none
     form.dispatchEvent(new Event('results')); // for the actions under the window
   }
@@ -281,7 +370,7 @@
     if (!requirementHolds()) forgetRequirement();
     const refusal = calc.evaluate(entries.map((field) => field.value), symbols);
     if (refusal >= 0) {
-      await showMessage(calc.message(refusal)); // and nothing changes
+      await showMessage(calc.refusal(refusal)); // and nothing changes
       return;
     }
     await showResults();
@@ -308,7 +397,8 @@
     } catch (again) {
       console.error(again);
     }
-    if (!box.open) showMessage(failures[language]);
+    // Worded by the page itself (PageTexts): the module may be what failed.
+    if (!box.open) showMessage({ title: texts.failedTitle, text: texts.failed });
   }
 
   // --- The designer's actions, in the bar under the window -----------------------------------
@@ -318,11 +408,8 @@
   {
     const bar = document.getElementById('Actions');
     const sheet = document.getElementById('Sheet');
-    // The section, not the bar's button of the same name before it.
-    const operating = document.querySelector('section#Operating');
+    const operating = document.getElementById('Operating');
     const needResults = [...bar.querySelectorAll('[data-needs-results]')];
-    // The module is calc's of the moment: a fresh one replaces it should it ever fail.
-    const textOf = (pointer) => calc.module.UTF8ToString(pointer);
     let hasResults = false;
 
     const today = () => {
@@ -358,11 +445,50 @@
     const beyondNote = document.getElementById('OperatingBeyond');
     const serviceTitle = document.getElementById('OperatingTitle');
     const chart = document.getElementById('OperatingChart');
+    const serviceTable = document.getElementById('OperatingTable');
+    const unusableNote = document.getElementById('OperatingUnusable');
+    // One more point, at a voltage or current the designer types: kept, and added again to the
+    // tables that follow the results, until another is typed, the field is emptied or the
+    // quantity changes (a voltage is no current).
+    const pointField = document.getElementById('OperatingValue');
+    const pointCaption = document.getElementById('OperatingValueCaption');
+    let typedPoint = null; // { quantity, text }
     // At 85 to 115 % of the heating voltage (0) or of the heating current (1).
     const quantities = [...operating.querySelectorAll('input[name=OperatingQuantity]')];
-    for (const choice of quantities) choice.addEventListener('change', () => run('redrawService'));
+    const quantityShown = () => Number(quantities.find((choice) => choice.checked)?.value ?? 0);
+    for (const choice of quantities) {
+      choice.addEventListener('change', () => {
+        typedPoint = null;
+        pointField.value = '';
+        run('redrawService');
+      });
+    }
+    async function addServicePoint() {
+      const quantity = quantityShown();
+      const text = pointField.value;
+      if (text.trim() !== '' && hasResults) {
+        calc.module._dravelin_service(quantity);
+        const refusal = calc.servicePoint(text, symbols);
+        if (refusal >= 0) {
+          await showMessage(calc.refusal(refusal)); // and the table stays as it was
+          return;
+        }
+      }
+      typedPoint = text.trim() === '' ? null : { quantity, text };
+      drawService();
+    }
+    document.getElementById('OperatingAdd').addEventListener('click', () => run('addServicePoint'));
+    pointField.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter') {
+        event.preventDefault();
+        run('addServicePoint');
+      }
+    });
     // What the module says of a row beside a refusal's message id (bridge.cpp).
     const ROW_BEYOND_TABLE = -2;
+    // And the flags beside it.
+    const SERVICE_ROW_TYPED = 1;
+    const SERVICE_ROW_UNUSABLE = 2;
     const element = (tag, ...children) => {
       const made = document.createElement(tag);
       made.append(...children);
@@ -377,9 +503,13 @@
 
     function drawService() {
       const m = calc.module;
-      const quantity = Number(quantities.find((choice) => choice.checked)?.value ?? 0);
-      const rows = hasResults ? m._dravelin_service(quantity) : 0;
+      const quantity = quantityShown();
+      pointCaption.textContent = texts[`typedPoint${quantity}`];
+      let rows = hasResults ? m._dravelin_service(quantity) : 0;
       if (rows === 0) return false;
+      if (typedPoint?.quantity === quantity && calc.servicePoint(typedPoint.text, symbols) < 0) {
+        rows = m._dravelin_service_rows();
+      }
       const captions = numbered((c) => textOf(m._dravelin_service_caption(c, 0)));
       serviceHead.replaceChildren(...captions.map((caption, c) => {
         const head = element('th', caption, element('br'), textOf(m._dravelin_service_caption(c, 1)));
@@ -387,17 +517,25 @@
         return head;
       }));
       let beyond = false;
+      let unusable = false;
       const lines = [];
       for (let r = 0; r < rows; ++r) {
         const state = m._dravelin_service_row_state(r);
+        const flags = m._dravelin_service_row_flags(r);
         const ratio = element('th', textOf(m._dravelin_service_cell(r, 0)));
         ratio.scope = 'row';
         const line = element('tr', ratio);
+        // The point typed stands out among the table's own.
+        if (flags & SERVICE_ROW_TYPED) {
+          line.classList.add('typed');
+          line.setAttribute('aria-current', 'true');
+          ratio.append(textOf(m._dravelin_service_typed_mark()));
+        }
         if (state >= 0) {
           // Refused: the filament cannot run there, and the message says why.
           const why = element('td', calc.message(state).text);
           why.colSpan = captions.length - 1;
-          line.className = 'refused';
+          line.classList.add('refused');
           line.append(why);
         } else {
           for (let c = 1; c < captions.length; ++c) {
@@ -405,19 +543,35 @@
           }
           if (state === ROW_BEYOND_TABLE) {
             beyond = true;
-            line.className = 'beyond';
+            line.classList.add('beyond');
             ratio.append(pageTexts.beyondMark);
+          }
+          // Runs, but with a negative effective length: marked and noted as the design is.
+          if (flags & SERVICE_ROW_UNUSABLE) {
+            unusable = true;
+            line.classList.add('unusable');
+            ratio.append(textOf(m._dravelin_service_unusable_mark()));
           }
         }
         lines.push(line);
       }
       serviceBody.replaceChildren(...lines);
       beyondNote.hidden = !beyond;
+      unusableNote.hidden = !unusable;
+      unusableNote.textContent = unusable
+        ? `${textOf(m._dravelin_service_unusable_mark())} ${
+          calc.description(m._dravelin_service_unusable_message())}`
+        : '';
       figuresBody.replaceChildren(...numbered((i) => textOf(m._dravelin_service_figure(i, 0)))
         .map((caption, i) => element('tr', element('th', caption),
           element('td', textOf(m._dravelin_service_figure(i, 1))),
           element('td', textOf(m._dravelin_service_figure(i, 2))))));
       chart.innerHTML = inline(textOf(m._dravelin_service_chart()));
+      // The chart's ids are the sheet's (the sheet shown beside it has them too): on the page
+      // they are the chart's own, each id unique.
+      for (const part of chart.querySelectorAll('[id]')) part.id = `OperatingChart-${part.id}`;
+      chart.setAttribute('aria-label', textOf(m._dravelin_service_name(0)));
+      serviceTable.setAttribute('aria-label', textOf(m._dravelin_service_name(1)));
       const wire = calc.wireTitle();
       serviceTitle.textContent =
         wire ? texts.serviceTitle + pageTexts.separator + wire : texts.serviceTitle;
@@ -482,8 +636,22 @@
         text = typed;
         const refusal = calc.evaluateOnWire(typed, symbols);
         if (refusal < 0) break;
-        await showMessage(calc.message(refusal));
+        await showMessage(calc.refusal(refusal));
       }
+      await showResults(false);
+    }
+
+    // On a stock wire: the voltage at which the wire gives the real emission typed for the
+    // lifetime typed; the emission and lifetime stay as they are, the voltage is written.
+    async function matchOnWire(texts) {
+      const refusal = calc.matchOnWire(texts, symbols);
+      if (refusal >= 0) {
+        await showMessage(calc.refusal(refusal)); // and nothing changes
+        return;
+      }
+      entries[0].value = texts[0];
+      entries[2].value = textOf(calc.module._dravelin_action_text());
+      requirement = null; // the emission field holds the emission required
       await showResults();
     }
 
@@ -491,9 +659,13 @@
       const s = symbols;
       const texts = entries.map((field) => field.value);
       if (requirementHolds()) texts[0] = requirement.emission;
+      if (calc.wireTitle()) {
+        await matchOnWire(texts);
+        return;
+      }
       const refusal = calc.matchEmission(texts, s);
       if (refusal >= 0) {
-        await showMessage(calc.message(refusal)); // and nothing changes
+        await showMessage(calc.refusal(refusal)); // and nothing changes
         return;
       }
       entries[0].value = textOf(calc.module._dravelin_action_text());
@@ -542,7 +714,9 @@
       if (refusal >= 0) {
         await showMessage(calc.message(refusal));
         writeResults(results.map(() => ''));
-        markUnusable(-1);
+        resultsShown = false;
+        resultsStale = false;
+        markResults();
         form.dispatchEvent(new Event('noresults'));
         return;
       }
@@ -586,6 +760,12 @@
           picture.setAttribute('src', lettered);
         }
       }
+      for (const element of document.querySelectorAll('[data-alt]')) {
+        element.alt = texts[element.dataset.alt];
+      }
+      pointCaption.textContent = texts[`typedPoint${quantityShown()}`];
+      fitCaptions();
+      markResults();
       showState();
       if (!operating.hidden) drawService();
       if (!sheet.hidden) drawSheet();
@@ -614,7 +794,13 @@
       }
     }
     languageChoice.addEventListener('change', () => run('language'));
-    wordTexts();
+    // The page is written in the first language; in that one there is nothing to word again.
+    if (language === writtenLanguage) {
+      languageChoice.value = language;
+      showState();
+    } else {
+      wordTexts();
+    }
 
     Object.assign(actions, {
       language: chooseLanguage,
@@ -622,6 +808,7 @@
       CopyResults: copyResults,
       Operating: showService,
       redrawService: drawService,
+      addServicePoint,
       Wire: stockWire,
       ShowSheet: showSheet,
       redesign,

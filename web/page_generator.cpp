@@ -4,7 +4,8 @@
 // keys and focus order, and numbers read and written with the symbols QLocale gives. Runs on the
 // build machine while the web edition is built.
 //
-//   dravelin_page_generator TEMPLATE STYLE MODULE_SCRIPT PAGE_SCRIPT INDEX_HTML GLYPH_TEXT
+//   dravelin_page_generator TEMPLATE STYLE MODULE_SCRIPT PAGE_SCRIPT MODULE_CODE INDEX_HTML
+//                           GLYPH_TEXT
 //
 // TEMPLATE is the page with a line "@CONTROLS@" where the controls go, @TITLE@, @WIDTH@,
 // @HEIGHT@ and @WARNING@ where the window's title, inner size and warning colour go,
@@ -15,10 +16,10 @@
 // line "@NOTES@" where the notes on the design shown go (the requirement of Dopasuj, and why a
 // design cannot be used), @PAGE_TEXTS@ where the page's texts in every language go for the
 // script,
-// @NUMBER_SYMBOLS@ where the locales' number symbols go, and @STYLE@, @MODULE_SCRIPT@ and
-// @PAGE_SCRIPT@ where the three files given
-// are written in whole: the page arrives in one piece, with nothing to fetch before it can
-// compute. GLYPH_TEXT receives every text the page can show (captions, messages and the design
+// @NUMBER_SYMBOLS@ where the locales' number symbols go, @STYLE@, @MODULE_SCRIPT@ and
+// @PAGE_SCRIPT@ where the three files given are written in whole, and @MODULE_CODE@ where the
+// WebAssembly (MODULE_CODE) is written in base64: the page arrives in one piece, with nothing to
+// fetch before it can compute. GLYPH_TEXT receives every text the page can show (captions, messages and the design
 // sheet's), from which the font is cut down.
 
 #include "core/catalogue.h"
@@ -134,6 +135,13 @@ std::string ResultDescription(const ResultRow& row, Language language) {
   return std::string(Translate(language, row.caption)).append(" ").append(row.unit);
 }
 
+// The diagram for whoever cannot see it: what it is, and what it shows.
+std::string DiagramText(Language language) {
+  return std::string(Translate(language, kDiagramName))
+      .append(": ")
+      .append(Translate(language, kDiagramDescription));
+}
+
 std::string ControlHtml(const ControlRow& row) {
   const std::string id = Attribute("id", row.name);
   const std::string place = Placement(row);
@@ -189,7 +197,8 @@ std::string ControlHtml(const ControlRow& row) {
         lettered += Attribute(name, PictureFile(PictureIn(row.content, language.language)));
       }
       return "<img class=\"picture\"" + id + Attribute("src", PictureFile(row.content)) + lettered +
-             " alt=\"\"" + place + ">";
+             Attribute("alt", DiagramText(Language::Polish)) + Attribute("data-alt", "diagram") +
+             place + ">";
     }
   }
   return {};
@@ -202,6 +211,11 @@ bool OnThePage(FormAction action) {
   return action != FormAction::SaveSheet && action != FormAction::PrintSheet;
 }
 constexpr std::string_view kShowSheetName = "ShowSheet";
+// The element id of an action's button in the bar: its name, save where the name is the id of
+// what it shows (section#Operating is the filament in service); ids are unique on the page.
+std::string_view ButtonIdOf(const FormActionRow& row) {
+  return row.action == FormAction::ServiceView ? std::string_view("ShowOperating") : row.name;
+}
 }  // namespace
 
 namespace dravelin {
@@ -234,9 +248,9 @@ constexpr std::string_view kLanguageChoiceName = "Language";
 // Beside the window's own shortcuts (window/form_actions.h), none of which it takes.
 constexpr std::string_view kLanguageChoiceShortcut = "Ctrl+Shift+L";
 
-std::string ActionButton(std::string_view name, std::string_view caption, bool needsResults,
-                         std::string_view shortcut = {}) {
-  return "<button class=\"button action\" type=\"button\"" + Attribute("id", name) +
+std::string ActionButton(std::string_view id, std::string_view name, std::string_view caption,
+                         bool needsResults, std::string_view shortcut = {}) {
+  return "<button class=\"button action\" type=\"button\"" + Attribute("id", id) +
          Attribute("data-form-action", name) + Attribute("data-text", name) +
          ShortcutAttributes(shortcut) + (needsResults ? " data-needs-results disabled" : "") + ">" +
          Escaped(caption) + "</button>";
@@ -256,10 +270,12 @@ std::string ActionsHtml() {
               Attribute("data-form-action", row.name) + ShortcutAttributes(row.shortcut) + "> " +
               Escaped(row.caption) + "</label>\n";
     } else {
-      html += ActionButton(row.name, row.caption, row.needsResults, row.shortcut) + "\n";
+      html += ActionButton(ButtonIdOf(row), row.name, row.caption, row.needsResults,
+                           row.shortcut) +
+              "\n";
     }
   }
-  html += ActionButton(kShowSheetName, kShowSheetCaption, true) + "\n";
+  html += ActionButton(kShowSheetName, kShowSheetName, kShowSheetCaption, true) + "\n";
   // The language of the page's texts, captioned in both languages so that it is found whichever
   // is shown; each language is named in its own. The script selects the one in use.
   // Out of the round of Tab, which goes round the window's actions; its shortcut reaches it.
@@ -277,23 +293,13 @@ std::string ActionsHtml() {
   return html + "</select>\n</div>";
 }
 
-// The id of the hidden text that describes the marked results of an unusable design.
-constexpr std::string_view kUnusableDesignId = "UnusableDesign";
+// The key of the page's text that says results no longer follow the entries.
+constexpr std::string_view kStaleResultsKey = "staleResults";
 
 // Under the bar: the real emission Dopasuj was asked for, while the fields hold what it wrote
-// (the script fills and shows it); and, hidden, what the marked results of an unusable design
-// are described by: why, and what to do.
-std::string UnusableDesignDescription(Language language) {
-  const Message& unusable = MessageFor(MessageId::NegativeEffectiveLength);
-  return std::string(Translate(language, unusable.text))
-      .append(" ")
-      .append(Translate(language, unusable.advice));
-}
-
+// (the script fills and shows it).
 std::string NotesHtml() {
-  return "<p id=\"Requirement\" role=\"status\" hidden></p>\n<span" +
-         Attribute("id", kUnusableDesignId) + Attribute("data-text", kUnusableDesignId) +
-         " hidden>" + Escaped(UnusableDesignDescription(Language::Polish)) + "</span>";
+  return "<p id=\"Requirement\" role=\"status\" hidden></p>";
 }
 
 // The texts the script writes into the title and the requirement's note, as JSON.
@@ -343,6 +349,13 @@ std::string GlyphTextIn(Language language) {
       text.append("\n");
     }
   }
+  for (const auto& names : {kServiceChartNames, kServiceTableNames}) {
+    for (const std::string_view name : names) {
+      text.append(Translate(language, name)).append("\n");
+    }
+  }
+  text.append(kUnusableRowMark).append("\n");
+  text.append(kTypedRowMark).append("\n");
   // The sheet's own words, from sheets that hold every part of it: both models, a shortfall and
   // a design that is not usable.
   const NumberSymbols decimalComma{",", "-", "+", "E", U'0'};
@@ -397,8 +410,12 @@ std::string JsonString(std::string_view text) {
 
 using SymbolSet = std::tuple<std::string, std::string, std::string, std::string, char32_t>;
 
+// The page writes the exponent as dravelin-calc does in the C locale and in its csv and json, a
+// small "e" ("1.166e+04"), where the locale's is the capital Latin letter; another form ("×10^",
+// the Arabic "اس") stays the locale's. Either is read, as every form is.
 SymbolSet SetOf(const NumberSymbols& s) {
-  return {s.decimalPoint, s.minusSign, s.plusSign, s.exponential, s.zeroDigit};
+  const std::string exponential = s.exponential == "E" ? std::string("e") : s.exponential;
+  return {s.decimalPoint, s.minusSign, s.plusSign, exponential, s.zeroDigit};
 }
 
 // The browser language's tag with its last subtag dropped ("sr-Latn-RS" to "sr-Latn"), or
@@ -517,7 +534,12 @@ PageTexts PageTextsIn(Language language) {
   }
   add(kShowSheetName, translated(kShowSheetCaption));
   add("actions", translated(kFormActionsHeading));
-  add(kUnusableDesignId, UnusableDesignDescription(language));
+  add(kStaleResultsKey, translated(kStaleResultsText));
+  add("diagram", DiagramText(language));
+  add("typedPoint0", translated(kServiceTypedCaptions[0]));
+  add("typedPoint1", translated(kServiceTypedCaptions[1]));
+  add("matchOnWire", translated(kMatchOnWireToolTip));
+  add("addTypedPoint", translated(kAddTypedPointCaption));
   add("title", translated(kWindowTitle));
   add("anyTemperature", translated(kAnyTemperatureTitleSuffix));
   add("requirement", translated(kRequiredEmissionText));
@@ -535,19 +557,23 @@ PageTexts PageTextsIn(Language language) {
   add("wireTitle", wireTitle);
   add("wirePrompt", translated(kWireDiameterPrompt));
   add("cancel", translated(kCancelCaption));
+  // What the page says should its calculation fail, when the module can no longer say it.
+  const Message& failed = MessageFor(MessageId::PageFailed);
+  add("failedTitle", translated(failed.title));
+  add("failed", translated(failed.text));
   return texts;
 }
 
 // The page's texts in every language, and what the script needs beside them, as JSON:
-//   {"separator":" – ","beyondMark":"*","unusableDesign":"UnusableDesign",
+//   {"separator":" – ","beyondMark":"*","staleResults":"staleResults",
 //    "languages":{"pl":{"title":"Obliczanie Dravelin", ...},"en":{...}}}
 std::string PageTextsJson() {
   std::string json = std::string("{\"separator\":")
                          .append(JsonString(kTitleSeparator))
                          .append(",\"beyondMark\":")
                          .append(JsonString(kBeyondTableMark))
-                         .append(",\"unusableDesign\":")
-                         .append(JsonString(kUnusableDesignId))
+                         .append(",\"staleResults\":")
+                         .append(JsonString(kStaleResultsKey))
                          .append(",\"languages\":{");
   for (const LanguageName& each : kLanguages) {
     json.append(each.language == kLanguages.front().language ? "" : ",")
@@ -579,6 +605,44 @@ bool CanInline(std::string_view text, std::string_view element) {
   return lower.find(std::string("</").append(element)) == std::string::npos;
 }
 
+// A script without its lines of comment (those whose first characters are "//"): they are for
+// whoever reads the source, and the page is read in whole before it is ready. The script's
+// lines of code, trailing comments and all, stay as they are.
+std::string WithoutCommentLines(std::string_view script) {
+  std::string code;
+  code.reserve(script.size());
+  while (!script.empty()) {
+    const std::size_t end = script.find('\n');
+    const std::string_view line = script.substr(0, end == std::string_view::npos ? end : end + 1);
+    script.remove_prefix(line.size());
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos || line.substr(first, 2) != "//") {
+      code.append(line);
+    }
+  }
+  return code;
+}
+
+// Binary data as base64 text (RFC 4648, with its padding), as the page's script decodes it.
+std::string Base64(std::string_view data) {
+  static constexpr std::string_view kDigits =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string text;
+  text.reserve((data.size() + 2) / 3 * 4);
+  for (std::size_t at = 0; at < data.size(); at += 3) {
+    const std::size_t count = std::min<std::size_t>(3, data.size() - at);
+    std::uint32_t group = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+      const auto byte = i < count ? static_cast<unsigned char>(data[at + i]) : 0u;
+      group = group << 8 | byte;
+    }
+    for (std::size_t i = 0; i < 4; ++i) {
+      text.push_back(i <= count ? kDigits[group >> (18 - 6 * i) & 0x3f] : '=');
+    }
+  }
+  return text;
+}
+
 bool WriteFile(const char* path, const std::string& text) {
   std::ofstream out(path, std::ios::binary);
   out << text;
@@ -588,9 +652,9 @@ bool WriteFile(const char* path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 7) {
+  if (argc != 8) {
     std::cerr << "usage: dravelin_page_generator TEMPLATE STYLE MODULE_SCRIPT PAGE_SCRIPT "
-                 "INDEX_HTML GLYPH_TEXT\n";
+                 "MODULE_CODE INDEX_HTML GLYPH_TEXT\n";
     return 2;
   }
   if (!DocumentOrderIsTabOrder()) {
@@ -598,7 +662,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::vector<std::string> read;
-  for (int i = 1; i <= 4; ++i) {
+  for (int i = 1; i <= 5; ++i) {
     std::optional<std::string> text = ReadFile(argv[i]);
     if (!text) {
       std::cerr << "dravelin_page_generator: cannot read " << argv[i] << "\n";
@@ -613,6 +677,9 @@ int main(int argc, char** argv) {
         {"@WIDTH@", std::to_string(frame.width())},
         {"@HEIGHT@", std::to_string(frame.height())},
         {"@WARNING@", std::string(kWarningColour)},
+        {"@STALE_OPACITY@", std::to_string((100 - kStaleResultsFade) / 100.0)},
+        {"@TYPED_POINT@", Escaped(kServiceTypedCaptions[0])},
+        {"@ADD_TYPED_POINT@", Escaped(kAddTypedPointCaption)},
         {"@WIRE_TITLE@", Escaped(CaptionWithoutEllipsis(FormAction::StockWire))},
         {"@WIRE_PROMPT@", Escaped(kWireDiameterPrompt)},
         {"@CANCEL@", Escaped(kCancelCaption)},
@@ -647,7 +714,8 @@ int main(int argc, char** argv) {
                {"@NUMBER_SYMBOLS@", NumberSymbolsJson(), "script", argv[1]},
                {"@STYLE@", read[1], "style", argv[2]},
                {"@MODULE_SCRIPT@", read[2], "script", argv[3]},
-               {"@PAGE_SCRIPT@", read[3], "script", argv[4]}};
+               {"@PAGE_SCRIPT@", WithoutCommentLines(read[3]), "script", argv[4]},
+               {"@MODULE_CODE@", Base64(read[4]), "script", argv[5]}};
   for (const auto& part : parts) {
     const std::size_t at = html.find(part.mark);
     if (at == std::string::npos) {
@@ -661,7 +729,7 @@ int main(int argc, char** argv) {
     }
     html.replace(at, part.mark.size(), part.text);
   }
-  if (!WriteFile(argv[5], html) || !WriteFile(argv[6], GlyphText())) {
+  if (!WriteFile(argv[6], html) || !WriteFile(argv[7], GlyphText())) {
     std::cerr << "dravelin_page_generator: cannot write the page\n";
     return 1;
   }

@@ -31,10 +31,6 @@ namespace dravelin {
 // What the window says while there is no design to show.
 inline constexpr std::string_view kServiceNoDesignHint =
     DRAVELIN_TEXT("Brak obliczonej katody: wpisz dane w oknie obliczeń i naciśnij Oblicz.");
-// The caption of the field for one more point, by HeatingQuantity.
-inline constexpr std::array<std::string_view, 2> kServiceTypedCaptions{
-    DRAVELIN_TEXT("Dodaj punkt przy napięciu żarzenia [V]:"),
-    DRAVELIN_TEXT("Dodaj punkt przy prądzie żarzenia [A]:")};
 // What screen readers call the tabs that choose the quantity varied.
 inline constexpr std::string_view kServiceQuantityName = DRAVELIN_TEXT("Zmieniana wielkość");
 // The chart's width in the window's pixels.

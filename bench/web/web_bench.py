@@ -8,8 +8,12 @@
 - the time from a click on Oblicz to the seven results being written.
 
     bench/web/web_bench.py [--web-dir build/web] [--loads 30] [--clicks 500] [--size-only]
+                           [--against OTHER_WEB_DIR]
 
 --size-only prints the size alone, without a browser: the figure the README quotes.
+--against times another build of the page (an earlier version, built into its own folder) in
+the same run, loaded in turns with this one and the empty page from servers of the same kind,
+so that both are measured under the same load: before and after a change.
 
 Goals: under 300 KB in all, ready within 150 ms, a click answered within 5 ms.
 """
@@ -175,6 +179,30 @@ def describe(times):
             f"p95 {p95:7.2f}  max {ordered[-1]:7.2f}  (n={len(ordered)})")
 
 
+def compare(web_dir, other_dir, loads, language):
+    """This page and another build of it over HTTP, against the empty page, in turns."""
+    folders = (web_dir, other_dir)
+    empty_dir = tempfile.mkdtemp(prefix="dravelin-empty-")
+    with open(os.path.join(empty_dir, "index.html"), "w") as empty:
+        empty.write(EMPTY_PAGE)
+    servers = [Server(folder) for folder in (*folders, empty_dir)]
+    try:
+        with browser.Browser(language) as chromium:
+            urls = [f"http://127.0.0.1:{server.port}/index.html" for server in servers]
+            *pages, empty = interleaved_ready_times(chromium.driver, urls, loads)
+            print(f"Navigation to ready (http:// {servers[0].kind}), loaded in turns:")
+            for folder, times in zip(folders, pages):
+                ratio = statistics.median(times) / statistics.median(empty)
+                print(f"  {folder}: {describe(times)}")
+                print(f"    median / empty page: {ratio:.2f}   goal <= {HTTP_READY_GOAL}")
+            print(f"  the empty page: {describe(empty)}")
+            print(f"Chromium {chromium.driver.capabilities.get('browserVersion')}")
+    finally:
+        for server in servers:
+            server.shutdown()
+        shutil.rmtree(empty_dir, ignore_errors=True)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--web-dir", default="build/web")
@@ -183,12 +211,20 @@ def main():
     parser.add_argument("--language", default="pl")
     parser.add_argument("--size-only", action="store_true",
                         help="print the size of the page alone, without a browser")
+    parser.add_argument("--against", metavar="OTHER_WEB_DIR",
+                        help="another build of the page, timed in turns with this one")
     args = parser.parse_args()
-    if not os.path.exists(os.path.join(args.web_dir, "index.html")):
-        sys.exit(f"{args.web_dir}/index.html not found: build the web target first")
+    for folder in (args.web_dir, args.against):
+        if folder and not os.path.exists(os.path.join(folder, "index.html")):
+            sys.exit(f"{folder}/index.html not found: build the web target first")
 
     print_sizes(args.web_dir)
+    if args.against:
+        print_sizes(args.against)
     if args.size_only:
+        return
+    if args.against:
+        compare(args.web_dir, args.against, args.loads, args.language)
         return
 
     server = Server(args.web_dir)

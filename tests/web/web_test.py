@@ -34,6 +34,9 @@ INVALID_VALUES = "Podane wartości są nieprawidłowe!"
 SHORTFALL = "Założeń początkowych nie udało się spełnić!"
 OUT_OF_RANGE = "Wyniki obliczeń wykraczają poza dopuszczalny zakres!"
 PAGE_FAILED = "Obliczenia przerwał błąd wewnętrzny strony. Wczytaj stronę ponownie!"
+THOUSANDS_DOT = "Kropka przed trzema cyframi to separator tysięcy: zapisz liczbę bez niego!"
+# The book's message with the reason dravelin-calc gives, where the comma is the decimal point.
+THOUSANDS_REFUSAL = NOT_A_NUMBER + "\n" + THOUSANDS_DOT
 UNSOLVABLE = "Żądanej emisji rzeczywistej nie da się uzyskać przy tych założeniach!"
 TOO_COLD = "Katoda pracowałaby poniżej 2250 K, poza zakresem modelu 2250–2900 K!"
 TOO_HOT = "Katoda pracowałaby powyżej 2900 K, poza zakresem modelu 2250–2900 K!"
@@ -47,7 +50,8 @@ UNUSABLE_DESCRIPTION = NEGATIVE_LENGTH + " Należy zwiększyć napięcie żarzen
 WARNING_COLOUR = "rgb(176, 0, 0)"
 
 # The bar of the designer's actions under the window.
-ACTION_IDS = ["MatchEmission", "AnyTemperature", "CopyResults", "Operating", "Wire", "ShowSheet"]
+ACTION_IDS = ["MatchEmission", "AnyTemperature", "CopyResults", "ShowOperating", "Wire",
+              "ShowSheet"]
 
 # The result labels in the order the window writes them, with the captions dravelin-calc
 # prints before each value.
@@ -81,8 +85,8 @@ NUMBER_READING = {
         (("2.5", "1000", "4"), None, ("2.5", "1000", "4")),     # a dot is a decimal point too
         ((" 1,5e2 ", "1E3", "+4"), None, ("150", "1000", "4")),
         (("2.50", "1000", "4"), None, ("2.5", "1000", "4")),
-        (("1.000", "1000", "4"), NOT_A_NUMBER, None),           # a thousands dot: never one
-        (("100", "20.000", "4"), NOT_A_NUMBER, None),
+        (("1.000", "1000", "4"), THOUSANDS_REFUSAL, None),      # a thousands dot: never one
+        (("100", "20.000", "4"), THOUSANDS_REFUSAL, None),
         (("1 000", "1000", "4"), NOT_A_NUMBER, None),           # no group separators
         (("1,000.5", "1000", "4"), NOT_A_NUMBER, None),
         (("2,5,", "1000", "4"), NOT_A_NUMBER, None),
@@ -145,6 +149,15 @@ ACCESS_KEYS = [
 ]
 
 
+# The exponent as the page writes it: the capital "E" of a locale's numbers in small, as
+# dravelin-calc writes it in the C locale and in csv and json ("1.166e+04").
+CAPITAL_EXPONENT = re.compile("(?<=[0-9])E(?=[-+\u2212\u200e\u200f\u061c]*[0-9])")
+
+
+def as_the_page_writes(text):
+    return CAPITAL_EXPONENT.sub("e", text)
+
+
 def in_language(text, language):
     return text.replace(".", ",") if language == "pl" else text
 
@@ -169,19 +182,48 @@ def native_texts(rows, language):
     out, err = run_calc(rows, locale=native_locale(language))
     outcomes = {line: [None, None] for line in range(1, len(rows) + 1)}
     for match in re.finditer(r"^wiersz (\d+): (.*)$", err, re.M):
-        # The box's message comes first; a shortfall's detail may follow it on the next line.
-        outcomes[int(match.group(1))][0] = outcomes[int(match.group(1))][0] or match.group(2)
+        # The row's message; a shortfall's detail after it is the lifetime's mark on the page.
+        if outcomes[int(match.group(1))][0] is None:
+            outcomes[int(match.group(1))][0] = match.group(2)
     for block in out.split("\n\n"):
         lines = block.strip("\n").split("\n")
         line = int(re.match(r"wiersz (\d+):", lines[0]).group(1))
         texts = {}
         for row in lines[1:]:
-            if row.startswith("Uwaga: "):
-                continue  # a note under the results: the negative Ls, or an advisory
+            # The notes under the results (why a design cannot be used or built, by how much it
+            # falls short) are the page's marks, tested on their own.
+            if row.startswith(("Uwaga:", "Nawet w ")):
+                continue
             caption, value, _unit = re.match(r"^(.*?:)\s+(\S+)\s+(\[.*\])$", row).groups()
-            texts[CAPTION_OF[caption]] = value
+            texts[CAPTION_OF[caption]] = as_the_page_writes(value)
         outcomes[line][1] = [texts[name] for name in RESULT_IDS]
     return [tuple(outcomes[line]) for line in range(1, len(rows) + 1)]
+
+
+def native_service(entries, quantity, language, points=None):
+    """dravelin-calc's filament in service for the entries, in the language's locale, as the page
+    writes its numbers: per row (ratio, the other cells or the refusal's message, the marks
+    after it), and the values of the filament's figures."""
+    locale = native_locale(language)
+    env = dict(os.environ, LC_ALL=locale, LANG=locale, LANGUAGE="")
+    options = ["--operating", quantity] + (["--points", points] if points else [])
+    done = subprocess.run([ARGS.calc, *options, *entries], capture_output=True, text=True,
+                          env=env)
+    if done.returncode not in (0, 1):
+        raise RuntimeError(f"dravelin-calc failed: {done.stderr}")
+    lines = done.stdout.split("\n")
+    at = lines.index("Katoda w pracy") + 3  # the title, the captions and the units
+    rows = []
+    while lines[at].strip() and not lines[at].startswith("*"):
+        words = as_the_page_writes(lines[at]).split()
+        if words[1] == "\u2013":  # refused: dashes, then why
+            rows.append((words[0], " ".join(words[8:]), ""))
+        else:
+            rows.append((words[0], words[1:8], "".join(words[8:])))
+        at += 1
+    figures = [as_the_page_writes(match.group(1)) for match in
+               (re.match(r"^.*?:\s+(\S+)\s+\[.*\]$", line) for line in lines[at:]) if match]
+    return rows, figures
 
 
 def nearest_single_bits(text):
@@ -557,6 +599,21 @@ class PageTest(BrowserTest):
         self.assertIsNone(self.box())
         self.assertEqual(self.results(), self.expected(WORKED_EXAMPLES[0][2]))
 
+    def test_module_is_read_without_the_native_base64_decoder(self):
+        # A browser without Uint8Array.fromBase64 reads the WebAssembly through atob.
+        added = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                            {"source": "delete Uint8Array.fromBase64;"})
+        try:
+            self.driver.get(browser.page_url(ARGS.web_dir))
+            browser.wait_until_ready(self.driver)
+            self.assertFalse(self.driver.execute_script("return 'fromBase64' in Uint8Array"))
+            self.compute(WORKED_EXAMPLES[0][0])
+            self.assertIsNone(self.box())
+            self.assertEqual(self.results(), self.expected(WORKED_EXAMPLES[0][2]))
+        finally:
+            self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                        {"identifier": added["identifier"]})
+
     def test_results_are_shown_whole(self):
         # A tiny design's figures, in this language, fit their labels; ordinary ones keep the
         # window's size.
@@ -575,7 +632,7 @@ class PageTest(BrowserTest):
         window = ["TIe", "TT", "TU", "Command1", "Command2"]
         # The actions that need results are left out while they are disabled.
         before = window + ["MatchEmission", "AnyTemperature"]
-        after = before + ["CopyResults", "Operating", "Wire", "ShowSheet"]
+        after = before + ["CopyResults", "ShowOperating", "Wire", "ShowSheet"]
         self.assertEqual(self.focused_id(), "TIe")
         for order in (before, after):
             with self.subTest(results=order is after):
@@ -724,7 +781,7 @@ class PageTest(BrowserTest):
         self.assertFalse(self.element("AnyTemperature").is_selected())
         self.assertEqual(self.element("MatchEmission").text, "Dopasuj prąd emisji")
         # Copying, the filament in service, the wire and the sheet need results.
-        needing = ("CopyResults", "Operating", "Wire", "ShowSheet")
+        needing = ("CopyResults", "ShowOperating", "Wire", "ShowSheet")
         for id_ in needing:
             self.assertFalse(self.element(id_).is_enabled(), id_)
         self.compute(("100", "1000", "4"))
@@ -924,7 +981,7 @@ class PageTest(BrowserTest):
                                            *entries], env=env, capture_output=True)
                     self.assertEqual(done.returncode, 0, done.stderr)
                     root = ElementTree.parse(path).getroot()
-                native = [[t.get("id") or "", "".join(t.itertext())]
+                native = [[t.get("id") or "", as_the_page_writes("".join(t.itertext()))]
                           for t in root.iter("{http://www.w3.org/2000/svg}text")]
                 # The same sheet, but for its date.
                 self.assertEqual([t for t in page if t[0] != "date"],
@@ -993,7 +1050,7 @@ class PageTest(BrowserTest):
               beyondNote: !document.getElementById('OperatingBeyond').hidden,
               figures: [...s.querySelectorAll('#OperatingFigures tr')].map(texts),
               charts: s.querySelectorAll('#OperatingChart svg').length,
-              designPoint: !!s.querySelector('#OperatingChart #service-design-point'),
+              designPoint: !!s.querySelector('#OperatingChart-service-design-point'),
               inrush: document.getElementById('OperatingInrush').textContent,
             };""")
 
@@ -1062,7 +1119,7 @@ class PageTest(BrowserTest):
                 self.compute(entries)
                 if self.box():
                     self.close_box()
-                self.element("Operating").click()
+                self.element("ShowOperating").click()
                 self.driver.find_element(
                     "css selector", "input[name=OperatingQuantity][value='1']").click()
                 shown = self.operating()
@@ -1079,7 +1136,7 @@ class PageTest(BrowserTest):
     def test_operating_is_cleared_with_the_results(self):
         from selenium.webdriver.common.keys import Keys
         self.compute(("100", "1000", "4"))
-        self.element("Operating").click()
+        self.element("ShowOperating").click()
         self.assertIsNotNone(self.operating())
         # The shown design refused under the other model: the results go, and the section too.
         self.driver.execute_script(
@@ -1134,7 +1191,7 @@ class PageTest(BrowserTest):
         self.assertGreaterEqual(int(self.element("LabelTteor").text), 1000)
         on_wire = self.results()
         # The section in service shows the design on the wire, and names it.
-        self.element("Operating").click()
+        self.element("ShowOperating").click()
         shown = self.operating()
         self.assertEqual(shown["title"], "Katoda w pracy – drut %s mm" % wire)
         self.assert_row_is_the_design(shown["rows"][3], "4")
@@ -1180,6 +1237,8 @@ class PageTest(BrowserTest):
                     ("1e39", OUT_OF_RANGE)]
         if self.LANGUAGE != "pl":
             refusals.append((other, NOT_A_NUMBER))  # a comma is no decimal point in English
+        else:
+            refusals.append(("1.000", THOUSANDS_REFUSAL))
         for text, message in refusals:
             with self.subTest(text=text):
                 self.element("Wire").click()
@@ -1196,6 +1255,280 @@ class PageTest(BrowserTest):
                 self.assertEqual(self.results(), shown)
                 self.assertEqual(self.driver.title, "Obliczanie Dravelin – drut %s mm"
                                  % in_language("0.02", self.LANGUAGE))
+
+    # --- what the results say beside their values ---------------------------------------------
+
+    def marks(self):
+        """Per result label: (value, dimmed, in the warning colour, tooltip, description)."""
+        return self.driver.execute_script("""
+            return arguments[0].map((id) => {
+              const label = document.getElementById(id);
+              const ids = (label.getAttribute('aria-describedby') || '').split(' ');
+              return [label.value, Number(getComputedStyle(label).opacity) < 1,
+                      getComputedStyle(label).color === arguments[1], label.title,
+                      ids.slice(1).map((d) => document.getElementById(d).textContent).join(' ')];
+            });""", RESULT_IDS, WARNING_COLOUR)
+
+    def test_edited_entries_dim_the_results_until_the_next_design(self):
+        stale = self.driver.execute_script(
+            "return JSON.parse(document.getElementById('PageTexts').textContent)"
+            ".languages.pl.staleResults")
+        self.assertTrue(stale.startswith("Dane zmieniono po obliczeniu"), stale)
+        self.compute(("100", "1000", "4"))
+        shown = self.results()
+        self.assertEqual([m[1:] for m in self.marks()], [[False, False, "", ""]] * 7)
+        cells = self.driver.execute_script(
+            "return window.dravelin.UTF8ToString(window.dravelin._dravelin_results_cells())")
+
+        def assert_dimmed(dimmed):
+            for name, (value, faded, _, tip, described) in zip(RESULT_IDS, self.marks()):
+                self.assertEqual(value, shown[RESULT_IDS.index(name)], name)  # the values stay
+                self.assertEqual([faded, tip, described], [True, stale, stale] if dimmed
+                                 else [False, "", ""], name)
+
+        # Typed into a field: dimmed, and said so; a refused Oblicz, a stock wire or the copy
+        # change nothing of that.
+        self.element("TU").send_keys("5")
+        assert_dimmed(True)
+        self.assertEqual(self.driver.execute_script(
+            "return window.dravelin.UTF8ToString(window.dravelin._dravelin_results_cells())"),
+            cells, "the copy is the shown design's")
+        self.element("TT").send_keys("x")
+        self.element("Command1").click()
+        self.assertEqual(self.box(), (WARNING_TITLE, NOT_A_NUMBER))
+        self.close_box()
+        assert_dimmed(True)
+        # Each way to a design from the entries shows it undimmed: Oblicz, a change of model,
+        # Dopasuj.
+        for again in ("Command1", "AnyTemperature", "MatchEmission"):
+            with self.subTest(again=again):
+                self.type_entries(("100", "1000", "4"))
+                self.element("TIe").send_keys("0")
+                self.element(again).click()
+                if self.box():
+                    self.close_box()
+                shown = self.results()
+                assert_dimmed(False)
+        self.element("AnyTemperature").click()
+
+    def test_shortfall_and_advisories_mark_their_results(self):
+        # A shortfall marks the lifetime with by how much, after its box; a design no one can
+        # build marks the result that says why, as the negative effective length marks Ls.
+        cases = [(("20", "20000", "4"), {"LabelTteor": "Nawet w 2400 K"}),
+                 (("100", "1000", "400"), {"LabelLk": "Uwaga: geometryczna długość katody "
+                                                      "przekracza 100 cm"}),
+                 (("100", "1000", in_language("1.8", self.LANGUAGE)),
+                  {"LabelLs": "Uwaga: końce chłodzone zajmują ponad połowę"}),
+                 (TINY_DESIGN, {"Labeld": "Uwaga: średnica katody jest mniejsza niż 0,01 mm",
+                                "LabelLs": NEGATIVE_LENGTH, "LabelIer": NEGATIVE_LENGTH,
+                                "LabelTteor": "Nawet w 2400 K"}),
+                 (("100", "1000", "4"), {})]
+        for entries, marked in cases:
+            with self.subTest(entries=entries):
+                self.compute(entries)
+                if self.box():
+                    self.assertEqual(self.box(), (WARNING_TITLE, SHORTFALL))
+                    self.close_box()
+                for name, (_, faded, red, tip, described) in zip(RESULT_IDS, self.marks()):
+                    self.assertFalse(faded, name)
+                    self.assertEqual(red, name in marked, name)
+                    self.assertEqual(tip, described, name)
+                    if name in marked:
+                        self.assertTrue(tip.startswith(marked[name]), (name, tip))
+        # The detail is dravelin-calc's sentence for the same entries.
+        self.compute(("20", "20000", "4"))
+        self.close_box()
+        env = dict(os.environ, LC_ALL=native_locale(self.LANGUAGE), LANGUAGE="")
+        done = subprocess.run([ARGS.calc, "20", "20000", "4"], capture_output=True, text=True,
+                              env=env)
+        native = done.stdout + done.stderr
+        self.assertIn(self.element("LabelTteor").get_attribute("title"), native)
+
+    def test_thousands_dot_is_named_after_the_books_message(self):
+        # Where the comma is the decimal point, the box gives the book's message and then the
+        # reason dravelin-calc gives; elsewhere "1.000" is one.
+        env = dict(os.environ, LC_ALL=native_locale(self.LANGUAGE), LANGUAGE="")
+        done = subprocess.run([ARGS.calc, "1.000", "1000", "4"], capture_output=True, text=True,
+                              env=env)
+        reason = done.stderr.strip() or None
+        for press in ("Command1", "MatchEmission"):
+            with self.subTest(press=press):
+                self.type_entries(("1.000", "1000", "4"))
+                self.element(press).click()
+                if self.LANGUAGE == "pl":
+                    self.assertEqual(reason, THOUSANDS_DOT)
+                    self.assertEqual(self.box(), (WARNING_TITLE, NOT_A_NUMBER + "\n" + reason))
+                    self.close_box()
+                else:
+                    self.assertIsNone(reason)
+                    self.assertIsNone(self.box())
+
+    # --- the filament in service against dravelin-calc ------------------------------------------
+
+    def choose_quantity(self, quantity):
+        self.driver.execute_script(
+            "document.querySelector(`input[name=OperatingQuantity][value='${arguments[0]}']`)"
+            ".click()", "1" if quantity == "current" else "0")
+
+    def assert_service_is_native(self, shown, native):
+        rows, figures = native
+        self.assertEqual(len(shown["rows"]), len(rows))
+        for row, kind, (ratio, cells, marks) in zip(shown["rows"], shown["classes"], rows):
+            with self.subTest(ratio=ratio):
+                self.assertEqual(row[0], ratio + marks)
+                self.assertEqual(row[1:] if isinstance(cells, list) else row[1], cells)
+                self.assertEqual("unusable" in kind.split(), "!" in marks)
+        self.assertEqual([f[1] for f in shown["figures"]], figures)
+
+    def test_service_table_is_the_native_one(self):
+        for entries in (("100", "1000", "4"), ("20", "20000", "4"), ("100", "1000", "1.2"),
+                        ("100000", "1000", "1"), ("1000", "100", "12")):
+            for quantity in ("voltage", "current"):
+                with self.subTest(entries=entries, quantity=quantity):
+                    self.compute([in_language(t, self.LANGUAGE) for t in entries])
+                    while self.box():
+                        self.close_box()
+                    self.element("ShowOperating").click()
+                    self.choose_quantity(quantity)
+                    shown = self.operating()
+                    self.assert_service_is_native(shown,
+                                                  native_service(entries, quantity, self.LANGUAGE))
+                    unusable = any("unusable" in kind.split() for kind in shown["classes"])
+                    note = self.driver.execute_script(
+                        "const n = document.getElementById('OperatingUnusable');"
+                        "return n.hidden ? null : n.textContent")
+                    self.assertEqual(note is not None, unusable)
+                    if unusable:
+                        self.assertTrue(note.startswith("! Uwaga: w tym punkcie"), note)
+
+    def test_typed_point_is_added_to_the_table_and_the_chart(self):
+        from selenium.webdriver.common.keys import Keys
+        self.compute(("100", "1000", "4"))
+        self.element("ShowOperating").click()
+        field, add = self.element("OperatingValue"), self.element("OperatingAdd")
+        # Refused as the entries are, and the table stays as it was.
+        refusals = [("abc", NOT_A_NUMBER), ("0", INVALID_VALUES)]
+        if self.LANGUAGE == "pl":
+            refusals.append(("4.300", THOUSANDS_REFUSAL))
+        for text, message in refusals:
+            with self.subTest(text=text):
+                field.clear()
+                field.send_keys(text)
+                add.click()
+                self.assertEqual(self.box(), (WARNING_TITLE, message))
+                self.close_box()
+                self.assertEqual(len(self.operating()["rows"]), 7)
+        shown_quantity = "voltage"
+        for quantity, value, caption in (("voltage", "4.3", "Dodaj punkt przy napięciu żarzenia [V]:"),
+                                         ("current", "5.9", "Dodaj punkt przy prądzie żarzenia [A]:"),
+                                         ("voltage", "3", "Dodaj punkt przy napięciu żarzenia [V]:"),
+                                         ("voltage", "0.5", "Dodaj punkt przy napięciu żarzenia [V]:")):
+            with self.subTest(quantity=quantity, value=value):
+                self.choose_quantity(quantity)
+                if quantity != shown_quantity:
+                    self.assertEqual(field.get_attribute("value"), "", "a voltage is no current")
+                shown_quantity = quantity
+                field.clear()
+                self.assertEqual(self.element("OperatingValueCaption").text, caption)
+                field.send_keys(in_language(value, self.LANGUAGE), Keys.ENTER)
+                shown = self.operating()
+                self.assertEqual(len(shown["rows"]), 8)
+                typed = [i for i, kind in enumerate(shown["classes"]) if "typed" in kind.split()]
+                self.assertEqual(len(typed), 1)
+                (native,), _ = native_service(("100", "1000", "4"), quantity, self.LANGUAGE,
+                                              points=in_language(value, self.LANGUAGE))
+                row = shown["rows"][typed[0]]
+                self.assertEqual(row[0].rstrip("\u25c6*!"), native[0])
+                self.assertEqual(row[1:] if isinstance(native[1], list) else row[1], native[1])
+                # In its place by its ratio, and marked on the chart where it runs.
+                ratios = [self.number(r[0].rstrip("\u25c6*!")) for r in shown["rows"]]
+                self.assertEqual(ratios, sorted(ratios))
+                runs = isinstance(native[1], list)
+                self.assertEqual(self.driver.execute_script(
+                    "return document.querySelectorAll('#OperatingChart-service-typed-point')"
+                    ".length"), 1 if runs else 0)
+                self.assertTrue(row[0].startswith(native[0] + "\u25c6"), row[0])
+                # It follows the next results.
+                self.compute(("100", "1000", in_language("4.5", self.LANGUAGE)))
+                self.assertEqual(len(self.operating()["rows"]), 8)
+                self.compute(("100", "1000", "4"))
+        # An empty field takes the point away.
+        field.clear()
+        add.click()
+        self.assertEqual(len(self.operating()["rows"]), 7)
+
+    def test_service_chart_follows_the_quantity_and_names_itself(self):
+        self.compute(("100", "1000", "4"))
+        self.element("ShowOperating").click()
+        for quantity, caption, name, table in (
+                ("voltage", "napięcie żarzenia U/Un [%], pod nim U [V]",
+                 "Trwałość i prąd emisji a napięcie żarzenia",
+                 "Napięcie żarzenia od 85 do 115 % projektu"),
+                ("current", "prąd żarzenia I/In [%], pod nim I [A]",
+                 "Trwałość i prąd emisji a prąd żarzenia",
+                 "Prąd żarzenia od 85 do 115 % projektu")):
+            with self.subTest(quantity=quantity):
+                self.choose_quantity(quantity)
+                chart = self.driver.execute_script("""
+                    const c = document.getElementById('OperatingChart');
+                    const ticks = [...c.querySelectorAll('.service-x-tick')].map(
+                      (t) => t.nextElementSibling.nextElementSibling.textContent);
+                    return [c.getAttribute('role'), c.getAttribute('aria-label'),
+                            document.getElementById('OperatingTable').getAttribute('aria-label'),
+                            c.querySelector('#OperatingChart-service-x-caption').textContent,
+                            ticks];""")
+                self.assertEqual(chart[:4], ["img", name, table, caption])
+                # Under the percent, the volts or amperes the table's rows hold, to three figures.
+                for tick, row in zip(chart[4], self.operating()["rows"], strict=True):
+                    cell = self.number(row[1] if quantity == "voltage" else row[2])
+                    self.assertAlmostEqual(self.number(tick), cell, delta=cell * 5e-3)
+
+    def test_ids_are_unique_and_the_diagram_is_described(self):
+        self.compute(("100", "1000", "4"))
+        self.element("ShowOperating").click()
+        self.element("ShowSheet").click()
+        ids = self.driver.execute_script(
+            "return [...document.querySelectorAll('[id]')].map((e) => e.id)")
+        self.assertEqual(sorted(set(i for i in ids if ids.count(i) > 1)), [])
+        self.assertEqual(ids.count("Operating"), 1)
+        alt = self.element("Picture1").get_attribute("alt")
+        self.assertTrue(alt.startswith("Schemat katody: "), alt)
+
+    def test_match_on_a_stock_wire_finds_the_voltage(self):
+        self.compute(("100", "1000", "4"))
+        match = self.element("MatchEmission")
+        self.assertEqual(match.get_attribute("title"), "Ctrl+D")
+        wire = in_language("0.2", self.LANGUAGE)
+        self.element("Wire").click()
+        self.give_wire(wire)
+        self.assertEqual(match.get_attribute("title"),
+                         f"Na drucie {wire} mm: szuka napięcia żarzenia, przy którym drut daje "
+                         "wpisany prąd emisji jako rzeczywisty przez zakładaną trwałość. (Ctrl+D)")
+        self.assertEqual(match.get_attribute("aria-description"),
+                         match.get_attribute("title")[:-len(" (Ctrl+D)")])
+        match.click()
+        self.assertIsNone(self.box())
+        # dravelin-calc's wire solved for the same emission and lifetime, digit for digit.
+        env = dict(os.environ, LC_ALL=native_locale(self.LANGUAGE), LANGUAGE="")
+        native = subprocess.run([ARGS.calc, "--wire", wire, "--solve", "100", "1000"],
+                                capture_output=True, text=True, env=env).stdout
+        values = dict(re.findall(r"^(.*?:)\s+(\S+)", native, re.M))
+        self.assertEqual(self.element("TU").get_attribute("value"),
+                         values["napięcie żarzenia [V]:"])
+        for caption, name in CAPTION_OF.items():
+            self.assertEqual(self.element(name).text, as_the_page_writes(values[caption]), name)
+        self.assertEqual(self.driver.title, "Obliczanie Dravelin – drut %s mm" % wire)
+        # Too thin a wire for the lifetime: refused with the lifetime it reaches.
+        self.type_entries(("100", "100000", "4"))
+        match.click()
+        title, text = self.box()
+        self.assertEqual(title, WARNING_TITLE)
+        self.assertTrue(text.startswith("Drut jest zbyt cienki: nawet w 2400"), text)
+        self.close_box()
+        # By the book's method again, Dopasuj is the book's.
+        self.type_entries(("100", "1000", "4"))
+        self.element("Command1").click()
+        self.assertEqual(match.get_attribute("title"), "Ctrl+D")
 
 
 class PolishBrowser(PageTest, unittest.TestCase):
@@ -1304,7 +1637,7 @@ class PageLanguage(BrowserTest, unittest.TestCase):
             field.clear()
             field.send_keys(text)
         self.driver.find_element("id", "Command1").click()
-        self.driver.find_element("id", "Operating").click()
+        self.driver.find_element("id", "ShowOperating").click()
 
     def box_texts(self, opener):
         """The message box opened by `opener` (a script), as its texts; closed again."""
