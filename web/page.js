@@ -250,6 +250,15 @@
       if (language === writtenLanguage) continue;
       const overflows = () => caption.scrollHeight > caption.clientHeight ||
         caption.scrollWidth > caption.clientWidth;
+      // Narrowed first, as the window narrows its font: laid out in a box as much wider and
+      // drawn back into its own.
+      const width = caption.clientWidth;
+      for (let stretch = 100 - pageTexts.stretchStep;
+        overflows() && stretch >= pageTexts.narrowestStretch; stretch -= pageTexts.stretchStep) {
+        caption.style.width = `${width * 100 / stretch}px`;
+        caption.style.transformOrigin = 'left top';
+        caption.style.transform = `scaleX(${stretch / 100})`;
+      }
       for (let size = parseFloat(getComputedStyle(caption).fontSize);
         overflows() && size > SMALLEST_FONT_PIXELS;) {
         size -= 0.5;

@@ -565,7 +565,8 @@ PageTexts PageTextsIn(Language language) {
 }
 
 // The page's texts in every language, and what the script needs beside them, as JSON:
-//   {"separator":" – ","beyondMark":"*","staleResults":"staleResults",
+//   {"separator":" – ","beyondMark":"*","staleResults":"staleResults","narrowestStretch":84,
+//    "stretchStep":4,
 //    "languages":{"pl":{"title":"Obliczanie Dravelin", ...},"en":{...}}}
 std::string PageTextsJson() {
   std::string json = std::string("{\"separator\":")
@@ -574,6 +575,10 @@ std::string PageTextsJson() {
                          .append(JsonString(kBeyondTableMark))
                          .append(",\"staleResults\":")
                          .append(JsonString(kStaleResultsKey))
+                         .append(",\"narrowestStretch\":")
+                         .append(std::to_string(kNarrowestCaptionStretch))
+                         .append(",\"stretchStep\":")
+                         .append(std::to_string(kCaptionStretchStep))
                          .append(",\"languages\":{");
   for (const LanguageName& each : kLanguages) {
     json.append(each.language == kLanguages.front().language ? "" : ",")

@@ -68,6 +68,10 @@ inline constexpr std::string_view kStaleResultsText = DRAVELIN_TEXT(
     "przeliczyć.");
 // How much of the window's background the dimmed results' colour takes, in percent.
 inline constexpr int kStaleResultsFade = 55;
+// A caption longer than its box in the language shown is first narrowed, in steps of its width
+// in percent down to the narrowest, and only then made smaller: the window and the page alike.
+inline constexpr int kNarrowestCaptionStretch = 84;
+inline constexpr int kCaptionStretchStep = 4;
 inline constexpr TwipRect kWindowFrame{1980, 1560, 7080, 5325};
 static_assert(kWindowFrame.left % kTwipsPerPixel == 0 && kWindowFrame.top % kTwipsPerPixel == 0 &&
                   kWindowFrame.width % kTwipsPerPixel == 0 &&

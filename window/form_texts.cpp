@@ -83,10 +83,7 @@ QPalette ResultPalette(const QPalette& window, bool marked, bool stale) {
   return palette;
 }
 
-// How far a caption is narrowed, in steps of its width in percent, and then made smaller, in
-// pixels, to fit its box.
-constexpr int kNarrowestCaptionStretch = 84;
-constexpr int kCaptionStretchStep = 4;
+// How small a caption is made, in pixels, once narrowed as far as it goes.
 constexpr int kSmallestCaptionPixelSize = 8;
 
 void ShowCaption(QLabel& label, const QString& text, const QString& polish, QFont font) {
