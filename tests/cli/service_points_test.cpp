@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,21 @@ std::variant<Options, UsageError> Parse(std::vector<std::string_view> args,
   return ParseOptions(args, Symbols(locale));
 }
 
+struct RefusedCase {
+  std::vector<std::string_view> args;
+  const char* says;  // in the usage error's English
+};
+
+void ExpectRefusedInEnglish(std::span<const RefusedCase> cases) {
+  for (const RefusedCase& c : cases) {
+    std::vector<std::string_view> english{"--language", "en"};
+    english.insert(english.end(), c.args.begin(), c.args.end());
+    const auto parsed = Parse(english);
+    ASSERT_TRUE(std::holds_alternative<UsageError>(parsed)) << c.says;
+    EXPECT_THAT(std::get<UsageError>(parsed).message, testing::HasSubstr(c.says));
+  }
+}
+
 TEST(ServicePointOptions, GoWithOperatingOnly) {
   const auto points = Parse({"--operating", "voltage", "--points", "3.6,4", "100", "1000", "4"});
   ASSERT_TRUE(std::holds_alternative<Options>(points));
@@ -159,11 +175,7 @@ TEST(ServicePointOptions, GoWithOperatingOnly) {
   EXPECT_FALSE(std::get<Options>(Parse({"--operating", "voltage", "100", "1000", "4"}))
                    .servicePoints.has_value());
 
-  struct Case {
-    std::vector<std::string_view> args;
-    const char* says;
-  };
-  const Case refused[] = {
+  const RefusedCase refused[] = {
       {{"--points", "4", "100", "1000", "4"}, "--points needs --operating"},
       {{"--range", "80:120:5", "100", "1000", "4"}, "--range needs --operating"},
       {{"--operating", "voltage", "--points", "4", "--range", "80:120:5", "100", "1000", "4"},
@@ -173,13 +185,7 @@ TEST(ServicePointOptions, GoWithOperatingOnly) {
       {{"--operating", "voltage", "--range", "1:500:1", "100", "1000", "4"}, "at most 201"},
       {{"--operating", "voltage", "100", "1000", "4", "--points"}, "needs a value"},
   };
-  for (const Case& c : refused) {
-    std::vector<std::string_view> english{"--language", "en"};
-    english.insert(english.end(), c.args.begin(), c.args.end());
-    const auto parsed = Parse(english);
-    ASSERT_TRUE(std::holds_alternative<UsageError>(parsed)) << c.says;
-    EXPECT_THAT(std::get<UsageError>(parsed).message, testing::HasSubstr(c.says));
-  }
+  ExpectRefusedInEnglish(refused);
 }
 
 TEST(WireSolveOptions, TakeTwoEntriesAndNoBatch) {
@@ -194,24 +200,14 @@ TEST(WireSolveOptions, TakeTwoEntriesAndNoBatch) {
   EXPECT_TRUE(std::holds_alternative<Options>(Parse(
       {"--solve", "--wire", "0.2", "--operating", "voltage", "--sheet", "-", "100", "1000"})));
 
-  struct Case {
-    std::vector<std::string_view> args;
-    const char* says;
-  };
-  const Case refused[] = {
+  const RefusedCase refused[] = {
       {{"--wire", "0.2", "--solve", "100", "1000", "4"}, "expects two entries IE T, got 3"},
       {{"--wire", "0.2", "--solve", "100"}, "expects two entries IE T, got 1"},
       {{"--wire", "0.2", "--solve", "--batch", "-"}, "not --batch"},
       {{"--wire", "0.2", "--levels", "100", "1000", "4"}, "--wire does not combine with --levels"},
       {{"--solve", "--operating", "voltage", "100", "1000", "4"}, "with --wire D --solve"},
   };
-  for (const Case& c : refused) {
-    std::vector<std::string_view> english{"--language", "en"};
-    english.insert(english.end(), c.args.begin(), c.args.end());
-    const auto result = Parse(english);
-    ASSERT_TRUE(std::holds_alternative<UsageError>(result)) << c.says;
-    EXPECT_THAT(std::get<UsageError>(result).message, testing::HasSubstr(c.says));
-  }
+  ExpectRefusedInEnglish(refused);
 }
 
 }  // namespace
