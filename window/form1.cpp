@@ -449,8 +449,7 @@ void Form1::showState() {
     full += part.full;
   }
   const QString title =
-      TitleThatFits(name, parts, QFontDatabase::systemFont(QFontDatabase::TitleFont),
-                    width() - kTitleBarControlsWidth);
+      TitleThatFits(name, parts, TitleMeasureFont(), width() - kTitleBarControlsWidth);
   setWindowTitle(title);
   QAction* match = actions_[IndexOf(FormAction::MatchEmission)];
   match->setToolTip(design_ && design_->wireDiameter

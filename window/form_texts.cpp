@@ -4,6 +4,7 @@
 #include "core/design_notes.h"
 #include "core/qt_locale.h"
 #include "window/controls.h"
+#include "window/window_font.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -114,6 +115,13 @@ void ShowCaption(QLabel& label, const QString& text, const QString& polish, QFon
   label.setFont(font);
   label.setContentsMargins(0, std::max(down, 0), 0, 0);
   label.setText(text);
+}
+
+QFont TitleMeasureFont() {
+  QFont font = WindowFont();
+  font.setPixelSize(kTitleFontPixelSize);
+  font.setBold(true);
+  return font;
 }
 
 QString TitleThatFits(const QString& name, const std::vector<TitlePart>& parts, const QFont& font,

@@ -57,6 +57,13 @@ struct TitlePart {
 // What a title bar draws beside the title, at its narrowest: the icon and three buttons.
 inline constexpr int kTitleBarControlsWidth = 96;
 
+// The font a title is measured in. The title bar's own font is the window manager's, which Qt
+// does not see (its "title font" is a guess that changes with the fonts a machine has), so the
+// title is measured in the window's bundled font, bold at the size title bars commonly take: the
+// same design has the same title on every machine.
+inline constexpr int kTitleFontPixelSize = 14;
+QFont TitleMeasureFont();
+
 // The name and as many parts as fit `room` in `font`, in their order, with an ellipsis where
 // any was left out; the name alone, with it, when nothing else fits.
 QString TitleThatFits(const QString& name, const std::vector<TitlePart>& parts, const QFont& font,

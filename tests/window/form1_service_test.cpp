@@ -11,6 +11,7 @@
 #include "form1_fixture.h"
 #include "modal_boxes.h"
 #include "window/form_actions.h"
+#include "window/form_texts.h"
 #include "window/service_window.h"
 #include "window/sheet_output.h"
 
@@ -117,8 +118,8 @@ class Form1ServiceTest : public Form1Test {
 // shows fits beside its icon and three buttons in the title font, and the window's tooltip and
 // description tell the rest.
 TEST_F(Form1ServiceTest, TitleFitsTheTitleBarAndTheTooltipTellsTheRest) {
-  const QFontMetrics titleFont(QFontDatabase::systemFont(QFontDatabase::TitleFont));
-  const int room = form->width() - 96;
+  const QFontMetrics titleFont(TitleMeasureFont());
+  const int room = form->width() - kTitleBarControlsWidth;
   for (const Language language : {Language::Polish, Language::English}) {
     SCOPED_TRACE(LanguageCode(language));
     form->setLanguage(language);
