@@ -400,6 +400,44 @@ TEST_F(Form1ServiceTest, ServiceTableMarksPointsBeyondTheBooksTableAndRefusedOne
   EXPECT_FALSE(note->isVisibleTo(service()));
 }
 
+// Each column of the table in one number form, by either quantity: the filament of a fraction
+// of a milliampere runs at currents and powers about 1e-4, which row by row were written
+// "9.282e-05" above "0,0001000".
+TEST_F(Form1ServiceTest, ServiceTableWritesEachColumnInOneForm) {
+  compute("0,0002", "5", "1");
+  shortcut(FormAction::ServiceView);
+  ASSERT_NE(service(), nullptr);
+  QTableWidget& table = serviceTable();
+  auto* tabs = service()->findChild<QTabBar*>(QStringLiteral("ServiceQuantity"));
+  ASSERT_NE(tabs, nullptr);
+  for (const int tab : {0, 1}) {
+    SCOPED_TRACE(tab == 0 ? "by voltage" : "by current");
+    tabs->setCurrentIndex(tab);
+    ASSERT_EQ(table.rowCount(), 7);
+    // A point refused in service (below 2250 K at 85 % of the current) has its message alone.
+    std::vector<int> running;
+    for (int row = 0; row < table.rowCount(); ++row) {
+      if (table.columnSpan(row, 1) == 1) {
+        running.push_back(row);
+      }
+    }
+    ASSERT_GE(running.size(), 6U);
+    const auto exponent = [&](int row, int column) {
+      return table.item(row, column)->text().contains(u'e', Qt::CaseInsensitive);
+    };
+    for (int column = 1; column < table.columnCount(); ++column) {
+      SCOPED_TRACE(column);
+      for (const int row : running) {
+        EXPECT_EQ(exponent(row, column), exponent(running.front(), column))
+            << table.item(row, column)->text().toStdString() << " below "
+            << table.item(running.front(), column)->text().toStdString();
+      }
+    }
+    // The heating current is the column that mixed both forms.
+    EXPECT_TRUE(exponent(running.front(), 2));
+  }
+}
+
 // The chart is the one of the quantity the tab varies, the current's against the current; the
 // chart, the table and the tabs are named to screen readers by it, in the language in use.
 TEST_F(Form1ServiceTest, ServiceChartFollowsTheTabAndChartAndTableAreNamed) {
