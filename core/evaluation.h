@@ -43,8 +43,8 @@ struct Design {
   CathodeResults results;
   TemperatureModel model = TemperatureModel::Levels;
   // The entries digit for digit as the fields show them (UTF-8, the locale's symbols), so that
-  // what is copied or printed types back to the same singles. Empty when the design was not read
-  // from texts; the singles are then written instead.
+  // what is copied types back to the same singles. Empty when the design was not read from
+  // texts; the singles are then written instead. The sheet always writes the singles.
   std::array<std::string, kEntryCount> entryTexts{};
   // The real emission the designer asked Dopasuj for [mA], while the emission field holds the
   // assumed emission Dopasuj wrote there; nothing otherwise.
