@@ -52,6 +52,9 @@ struct Design {
   // The stock wire's diameter [mm] when the design was made on a given wire rather than sized
   // by the book's method; nothing otherwise.
   std::optional<double> wireDiameter{};
+  // On a stock wire: the heating voltage was found for the real emission requiredIer rather than
+  // typed, so that under another model it is found again rather than kept.
+  bool voltageFound = false;
 
   // What to tell the user before the results are shown: a shortfall of the lifetime.
   std::optional<MessageId> warning() const {

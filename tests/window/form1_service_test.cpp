@@ -231,6 +231,30 @@ TEST_F(Form1ServiceTest, DopasujUnderAWireSolvesTheWireForTheEmission) {
   EXPECT_NE(result("Labeld"), Utf8("0,2"));
 }
 
+// A wire solved for the emission stays solved for it under the other model: the voltage field
+// takes the voltage that model needs and the emission is still the one typed, as dravelin-calc
+// --wire 0.2 --solve gives it under either model.
+TEST_F(Form1ServiceTest, ModelSwitchSolvesTheWireForTheEmissionAgain) {
+  compute("100", "1000", "4");
+  ASSERT_EQ(wire({Utf8("0,2")}).size(), 1u);
+  EXPECT_TRUE(CloseBoxesDuring([&] { shortcut(FormAction::MatchEmission); }).empty());
+  const QString levelsVoltage = control<QLineEdit>("TU").text();
+  const QString stale = Translated(Language::Polish, kStaleResultsText);
+  for (const TemperatureModel model : {TemperatureModel::Any, TemperatureModel::Levels}) {
+    SCOPED_TRACE(static_cast<int>(model));
+    EXPECT_TRUE(CloseBoxesDuring([&] { shortcut(FormAction::AnyTemperature); }).empty());
+    const Design found = std::get<Design>(EvaluateWireForEmission(100, 1000, 0.2, model));
+    EXPECT_EQ(control<QLineEdit>("TU").text(),
+              QString::fromStdString(FormatSingleExactly(found.inputs.U, symbols)));
+    EXPECT_NEAR(*ParseNumber(result("LabelIer").toStdString(), symbols), 100.0, 1e-3);
+    EXPECT_EQ(result("Labeld"), Utf8("0,2"));
+    EXPECT_EQ(control<QLineEdit>("TIe").text(), Utf8("100"));
+    EXPECT_FALSE(control("LabelTemp").toolTip().startsWith(stale))
+        << "the field written is no edit";
+  }
+  EXPECT_EQ(control<QLineEdit>("TU").text(), levelsVoltage) << "the levels' voltage again";
+}
+
 // The design on a stock wire is made from the design shown, not from the fields: results dimmed
 // by an edit stay dimmed on the wire, until Oblicz.
 TEST_F(Form1ServiceTest, StockWireLeavesEditedResultsDimmed) {
