@@ -759,7 +759,8 @@ TEST(DesignSheet, WritesEachColumnInOneForm) {
       columns.push_back(column("walk-cell-", walkColumn));
     }
     for (std::size_t i = 1; i < kServiceColumnCount; ++i) {
-      columns.push_back(column("service-cell-", "-" + std::to_string(i)));
+      // Appends: GCC 12's Release build misreads a literal added to a string.
+      columns.push_back(column("service-cell-", std::string("-").append(std::to_string(i))));
     }
     columns.push_back(column("service-figure-", ""));
     // The labels of the service chart's emission axis stand in a column too.
