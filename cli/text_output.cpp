@@ -194,9 +194,11 @@ class TextWriter final : public RowWriter {
     points.add(std::move(units));
     bool beyondTable = false;
     bool unusable = false;
-    for (const ServiceRow& row : service.rows) {
-      const auto cells = ServiceRowCells(row, symbols_);
-      Table::Row point(cells.begin(), cells.end());
+    // Each column in one form, so that "9.282e-05" never stands above "0.0001000".
+    const auto cells = ServiceTableCells(service.rows, symbols_);
+    for (std::size_t r = 0; r < service.rows.size(); ++r) {
+      const ServiceRow& row = service.rows[r];
+      Table::Row point(cells[r].begin(), cells[r].end());
       if (row.point.refusal != ServiceRefusal::None) {
         point.emplace_back(translated(MessageFor(MessageForRefusal(row.point.refusal)).text));
       } else {

@@ -27,6 +27,16 @@ std::string ServicePageTitle(Language language) {
   return title;
 }
 
+// The design as the sheet writes it: each entry as the single it was read as, in the digits and
+// symbols of `symbols`, not as it was typed. Whichever program writes it, the same entries give
+// the same sheet, and a Latin "4.5" typed in an Arabic-Indic locale does not share a line with
+// results in the locale's digits.
+Design AsWritten(const Design& design) {
+  Design written = design;
+  written.entryTexts = {};
+  return written;
+}
+
 }  // namespace
 
 std::vector<std::string> DesignSheetPages(const Design& design, const NumberSymbols& symbols,
@@ -34,11 +44,12 @@ std::vector<std::string> DesignSheetPages(const Design& design, const NumberSymb
   using namespace sheet;
   SvgWriter first;
   first.Raw(DocumentStart(kPageWidth, kPageHeight, Translate(language, kSheetTitle)));
-  DesignPage(first, design, symbols, stamp, language);
+  const Design written = AsWritten(design);
+  DesignPage(first, written, symbols, stamp, language);
   first.Raw("</svg>\n");
   SvgWriter second;
   second.Raw(DocumentStart(kPageWidth, kPageHeight, ServicePageTitle(language)));
-  ServicePage(second, design, symbols, stamp, language);
+  ServicePage(second, written, symbols, stamp, language);
   second.Raw("</svg>\n");
   return {first.Take(), second.Take()};
 }
@@ -49,9 +60,10 @@ std::string DesignSheetSvg(const Design& design, const NumberSymbols& symbols,
   SvgWriter svg;
   svg.Raw(DocumentStart(kPageWidth, 2 * kPageHeight, Translate(language, kSheetTitle)));
   svg.Raw("<g id=\"page-1\">\n");
-  DesignPage(svg, design, symbols, stamp, language);
+  const Design written = AsWritten(design);
+  DesignPage(svg, written, symbols, stamp, language);
   svg.Raw("</g>\n<g id=\"page-2\" transform=\"translate(0," + Coordinate(kPageHeight) + ")\">\n");
-  ServicePage(svg, design, symbols, stamp, language);
+  ServicePage(svg, written, symbols, stamp, language);
   svg.Raw("</g>\n</svg>\n");
   return svg.Take();
 }

@@ -36,7 +36,8 @@ SheetStamp StampFor(std::string_view sourceDateEpoch, std::time_t now);
 
 // The sheet's pages of an evaluated design, each a complete A4 SVG document (UTF-8): [0] the
 // design, [1] the filament in service. Numbers are written with `symbols`, as the window writes
-// them.
+// them; the entries too, each as the single it was read as, not as it was typed, so that every
+// program writes the same sheet for the same entries and each line is in one digit system.
 std::vector<std::string> DesignSheetPages(const Design& design, const NumberSymbols& symbols,
                                           const SheetStamp& stamp,
                                           Language language = Language::Polish);

@@ -43,8 +43,8 @@ struct Design {
   CathodeResults results;
   TemperatureModel model = TemperatureModel::Levels;
   // The entries digit for digit as the fields show them (UTF-8, the locale's symbols), so that
-  // what is copied or printed types back to the same singles. Empty when the design was not read
-  // from texts; the singles are then written instead.
+  // what is copied types back to the same singles. Empty when the design was not read from
+  // texts; the singles are then written instead. The sheet always writes the singles.
   std::array<std::string, kEntryCount> entryTexts{};
   // The real emission the designer asked Dopasuj for [mA], while the emission field holds the
   // assumed emission Dopasuj wrote there; nothing otherwise.
@@ -52,6 +52,9 @@ struct Design {
   // The stock wire's diameter [mm] when the design was made on a given wire rather than sized
   // by the book's method; nothing otherwise.
   std::optional<double> wireDiameter{};
+  // On a stock wire: the heating voltage was found for the real emission requiredIer rather than
+  // typed, so that under another model it is found again rather than kept.
+  bool voltageFound = false;
 
   // What to tell the user before the results are shown: a shortfall of the lifetime.
   std::optional<MessageId> warning() const {

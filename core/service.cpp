@@ -211,6 +211,7 @@ std::variant<Design, WireRefusal> EvaluateWireForEmission(float requiredIe, floa
     return WireRefusal{lastRefusal};
   }
   best->requiredIer = requiredIe;
+  best->voltageFound = true;
   return *std::move(best);
 }
 
@@ -234,6 +235,18 @@ std::variant<Design, WireRefusal> EvaluateWireForEmission(std::string_view IeTex
 }
 
 std::variant<Design, MessageId> Redesign(const Design& design, TemperatureModel model) {
+  if (design.voltageFound && design.wireDiameter && design.requiredIer) {
+    auto solved =
+        EvaluateWireForEmission(*design.requiredIer, design.inputs.T, *design.wireDiameter, model);
+    if (const auto* refusal = std::get_if<WireRefusal>(&solved)) {
+      // Not WireTooThin: both models run down to 2400 K, where the wire lasted.
+      return refusal->message;
+    }
+    Design& found = std::get<Design>(solved);
+    found.entryTexts = design.entryTexts;
+    found.entryTexts[static_cast<std::size_t>(EntryField::U)].clear();  // written from the single
+    return std::move(found);
+  }
   auto evaluation = design.wireDiameter ? EvaluateOnWire(design.inputs, *design.wireDiameter, model)
                                         : Evaluate(design.inputs, model);
   if (auto* redesigned = std::get_if<Design>(&evaluation)) {

@@ -117,7 +117,9 @@ std::variant<Design, MessageId> EvaluateOnWire(const CathodeInputs& inputs, doub
 
 // `design` made again under `model`, as a front end does when its model changes: on its stock
 // wire when it has one, by the book's method otherwise; the entry texts and the requirement it
-// carries kept.
+// carries kept. A wire whose voltage was found for the emission (Design::voltageFound) is solved
+// again for it: the voltage is then the one found, its entry text empty, written from the single
+// as a front end shows it.
 std::variant<Design, MessageId> Redesign(const Design& design, TemperatureModel model);
 
 // The diameter a wire dialog offers first: the design's d to three significant figures.

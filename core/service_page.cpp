@@ -469,10 +469,12 @@ double VoltageTable(SvgWriter& svg, const ServiceTable& table, const NumberSymbo
     for (std::size_t i = 1; i < cells.size(); ++i) {
       const bool marked = unusable && (i == static_cast<std::size_t>(ServiceColumn::Ier) ||
                                        i == static_cast<std::size_t>(ServiceColumn::IerPerWatt));
-      // Appended piece by piece: GCC 12's Release build misreads a literal added to a temporary.
+      // Appends: GCC 12's Release build misreads a literal added to a string here.
       std::string attributes = "text-anchor=\"end\" ";
-      attributes += Attribute("id", "service-cell-" + percent + '-' + std::to_string(i));
-      attributes += weight;
+      attributes.append(Attribute(
+          "id",
+          std::string("service-cell-").append(percent).append(1, '-').append(std::to_string(i))));
+      attributes.append(weight);
       if (marked) {
         attributes.append(1, ' ').append(Attribute("fill", kWarningColour));
       }

@@ -97,6 +97,14 @@ std::string requirementText;
 std::vector<std::string> sheetPages;
 std::optional<dravelin::ServiceTable> service;
 std::optional<double> serviceTyped;  // the voltage or current of the point typed into it
+// The table's cells, each column in one form, as the window and dravelin-calc write them: worked
+// out again whenever the table changes.
+std::vector<std::array<std::string, dravelin::kServiceColumnCount>> serviceCells;
+
+void WriteServiceCells() {
+  serviceCells = service ? dravelin::ServiceTableCells(service->rows, latestSymbols)
+                         : decltype(serviceCells){};
+}
 
 // Messages are handed out as NUL-terminated copies: the table's texts are views.
 std::string messagePart;
@@ -435,12 +443,14 @@ EMSCRIPTEN_KEEPALIVE const char* dravelin_wire_title() {
 EMSCRIPTEN_KEEPALIVE int dravelin_service(int byCurrent) {
   service.reset();
   serviceTyped.reset();
+  serviceCells.clear();
   if (!latestDesign) {
     return 0;
   }
   const auto quantity =
       byCurrent != 0 ? dravelin::HeatingQuantity::Current : dravelin::HeatingQuantity::Voltage;
   service = dravelin::ServiceTableOf(*latestDesign, quantity);
+  WriteServiceCells();
   return static_cast<int>(service->rows.size());
 }
 
@@ -459,6 +469,7 @@ EMSCRIPTEN_KEEPALIVE int dravelin_service_point(const char* texts, const std::ui
   if (service) {
     dravelin::AddTypedPoint(*service, std::get<double>(value));
     serviceTyped = std::get<double>(value);
+    WriteServiceCells();
   }
   return -1;
 }
@@ -504,10 +515,9 @@ EMSCRIPTEN_KEEPALIVE const char* dravelin_service_caption(int column, int part) 
 // Row `row`'s cell in column `column`, in the latest design's symbols.
 EMSCRIPTEN_KEEPALIVE const char* dravelin_service_cell(int row, int column) {
   actionText.clear();
-  if (service && row >= 0 && static_cast<std::size_t>(row) < service->rows.size() && column >= 0 &&
+  if (row >= 0 && static_cast<std::size_t>(row) < serviceCells.size() && column >= 0 &&
       column < static_cast<int>(dravelin::kServiceColumnCount)) {
-    actionText = dravelin::ServiceRowCells(service->rows[static_cast<std::size_t>(row)],
-                                           latestSymbols)[static_cast<std::size_t>(column)];
+    actionText = serviceCells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
   }
   return actionText.c_str();
 }

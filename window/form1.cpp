@@ -3,6 +3,7 @@
 
 #include "core/captions.h"
 #include "core/qt_locale.h"
+#include "core/results_text.h"
 #include "core/service.h"
 
 #include <algorithm>
@@ -351,6 +352,11 @@ void Form1::setModel(TemperatureModel model) {
     return;
   }
   const Design& redesigned = std::get<Design>(evaluation);
+  if (redesigned.voltageFound) {
+    // The voltage the wire now needs for the emission, in its field as Dopasuj writes it.
+    view.setEntryText(EntryField::U,
+                      QString::fromStdString(EntryFigure(redesigned, EntryField::U, symbols_)));
+  }
   ShowDesign(view, redesigned, symbols_);
   keep(redesigned);
 }

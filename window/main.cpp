@@ -65,11 +65,7 @@ int WriteSheet(const SheetCommand& command, const NumberSymbols& symbols,
     Say(MessageText(*refusal, language));
     return kSheetRefused;
   }
-  Design design = std::get<Design>(evaluation);
-  // Each entry as the single it was read as, in the locale's digits and symbols, as dravelin-calc
-  // writes it: the same entries give the same sheet from either program, and no line of it mixes
-  // the digits typed with the locale's.
-  design.entryTexts = {};
+  const Design& design = std::get<Design>(evaluation);
   if (const auto warning = design.warning()) {
     Say(MessageText(*warning, language));
   }

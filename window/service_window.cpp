@@ -274,6 +274,8 @@ void ServiceWindow::showTable(const ServiceTable& table) {
   const QColor warningColour = QColor::fromString(kWarningColour);
   const QString unusableWhy = MessageText(kUnusableRowMessage, language_) + u' ' +
                               MessageAdvice(kUnusableRowMessage, language_);
+  // Each column in one form, so that "9.282e-05" never stands above "0.0001000".
+  const auto tableCells = ServiceTableCells(table.rows, symbols_);
   for (int r = 0; r < table_->rowCount(); ++r) {
     const ServiceRow& row = table.rows[static_cast<std::size_t>(r)];
     const bool refused = row.point.refusal != ServiceRefusal::None;
@@ -282,7 +284,7 @@ void ServiceWindow::showTable(const ServiceTable& table) {
     const bool nominal = row.ratio == 1.0 && !row.typed;  // the design's own point
     anyBeyond = anyBeyond || beyond;
     anyUnusable = anyUnusable || unusable;
-    const auto cells = ServiceRowCells(row, symbols_);
+    const auto& cells = tableCells[static_cast<std::size_t>(r)];
     for (int c = 0; c < table_->columnCount(); ++c) {
       QString text = QString::fromStdString(cells[static_cast<std::size_t>(c)]);
       if (c == 0) {

@@ -1176,6 +1176,45 @@ TEST(DravelinCalc, OperatingFollowsTheDesignWithItsSevenPoints) {
   EXPECT_FALSE(byCurrent.out.contains(QStringLiteral("U/Un")));
 }
 
+// Each column of the text table in one number form: where one figure of a column needs an
+// exponent, every figure of it has one. The filaments of a fraction of a milliampere carry
+// currents and powers about 1e-4, where the row-by-row form put "9.282e-05" above "0.0001000";
+// the ordinary design has no exponent anywhere.
+TEST(DravelinCalc, OperatingTextWritesEachColumnInOneForm) {
+  struct Case {
+    std::vector<const char*> entries;
+    bool anyExponent;
+  };
+  for (const Case& c : {Case{{"0.0002", "1000", "1"}, true}, Case{{"0.0001", "1000", "1"}, true},
+                        Case{{"100", "1000", "4"}, false}}) {
+    SCOPED_TRACE(c.entries[0]);
+    QStringList args{QStringLiteral("--operating"), QStringLiteral("voltage")};
+    for (const char* entry : c.entries) {
+      args << QString::fromUtf8(entry);
+    }
+    const Outcome text = RunCalc(args);
+    EXPECT_EQ(text.status, 0) << text.err.toStdString();
+    const QStringList rows = ServiceTextRows(text.out);
+    ASSERT_EQ(rows.size(), 7);
+    std::vector<QStringList> cells;
+    for (const QString& row : rows) {
+      cells.push_back(row.split(u' ', Qt::SkipEmptyParts));
+      ASSERT_GE(cells.back().size(), 8) << row.toStdString();
+    }
+    bool anyExponent = false;
+    for (qsizetype column = 1; column < 8; ++column) {
+      SCOPED_TRACE(column);
+      const auto withExponent = [&](const QStringList& row) { return row[column].contains(u'e'); };
+      const bool first = withExponent(cells.front());
+      anyExponent = anyExponent || first;
+      for (std::size_t r = 0; r < cells.size(); ++r) {
+        EXPECT_EQ(withExponent(cells[r]), first) << rows[static_cast<qsizetype>(r)].toStdString();
+      }
+    }
+    EXPECT_EQ(anyExponent, c.anyExponent) << text.out.toStdString();
+  }
+}
+
 // Text in the user's locale, as the rest of the text; the machine forms stay in the C locale.
 TEST(DravelinCalc, OperatingTextInTheUsersLocale) {
   const Outcome polish =

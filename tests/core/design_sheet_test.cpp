@@ -611,31 +611,41 @@ TEST(DesignSheet, EscapesTheTextsItIsGiven) {
   const auto elements = ParseSheet(DesignSheetSvg(design, SymbolsFor("C"), stamp));
   EXPECT_EQ(TextOf(elements, "date"), stamp.date);
   EXPECT_EQ(TextOf(elements, "version"), "Dravelin " + stamp.version);
-  EXPECT_EQ(TextOf(elements, "entry-Ie"), design.entryTexts[0]);
-  EXPECT_EQ(TextOf(elements, "entry-T"), design.entryTexts[1]);
-  EXPECT_EQ(TextOf(elements, "entry-U"), design.entryTexts[2]);
+  // The entries are the singles read, whatever text the design carries.
+  EXPECT_EQ(TextOf(elements, "entry-Ie"), "100");
+  EXPECT_EQ(TextOf(elements, "entry-T"), "1000");
+  EXPECT_EQ(TextOf(elements, "entry-U"), "4");
 }
 
-// After Dopasuj the emission field holds 131,24443; written to FormatSingle's seven digits it
-// would read 131,2444, another single, which typed back gives another design.
-TEST(DesignSheet, CarriesTheEntriesDigitForDigitAsTheFieldsShowThem) {
+// Each entry as the single it was read as, in the shortest digits that read back exactly, in the
+// locale's digits and marks: after Dopasuj the emission field holds 131,24443, which FormatSingle's
+// seven digits would write 131,2444, another single; "1e3" and "4,00" are 1000 and 4, as
+// dravelin-calc, which reads its arguments to singles, writes them. In an Arabic-Indic locale the
+// Latin digits typed do not reach the sheet.
+TEST(DesignSheet, WritesEachEntryAsTheSingleItWasReadAs) {
   const NumberSymbols& polish = SymbolsFor("pl_PL");
   const std::array<std::string_view, kEntryCount> typed{" 131,24443\t", "1e3", "4,00"};
   const Design fromTexts = std::get<Design>(Evaluate(typed, polish));
-  const auto elements = ParseSheet(DesignSheetSvg(fromTexts, polish, {"", ""}));
+  const std::string sheet = DesignSheetSvg(fromTexts, polish, {"", ""});
+  const auto elements = ParseSheet(sheet);
   EXPECT_EQ(TextOf(elements, "entry-Ie"), "131,24443");
-  EXPECT_EQ(TextOf(elements, "entry-T"), "1e3");
-  EXPECT_EQ(TextOf(elements, "entry-U"), "4,00");
-  // The required lifetime in the chart's legend is the entry as typed too.
+  EXPECT_EQ(TextOf(elements, "entry-T"), "1000");
+  EXPECT_EQ(TextOf(elements, "entry-U"), "4");
   EXPECT_TRUE(std::any_of(elements.begin(), elements.end(), [](const Element& e) {
-    return e.text == "wymagana trwałość T = 1e3 h";
+    return e.text == "wymagana trwałość T = 1000 h";
   }));
-  // Not read from texts, as dravelin-calc evaluates its arguments: the single, exactly.
+  // The same as from the singles alone, as dravelin-calc evaluates its arguments.
   const Design fromSingles = std::get<Design>(Evaluate(fromTexts.inputs));
-  const auto singles = ParseSheet(DesignSheetSvg(fromSingles, polish, {"", ""}));
-  EXPECT_EQ(TextOf(singles, "entry-Ie"), "131,24443");
-  EXPECT_EQ(TextOf(singles, "entry-T"), "1000");
-  EXPECT_EQ(TextOf(singles, "entry-U"), "4");
+  EXPECT_EQ(DesignSheetSvg(fromSingles, polish, {"", ""}), sheet);
+  EXPECT_EQ(DesignSheetPages(fromSingles, polish, {"", ""}),
+            DesignSheetPages(fromTexts, polish, {"", ""}));
+
+  const NumberSymbols& arabic = SymbolsFor("ar_EG");
+  const std::array<std::string_view, kEntryCount> latin{"100", "1000", "4.5"};
+  const Design typedInLatin = std::get<Design>(Evaluate(latin, arabic));
+  const auto arabicElements = ParseSheet(DesignSheetSvg(typedInLatin, arabic, {"", ""}));
+  EXPECT_EQ(TextOf(arabicElements, "entry-U"), "\u0664\u066b\u0665");
+  EXPECT_EQ(TextOf(arabicElements, "entry-Ie"), "\u0661\u0660\u0660");
 }
 
 // While the emission field holds what Dopasuj wrote, the sheet says what was asked for and how
@@ -749,7 +759,8 @@ TEST(DesignSheet, WritesEachColumnInOneForm) {
       columns.push_back(column("walk-cell-", walkColumn));
     }
     for (std::size_t i = 1; i < kServiceColumnCount; ++i) {
-      columns.push_back(column("service-cell-", std::string(1, '-').append(std::to_string(i))));
+      // Appends: GCC 12's Release build misreads a literal added to a string.
+      columns.push_back(column("service-cell-", std::string("-").append(std::to_string(i))));
     }
     columns.push_back(column("service-figure-", ""));
     // The labels of the service chart's emission axis stand in a column too.

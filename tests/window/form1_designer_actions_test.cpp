@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QMenu>
 #include <QProcess>
 #include <QStandardPaths>
@@ -521,7 +522,12 @@ QString SavedSheetText(const std::function<void()>& save, const QString& path) {
   QObject::connect(&answer, &QTimer::timeout, [&] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (dialog != nullptr && dialog->isVisible()) {
-      dialog->selectFile(path);
+      // The name typed into its field: selectFile of a file not yet there takes the folder
+      // and keeps the name the dialog offered.
+      dialog->setDirectory(QFileInfo(path).absolutePath());
+      auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(name, nullptr);
+      name->setText(QFileInfo(path).fileName());
       static_cast<QDialog*>(dialog)->accept();
     }
   });
@@ -580,6 +586,46 @@ TEST_F(Form1ActionsTest, EditedEntriesDimTheResultsThatStayTheDesignActedOn) {
   }
   // Still dimmed, after all that.
   EXPECT_TRUE(control("LabelTemp").toolTip().startsWith(stale));
+}
+
+// The sheet the window saves writes each entry as the single it was read as, in the locale's
+// digits: in an Arabic-Indic locale the entries typed in Latin digits give the same sheet as the
+// same entries typed in the locale's, whose lines do not mix the two digit systems.
+TEST_F(Form1ActionsTest, SavedSheetWritesTheEntriesInTheLocalesDigits) {
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+    GTEST_SKIP() << "poppler's pdftotext reads the sheet";
+  }
+  if (QFontDatabase::families(QFontDatabase::Arabic).isEmpty()) {
+    GTEST_SKIP() << "no font installed draws Arabic-Indic digits (Debian: fonts-dejavu-core)";
+  }
+  form = std::make_unique<Form1>(QLocale(QStringLiteral("ar_EG")));
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  std::vector<QString> sheets;
+  for (const auto& entries :
+       {std::array{"100", "1000", "4.5"},
+        std::array{"\u0661\u0660\u0660", "\u0661\u0660\u0660\u0660", "\u0664\u066b\u0665"}}) {
+    // Set, not typed: the test's keys are ASCII.
+    for (const auto& [field, text] :
+         {std::pair{"TIe", entries[0]}, {"TT", entries[1]}, {"TU", entries[2]}}) {
+      control<QLineEdit>(field).setText(QString::fromUtf8(text));
+    }
+    QTest::mouseClick(&control("Command1"), Qt::LeftButton);
+    const QString path = folder.filePath(QStringLiteral("k%1.pdf").arg(sheets.size()));
+    sheets.push_back(SavedSheetText([&] { action(FormAction::SaveSheet).trigger(); }, path));
+    ASSERT_FALSE(sheets.back().isEmpty());
+  }
+  EXPECT_EQ(sheets[0].toStdString(), sheets[1].toStdString());
+  EXPECT_TRUE(sheets[0].contains(QString::fromUtf8("\u0664\u066b\u0665")))
+      << sheets[0].toStdString();
+  for (const QString& line : sheets[0].split(u'\n')) {
+    const bool latin = std::ranges::any_of(line, [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const bool arabic =
+        std::ranges::any_of(line, [](QChar c) { return c >= u'\u0660' && c <= u'\u0669'; });
+    EXPECT_FALSE(latin && arabic) << line.toStdString();
+  }
 }
 
 // The next design from the fields or under the other model brightens them again; a refusal, which

@@ -232,6 +232,30 @@ TEST_F(Form1ServiceTest, DopasujUnderAWireSolvesTheWireForTheEmission) {
   EXPECT_NE(result("Labeld"), Utf8("0,2"));
 }
 
+// A wire solved for the emission stays solved for it under the other model: the voltage field
+// takes the voltage that model needs and the emission is still the one typed, as dravelin-calc
+// --wire 0.2 --solve gives it under either model.
+TEST_F(Form1ServiceTest, ModelSwitchSolvesTheWireForTheEmissionAgain) {
+  compute("100", "1000", "4");
+  ASSERT_EQ(wire({Utf8("0,2")}).size(), 1u);
+  EXPECT_TRUE(CloseBoxesDuring([&] { shortcut(FormAction::MatchEmission); }).empty());
+  const QString levelsVoltage = control<QLineEdit>("TU").text();
+  const QString stale = Translated(Language::Polish, kStaleResultsText);
+  for (const TemperatureModel model : {TemperatureModel::Any, TemperatureModel::Levels}) {
+    SCOPED_TRACE(static_cast<int>(model));
+    EXPECT_TRUE(CloseBoxesDuring([&] { shortcut(FormAction::AnyTemperature); }).empty());
+    const Design found = std::get<Design>(EvaluateWireForEmission(100, 1000, 0.2, model));
+    EXPECT_EQ(control<QLineEdit>("TU").text(),
+              QString::fromStdString(FormatSingleExactly(found.inputs.U, symbols)));
+    EXPECT_NEAR(*ParseNumber(result("LabelIer").toStdString(), symbols), 100.0, 1e-3);
+    EXPECT_EQ(result("Labeld"), Utf8("0,2"));
+    EXPECT_EQ(control<QLineEdit>("TIe").text(), Utf8("100"));
+    EXPECT_FALSE(control("LabelTemp").toolTip().startsWith(stale))
+        << "the field written is no edit";
+  }
+  EXPECT_EQ(control<QLineEdit>("TU").text(), levelsVoltage) << "the levels' voltage again";
+}
+
 // The design on a stock wire is made from the design shown, not from the fields: results dimmed
 // by an edit stay dimmed on the wire, until Oblicz.
 TEST_F(Form1ServiceTest, StockWireLeavesEditedResultsDimmed) {
@@ -399,6 +423,44 @@ TEST_F(Form1ServiceTest, ServiceTableMarksPointsBeyondTheBooksTableAndRefusedOne
     EXPECT_FALSE(table.item(row, 0)->text().endsWith(u'*'));
   }
   EXPECT_FALSE(note->isVisibleTo(service()));
+}
+
+// Each column of the table in one number form, by either quantity: the filament of a fraction
+// of a milliampere runs at currents and powers about 1e-4, which row by row were written
+// "9.282e-05" above "0,0001000".
+TEST_F(Form1ServiceTest, ServiceTableWritesEachColumnInOneForm) {
+  compute("0,0002", "5", "1");
+  shortcut(FormAction::ServiceView);
+  ASSERT_NE(service(), nullptr);
+  QTableWidget& table = serviceTable();
+  auto* tabs = service()->findChild<QTabBar*>(QStringLiteral("ServiceQuantity"));
+  ASSERT_NE(tabs, nullptr);
+  for (const int tab : {0, 1}) {
+    SCOPED_TRACE(tab == 0 ? "by voltage" : "by current");
+    tabs->setCurrentIndex(tab);
+    ASSERT_EQ(table.rowCount(), 7);
+    // A point refused in service (below 2250 K at 85 % of the current) has its message alone.
+    std::vector<int> running;
+    for (int row = 0; row < table.rowCount(); ++row) {
+      if (table.columnSpan(row, 1) == 1) {
+        running.push_back(row);
+      }
+    }
+    ASSERT_GE(running.size(), 6U);
+    const auto exponent = [&](int row, int column) {
+      return table.item(row, column)->text().contains(u'e', Qt::CaseInsensitive);
+    };
+    for (int column = 1; column < table.columnCount(); ++column) {
+      SCOPED_TRACE(column);
+      for (const int row : running) {
+        EXPECT_EQ(exponent(row, column), exponent(running.front(), column))
+            << table.item(row, column)->text().toStdString() << " below "
+            << table.item(running.front(), column)->text().toStdString();
+      }
+    }
+    // The heating current is the column that mixed both forms.
+    EXPECT_TRUE(exponent(running.front(), 2));
+  }
 }
 
 // The chart is the one of the quantity the tab varies, the current's against the current; the

@@ -168,5 +168,33 @@ TEST(WireAction, RedesignKeepsTheWireTheEntriesAndTheRequirement) {
   EXPECT_GT(wireAny.results.Temp, onWire.results.Temp) << "any temperature runs hotter";
 }
 
+// A wire whose voltage Dopasuj found for the emission is solved again under the other model:
+// the emission it gives is still the one asked for, at the voltage that model needs, as
+// EvaluateWireForEmission finds it; the emission and lifetime typed are kept, the voltage's text
+// is the new single's.
+TEST(WireAction, RedesignSolvesAWireForItsEmissionAgain) {
+  Design solved =
+      std::get<Design>(EvaluateWireForEmission(100, 1000, 0.2, TemperatureModel::Levels));
+  solved.entryTexts = {"100", "1000", "6.8509054"};
+  for (const TemperatureModel model : {TemperatureModel::Any, TemperatureModel::Levels}) {
+    SCOPED_TRACE(static_cast<int>(model));
+    const auto again = std::get<Design>(Redesign(solved, model));
+    const auto direct = std::get<Design>(EvaluateWireForEmission(100, 1000, 0.2, model));
+    EXPECT_EQ(again.inputs.U, direct.inputs.U);
+    EXPECT_EQ(again.results.Temp, direct.results.Temp);
+    EXPECT_NEAR(again.results.Ier, 100.0F, 1e-3F);
+    EXPECT_EQ(again.model, model);
+    EXPECT_EQ(again.wireDiameter, 0.2);
+    EXPECT_EQ(again.requiredIer, 100.0F);
+    EXPECT_TRUE(again.voltageFound);
+    EXPECT_EQ(again.entryTexts[0], "100");
+    EXPECT_EQ(again.entryTexts[1], "1000");
+    EXPECT_EQ(EntryFigure(again, EntryField::U, kPolish),
+              FormatSingleExactly(direct.inputs.U, kPolish));
+  }
+  EXPECT_NE(std::get<Design>(Redesign(solved, TemperatureModel::Any)).inputs.U, solved.inputs.U)
+      << "the hotter model needs another voltage";
+}
+
 }  // namespace
 }  // namespace dravelin
