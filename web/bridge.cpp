@@ -195,6 +195,16 @@ EMSCRIPTEN_KEEPALIVE int dravelin_reevaluate() {
   return -1;
 }
 
+// The heating voltage the latest design found for its emission on its stock wire, as the
+// voltage field shows it, or "" where the voltage was the one typed. Under the other model the
+// wire is solved again, and the field follows, as in the window.
+EMSCRIPTEN_KEEPALIVE const char* dravelin_found_voltage() {
+  actionText = latestDesign && latestDesign->voltageFound
+                   ? dravelin::EntryFigure(*latestDesign, dravelin::EntryField::U, latestSymbols)
+                   : std::string();
+  return actionText.c_str();
+}
+
 // The text of the box of the latest refusal of texts read: its message's, and the reason after
 // it where one is named ("1.000" where the comma is the decimal point).
 EMSCRIPTEN_KEEPALIVE const char* dravelin_refusal_text() {

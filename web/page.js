@@ -729,6 +729,9 @@
         form.dispatchEvent(new Event('noresults'));
         return;
       }
+      // A wire solved for its emission is solved again under this model: its voltage changes.
+      const found = textOf(calc.module._dravelin_found_voltage());
+      if (found !== '') entries[2].value = found;
       await showResults();
     }
 

@@ -1518,6 +1518,22 @@ class PageTest(BrowserTest):
         for caption, name in CAPTION_OF.items():
             self.assertEqual(self.element(name).text, as_the_page_writes(values[caption]), name)
         self.assertEqual(self.driver.title, "Obliczanie Dravelin – drut %s mm" % wire)
+        # Under the other model the wire is solved again, its voltage written into the field.
+        self.element("AnyTemperature").click()
+        native = subprocess.run([ARGS.calc, "--temperature", "any", "--wire", wire, "--solve",
+                                 "100", "1000"], capture_output=True, text=True, env=env).stdout
+        values = dict(re.findall(r"^(.*?:)\s+(\S+)", native, re.M))
+        from selenium.common.exceptions import TimeoutException
+        from selenium.webdriver.support.ui import WebDriverWait
+        try:
+            WebDriverWait(self.driver, 10).until(lambda _: self.element("TU").get_attribute(
+                "value") == values["napięcie żarzenia [V]:"])
+        except TimeoutException:
+            self.fail("voltage %r, dravelin-calc's %r" % (self.element("TU").get_attribute(
+                "value"), values["napięcie żarzenia [V]:"]))
+        self.assertEqual(self.element("LabelIer").text,
+                         as_the_page_writes(values["prąd emisji obliczony:"]))
+        self.element("AnyTemperature").click()
         # Too thin a wire for the lifetime: refused with the lifetime it reaches.
         self.type_entries(("100", "100000", "4"))
         match.click()
