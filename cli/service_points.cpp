@@ -58,9 +58,17 @@ std::variant<ServicePoints, std::string> ReadPointList(std::string_view text,
   for (const std::string_view part : parts) {
     const std::optional<double> value = NumberOf(part, symbols);
     if (!value) {
-      return TranslateWith(
-          language, DRAVELIN_TEXT("--points wymaga liczb rozdzielonych „%1”, podano „%2” w „%3”"),
-          {std::string(1, separator), part, text});
+      // The list is named beside its part only where it holds more than that part.
+      return parts.size() > 1
+                 ? TranslateWith(
+                       language,
+                       DRAVELIN_TEXT(
+                           "--points wymaga liczb rozdzielonych „%1”, podano „%2” w „%3”"),
+                       {std::string(1, separator), part, text})
+                 : TranslateWith(
+                       language,
+                       DRAVELIN_TEXT("--points wymaga liczb rozdzielonych „%1”, podano „%2”"),
+                       {std::string(1, separator), part});
     }
     if (!(*value > 0)) {
       return TranslateWith(

@@ -202,6 +202,10 @@
         <source>--range daje zbyt wiele punktów, najwyżej %1</source>
         <translation>--range gives too many points, at most %1</translation>
     </message>
+    <message>
+        <source>--points wymaga liczb rozdzielonych „%1”, podano „%2”</source>
+        <translation>--points needs numbers separated by &apos;%1&apos;, got &apos;%2&apos;</translation>
+    </message>
 </context>
 <context>
     <name>dravelin::cli::ArgumentReader</name>

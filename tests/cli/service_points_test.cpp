@@ -76,6 +76,9 @@ TEST(PointList, NamesWhatIsNoPositiveNumber) {
     EXPECT_THAT(std::get<std::string>(read), testing::StartsWith("--points")) << c.text;
     EXPECT_THAT(std::get<std::string>(read), testing::HasSubstr(c.says)) << c.text;
   }
+  // A list that is one bad part is named once.
+  EXPECT_EQ(std::get<std::string>(ReadPointList("3.6;4.2", Symbols("C"), Language::English)),
+            "--points needs numbers separated by ',', got '3.6;4.2'");
   std::string many = "1";
   for (std::size_t i = 1; i < kMostServicePoints; ++i) {
     many += ",1";
