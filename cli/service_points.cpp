@@ -23,11 +23,9 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
   }
 }
 
-// One number as an entry is read: no thousands dot, a finite number. Nothing when it is none.
+// One number as an entry is read (ParseNumber refuses a thousands dot), finite. Nothing when it
+// is none.
 std::optional<double> NumberOf(std::string_view text, const NumberSymbols& symbols) {
-  if (HoldsThousandsDot(text, symbols)) {
-    return std::nullopt;
-  }
   const std::optional<double> number = ParseNumber(text, symbols);
   if (!number || !std::isfinite(*number)) {
     return std::nullopt;

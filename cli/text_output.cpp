@@ -93,12 +93,11 @@ class TextWriter final : public RowWriter {
     // On a wire run for the emission required the voltage is what was found: it comes first,
     // as many digits as it takes to type it back; the emission required and how near the
     // design comes to it, last.
-    const bool voltageFound = design.wireDiameter && design.requiredIer;
-    if (voltageFound) {
+    if (design.voltageFound) {
       table.add({VoltageCaption(language_), FormatSingleExactly(design.inputs.U, symbols_)});
     }
     addDesign(table, design.results, design.wireDiameter.has_value());
-    if (voltageFound) {
+    if (design.voltageFound) {
       const double required = *design.requiredIer;
       table.add({std::string(translated(kRequiredEmissionRow.caption)),
                  RequiredEmissionFigure(design, symbols_), std::string(kRequiredEmissionRow.unit)});

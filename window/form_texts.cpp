@@ -88,6 +88,13 @@ QPalette ResultPalette(const QPalette& window, bool marked, bool stale) {
 constexpr int kSmallestCaptionPixelSize = 8;
 
 void ShowCaption(QLabel& label, const QString& text, const QString& polish, QFont font) {
+  if (text == polish) {
+    // The book's caption in its own box and font: nothing to measure, at start least of all.
+    label.setFont(font);
+    label.setContentsMargins(0, 0, 0, 0);
+    label.setText(text);
+    return;
+  }
   const QSize box = label.size();
   const auto needed = [&box](const QFont& f, const QString& t) {
     return QFontMetrics(f)
@@ -126,6 +133,9 @@ QFont TitleMeasureFont() {
 
 QString TitleThatFits(const QString& name, const std::vector<TitlePart>& parts, const QFont& font,
                       int room) {
+  if (parts.empty()) {
+    return name;  // the name stands whole, wide or not: nothing to measure, at start least of all
+  }
   const QFontMetrics metrics(font);
   int highestRank = 0;
   for (const TitlePart& part : parts) {
