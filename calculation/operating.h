@@ -34,6 +34,10 @@ enum class ServiceRefusal {
   // At this current the length formula asks for a heating voltage of zero or less: the filament
   // is too short to cover what its cooled ends take, which are then longer than it.
   CooledEndsTakeAll,
+  // On the heat balance (calculation/heat_balance.h): the hottest point would lie below
+  // kCoolestOnBalance, or above kHottestOnBalance (kHottestThoriated for thoriated tungsten).
+  BelowBalance,
+  AboveBalance,
 };
 
 // The constants at a temperature in service, or why there are none.

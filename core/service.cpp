@@ -20,6 +20,8 @@ MessageId MessageForRefusal(ServiceRefusal refusal) {
       return MessageId::ServiceCooledEndsTakeAll;
     case ServiceRefusal::None:
     case ServiceRefusal::NoFilament:
+    case ServiceRefusal::BelowBalance:
+    case ServiceRefusal::AboveBalance:
       break;
   }
   return MessageId::NoFilament;
