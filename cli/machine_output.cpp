@@ -424,10 +424,11 @@ class MachineWriter final : public RowWriter {
       row.number(trial.kelvin);
       if (design.lifetimeKnown()) {
         row.measure(trial.lifetime);
+        row.flag(trial.lasts);
       } else {
-        row.empty();
+        row.empty();  // Tteor
+        row.empty();  // lasts
       }
-      row.flag(trial.lasts);
       row.flag(i + 1 == trials.size());
       row.empty();  // error
     }

@@ -29,6 +29,14 @@ MessageId MessageForRefusal(ServiceRefusal refusal) {
   return MessageId::NoFilament;
 }
 
+OperatingPoint OperateTableAt(const ServiceTable& table, double value) noexcept {
+  if (table.balance) {
+    return OperateOnBalance(*table.balance, table.quantity, value);
+  }
+  return table.quantity == HeatingQuantity::Current ? OperateAtCurrent(table.filament, value)
+                                                    : OperateAtVoltage(table.filament, value);
+}
+
 ServicePoints DefaultServicePoints() {
   ServicePoints points;
   for (const int percent : kServicePercents) {
@@ -46,8 +54,7 @@ namespace {
 // The table's filament at `value`, a heating voltage [V] or current [A], on its own model.
 ServiceRow RowAt(const ServiceTable& table, double value) {
   if (table.balance) {
-    return ServiceRow{value / table.nominal,
-                      OperateOnBalance(*table.balance, table.quantity, value)};
+    return ServiceRow{value / table.nominal, OperateTableAt(table, value)};
   }
   return ServiceRowAt(table.filament, table.quantity, table.nominal, value);
 }

@@ -57,6 +57,10 @@ ServiceTable ServiceTableOf(const Design& design, HeatingQuantity quantity);
 ServiceTable ServiceTableOf(const Design& design, HeatingQuantity quantity,
                             const ServicePoints& points);
 
+// The table's filament at `value`, a heating voltage [V] or current [A] as the table varies,
+// on the design's own model: the balance's where the table has its filament.
+OperatingPoint OperateTableAt(const ServiceTable& table, double value) noexcept;
+
 // A heating voltage [V] or current [A] the user typed for one more point, read as the entries
 // are: NotANumber, or InvalidValues unless it is a positive finite number.
 std::variant<double, MessageId> ReadServiceValue(std::string_view text,
