@@ -151,6 +151,10 @@
         <source>wolfram torowany</source>
         <translation>thoriated tungsten</translation>
     </message>
+    <message>
+        <source>W wybranej temperaturze najgorętszego punktu %1 K trwałość obliczona (%2 h) jest krótsza od zakładanej (%3 h).</source>
+        <translation>At the chosen hottest-point temperature of %1&#xa0;K the calculated lifetime (%2 h) is shorter than the required one (%3 h).</translation>
+    </message>
 </context>
 <context>
     <name>dravelin::cli</name>
