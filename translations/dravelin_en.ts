@@ -1287,5 +1287,21 @@ csv and json columns:
     designU, designTteor, designTemp, designI, designLs, designIer and designP
 </translation>
     </message>
+    <message>
+        <source>podpory %1 K</source>
+        <translation>supports %1 K</translation>
+    </message>
+    <message>
+        <source>przęsła %1</source>
+        <translation>spans %1</translation>
+    </message>
+    <message>
+        <source>żyły %1</source>
+        <translation>strands %1</translation>
+    </message>
+    <message>
+        <source>najgorętszy punkt %1 K</source>
+        <translation>hottest point %1 K</translation>
+    </message>
 </context>
 </TS>
