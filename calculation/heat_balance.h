@@ -76,9 +76,9 @@ enum class BalanceRefusal {
 BalanceRefusal CheckBalanceSettings(const BalanceSettings& settings) noexcept;
 
 // The published characteristics between their rows, as the balance takes them.
-double Resistivity(double kelvin) noexcept;           // ρ [Ω·cm]: ln ρ linear in ln T
-double RadiatedPerArea(double kelvin) noexcept;       // W [W/cm²]: ln W linear in ln T
-double ThermalConductivity(double kelvin) noexcept;   // k [W/(cm·K)]: linear in T
+double Resistivity(double kelvin) noexcept;          // ρ [Ω·cm]: ln ρ linear in ln T
+double RadiatedPerArea(double kelvin) noexcept;      // W [W/cm²]: ln W linear in ln T
+double ThermalConductivity(double kelvin) noexcept;  // k [W/(cm·K)]: linear in T
 double EmissionDensity(double kelvin, FilamentMaterial material) noexcept;  // J [A/cm²]
 // The book's lifetime factor Kt [h/cm of diameter], ln Kt linear in 1/T between the levels and
 // the end intervals' lines continued.
@@ -127,22 +127,22 @@ struct BalanceTrial {
 struct BalanceDesign {
   BalanceRefusal refusal = BalanceRefusal::None;
   BalanceSettings settings;
-  int Temp = 0;              // the hottest point [K]
-  double d = 0;              // diameter [mm]
-  double Lk = 0;             // geometric length per strand, N spans [cm]
-  double spanLength = 0;     // one span [cm]
-  double U = 0;              // heating voltage [V]
-  double I = 0;              // heating current drawn by the M strands [A]
-  double P = 0;              // U·I [W]
-  double Ier = 0;            // emission integrated along every span of every strand [mA]
-  double Ls = 0;             // emission-equivalent length per strand: Ier / (M·J(Tm)·π·d) [cm]
-  double dVend = 0;          // voltage lost per end [V]
-  double Lcend = 0;          // cooled length per end [cm]
-  double conducted = 0;      // heating power conducted into the supports [W]
-  double radiated = 0;       // heating power radiated [W]
+  int Temp = 0;               // the hottest point [K]
+  double d = 0;               // diameter [mm]
+  double Lk = 0;              // geometric length per strand, N spans [cm]
+  double spanLength = 0;      // one span [cm]
+  double U = 0;               // heating voltage [V]
+  double I = 0;               // heating current drawn by the M strands [A]
+  double P = 0;               // U·I [W]
+  double Ier = 0;             // emission integrated along every span of every strand [mA]
+  double Ls = 0;              // emission-equivalent length per strand: Ier / (M·J(Tm)·π·d) [cm]
+  double dVend = 0;           // voltage lost per end [V]
+  double Lcend = 0;           // cooled length per end [cm]
+  double conducted = 0;       // heating power conducted into the supports [W]
+  double radiated = 0;        // heating power radiated [W]
   bool lifetimeKnown = true;  // false for thoriated tungsten: its thorium supply sets its life
-  double lifetime = 0;       // Kt(Tm)·d, d in cm, rounded to the hour, ties to even [h]
-  bool shortfall = false;    // even the coolest temperature allowed does not last
+  double lifetime = 0;        // Kt(Tm)·d, d in cm, rounded to the hour, ties to even [h]
+  bool shortfall = false;     // even the coolest temperature allowed does not last
   SpanShape shape;
   std::vector<BalanceTrial> trials;  // the temperatures tried, coarse to fine, the kept one last
 };
@@ -161,6 +161,11 @@ BalanceDesign DesignOnBalanceAt(const CathodeInputs& inputs, const BalanceSettin
 // only compared with Ier.
 BalanceDesign DesignOnBalanceWire(double dw, const CathodeInputs& inputs,
                                   const BalanceSettings& settings);
+
+// On a stock wire of diameter dw [mm] for the real emission Ie [mA] and the lifetime T [h]: the
+// hottest whole kelvin that lasts (or the settings' own), the span length whose emission is Ie
+// there, and the heating voltage it takes. The design's U is that voltage.
+BalanceDesign SolveBalanceWire(double dw, float Ie, float T, const BalanceSettings& settings);
 
 // The seven results (and P) of a design that was not refused, stored as the other models store
 // theirs; Tteor is 0 where the lifetime is not known.
@@ -181,6 +186,10 @@ BalanceFilament FilamentOf(const BalanceDesign& design) noexcept;
 // emission-equivalent length, lifetime NaN for thoriated tungsten.
 OperatingPoint OperateOnBalance(const BalanceFilament& filament, HeatingQuantity quantity,
                                 double value) noexcept;
+
+// The filament run so that its hottest point is at `kelvin`, within the material's span: the
+// voltage and current that take it there.
+OperatingPoint OperateOnBalanceAt(const BalanceFilament& filament, double kelvin) noexcept;
 
 // As ServiceRows does for the other models: the filament at each ratio of `nominal`.
 std::vector<ServiceRow> BalanceServiceRows(const BalanceFilament& filament,

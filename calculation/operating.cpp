@@ -2,6 +2,7 @@
 #include "calculation/operating.h"
 
 #include "calculation/filament_formulas.h"
+#include "calculation/zero_between.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -47,69 +48,6 @@ double LengthAt(double dInCentimetres, double B, double U, double kelvin) {
   return LengthPerVolt(dInCentimetres, B) * ((U + 0.00028 * kelvin) - 0.17);
 }
 
-// The zero of f between a and b, where f(a) and f(b) have opposite signs, to the last few bits
-// of a double: Brent's method (inverse quadratic interpolation, secant and bisection, each
-// taken when it is safe). The filament's equations are smooth and monotonic in the
-// temperature, so a dozen evaluations suffice where bisection would take some fifty.
-template <typename Function>
-double ZeroBetween(const Function& f, double a, double b, double fa, double fb) {
-  double c = b;
-  double fc = fb;
-  double step = b - a;
-  double previousStep = step;
-  for (int iteration = 0; iteration < 200; ++iteration) {
-    if ((fb > 0 && fc > 0) || (fb < 0 && fc < 0)) {
-      c = a;
-      fc = fa;
-      step = previousStep = b - a;
-    }
-    if (std::abs(fc) < std::abs(fb)) {
-      a = b;
-      b = c;
-      c = a;
-      fa = fb;
-      fb = fc;
-      fc = fa;
-    }
-    const double tolerance = 2 * DBL_EPSILON * std::abs(b);
-    const double half = 0.5 * (c - b);
-    if (std::abs(half) <= tolerance || fb == 0) {
-      return b;
-    }
-    if (std::abs(previousStep) >= tolerance && std::abs(fa) > std::abs(fb)) {
-      const double s = fb / fa;
-      double p = 0;
-      double q = 0;
-      if (a == c) {
-        p = 2 * half * s;
-        q = 1 - s;
-      } else {
-        const double qa = fa / fc;
-        const double r = fb / fc;
-        p = s * (2 * half * qa * (qa - r) - (b - a) * (r - 1));
-        q = (qa - 1) * (r - 1) * (s - 1);
-      }
-      if (p > 0) {
-        q = -q;
-      }
-      p = std::abs(p);
-      if (2 * p < std::min(3 * half * q - std::abs(tolerance * q), std::abs(previousStep * q))) {
-        previousStep = step;
-        step = p / q;
-      } else {
-        step = previousStep = half;
-      }
-    } else {
-      step = previousStep = half;
-    }
-    a = b;
-    fa = fb;
-    b += std::abs(step) > tolerance ? step : std::copysign(tolerance, half);
-    fb = f(b);
-  }
-  return b;
-}
-
 // The temperature in service where `excess`, rising with the temperature, is zero; or why none
 // lies in the span.
 struct Solved {
@@ -130,7 +68,7 @@ Solved RisingZeroInService(const Function& excess) {
   if (atCoolest == 0) {
     return {kCoolestInService, ServiceRefusal::None};
   }
-  return {ZeroBetween(excess, kCoolestInService, kHottestInService, atCoolest, atHottest),
+  return {numeric::ZeroBetween(excess, kCoolestInService, kHottestInService, atCoolest, atHottest),
           ServiceRefusal::None};
 }
 
