@@ -7,6 +7,7 @@
 #include "calculation/any_temperature.h"
 #include "calculation/cathode.h"
 #include "calculation/operating.h"
+#include "tests/calculation/published_data.h"
 
 #include <gtest/gtest.h>
 
@@ -22,43 +23,7 @@
 namespace dravelin {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-struct JonesRow {
-  double resistivity = 0;  // ρ = πR′/4 [Ω·cm]; the printed ρ has a misprint elsewhere
-  double radiated = 0;     // W [W/cm²]
-};
-
-// Jones's rows by temperature, from the copy shipped in the source tree.
-std::map<int, JonesRow> ReadJones() {
-  std::ifstream file(DRAVELIN_TUNGSTEN_TABLE);
-  EXPECT_TRUE(file) << DRAVELIN_TUNGSTEN_TABLE;
-  std::map<int, JonesRow> rows;
-  std::string line;
-  std::getline(file, line);
-  EXPECT_EQ(line, "T_K,R1_uohm,W1_W_per_cm,rho_uohm_cm,W_W_per_cm2");
-  while (std::getline(file, line)) {
-    std::istringstream fields(line);
-    double T = 0, R1 = 0, W1 = 0, rho = 0, W = 0;
-    char comma = 0;
-    fields >> T >> comma >> R1 >> comma >> W1 >> comma >> rho >> comma >> W;
-    EXPECT_TRUE(fields) << line;
-    rows[static_cast<int>(T)] = {kPi * R1 / 4 * 1e-6, W};
-  }
-  return rows;
-}
-
-double ReducedCurrent(const JonesRow& row) {  // A′ [A/cm^{3/2}]
-  return kPi / 2 * std::sqrt(row.radiated / row.resistivity);
-}
-
-double ReducedVoltage(const JonesRow& row) {  // V′ [V/cm^{1/2}]
-  return 2 * std::sqrt(row.radiated * row.resistivity);
-}
-
-double RichardsonDushman(double kelvin) {  // [A/cm²]
-  return 60.2 * kelvin * kelvin * std::exp(-52400 / kelvin);
-}
+using namespace testing_data;
 
 TEST(TungstenTable, LevelsSampleJonesAndRichardsonDushman) {
   const std::map<int, JonesRow> jones = ReadJones();
@@ -115,12 +80,6 @@ TEST(TungstenTable, ExtrapolatedConstantsStayCloseOverTheServiceSpan) {
     const ServiceConstants service = ConstantsInService(kelvin);
     EXPECT_NEAR(service.constants.J / RichardsonDushman(kelvin), 1, 0.03) << kelvin;
   }
-}
-
-std::string Figure(const char* format, double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
 }
 
 std::string Percent(double ratio) {
@@ -252,31 +211,13 @@ std::string InterpolationFigures() {
   return text;
 }
 
-// The text between the page's markers <!-- NAME: written by ... --> and <!-- end of NAME -->.
-std::string PageBlock(const std::string& page, const std::string& name) {
-  const std::string begin =
-      "<!-- " + name + ": written by tests/calculation/tungsten_table_test.cpp -->\n";
-  const std::string end = "<!-- end of " + name + " -->";
-  const std::size_t from = page.find(begin);
-  const std::size_t to = page.find(end);
-  EXPECT_NE(from, std::string::npos) << name;
-  EXPECT_NE(to, std::string::npos) << name;
-  if (from == std::string::npos || to == std::string::npos) {
-    return {};
-  }
-  return page.substr(from + begin.size(), to - from - begin.size());
-}
-
 TEST(ModelPage, ShowsTheFiguresThisTestComputes) {
-  std::ifstream file(DRAVELIN_MODEL_PAGE);
-  ASSERT_TRUE(file) << DRAVELIN_MODEL_PAGE;
-  std::stringstream text;
-  text << file.rdbuf();
-  const std::string page = text.str();
-  EXPECT_EQ(PageBlock(page, "agreement"), AgreementTable())
+  const std::string page = ReadModelPage();
+  constexpr const char* kWriter = "tests/calculation/tungsten_table_test.cpp";
+  EXPECT_EQ(PageBlock(page, "agreement", kWriter), AgreementTable())
       << "the page should show, between its agreement markers:\n"
       << AgreementTable();
-  EXPECT_EQ(PageBlock(page, "interpolation"), InterpolationFigures())
+  EXPECT_EQ(PageBlock(page, "interpolation", kWriter), InterpolationFigures())
       << "the page should show, between its interpolation markers:\n"
       << InterpolationFigures();
 }
