@@ -2,11 +2,14 @@
 // ns per CalculateCathode call, for designs that end at each of the four levels, and per design
 // at any temperature (which should stay under 2 µs); µs per --solve design on either model, over
 // a spread of tubes (at any temperature it should stay under 50 µs); µs for the seven points of
-// a filament in service, at 85 to 115 % of its heating voltage or current (under 20 µs).
+// a filament in service, at 85 to 115 % of its heating voltage or current (under 20 µs). On the
+// heat balance: µs per design (under 1 ms) and for the seven points in service (under 5 ms);
+// report the median of the repetitions.
 //   build/bin/calculation_bench --benchmark_repetitions=10 --benchmark_report_aggregates_only
 
 #include "calculation/any_temperature.h"
 #include "calculation/cathode.h"
+#include "calculation/heat_balance.h"
 #include "calculation/operating.h"
 #include "calculation/solver.h"
 
@@ -95,6 +98,46 @@ BENCHMARK(ServiceRows)
     ->Arg(static_cast<int>(dravelin::HeatingQuantity::Voltage))
     ->Arg(static_cast<int>(dravelin::HeatingQuantity::Current))
     ->Unit(benchmark::kMicrosecond);
+
+// On the heat balance: the worked example, an ionization-gauge filament, an X-ray-like one, the
+// worked example on 3 spans and a thoriated filament at 2000 K.
+struct BalanceCase {
+  dravelin::CathodeInputs inputs;
+  dravelin::BalanceSettings settings;
+};
+const BalanceCase kBalanceCases[] = {
+    {{100, 1000, 4}, {}},
+    {{4, 20000, 3}, {}},
+    {{1000, 20, 8}, {}},
+    {{100, 1000, 4}, {750, 3, 1}},
+    {{250, 1000, 5}, {750, 1, 1, dravelin::FilamentMaterial::Thoriated}},
+};
+
+void BalanceDesign(benchmark::State& state) {
+  const BalanceCase& c = kBalanceCases[state.range(0)];
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(dravelin::DesignOnBalance(c.inputs, c.settings));
+  }
+}
+BENCHMARK(BalanceDesign)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+// The seven points of the worked example's filament on the balance, at 85 to 115 % of its
+// heating voltage (range 0) or current (range 1).
+void BalanceServiceRows(benchmark::State& state) {
+  const auto quantity = static_cast<dravelin::HeatingQuantity>(state.range(0));
+  const dravelin::BalanceDesign design = dravelin::DesignOnBalance({100, 1000, 4}, {});
+  const dravelin::BalanceFilament filament = dravelin::FilamentOf(design);
+  const double nominal = quantity == dravelin::HeatingQuantity::Voltage ? design.U : design.I;
+  const std::vector<double> ratios{0.85, 0.9, 0.95, 1, 1.05, 1.1, 1.15};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(dravelin::BalanceServiceRows(filament, quantity, nominal, ratios));
+  }
+}
+BENCHMARK(BalanceServiceRows)
+    ->ArgName("current")
+    ->Arg(static_cast<int>(dravelin::HeatingQuantity::Voltage))
+    ->Arg(static_cast<int>(dravelin::HeatingQuantity::Current))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

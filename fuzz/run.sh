@@ -41,6 +41,12 @@ for target in $targets; do
   max_len=512
   length_options=
   case $name in
+    # A design on the heat balance costs some ten thousand times a number's: a hundredth of the
+    # runs, of inputs no longer than its entries and settings.
+    fuzz_heat_balance)
+      target_runs=$(((runs + 99) / 100))
+      max_len=64
+      ;;
     fuzz_batch_rows)
       target_runs=$(((runs + 3) / 4))
       max_len=70000
