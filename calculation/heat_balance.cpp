@@ -981,7 +981,19 @@ OperatingPoint Operate(const BalanceFilament& filament, HeatingQuantity quantity
   const double kelvin = numeric::ZeroBetween(excess, ends.coolest.Temp, ends.hottest.Temp,
                                              std::log(of(ends.coolest) / value),
                                              std::log(of(ends.hottest) / value), 1e-9);
-  return PointAt(filament, kelvin);
+  // The point is where the voltage or current asked for puts it: that value, not the one
+  // summed again from its temperature, which differs from it in the last bits.
+  OperatingPoint point = PointAt(filament, kelvin);
+  if (point.refusal == ServiceRefusal::None) {
+    (quantity == HeatingQuantity::Voltage ? point.U : point.I) = value;
+    point.P = point.U * point.I;
+    point.IerPerWatt = point.Ier / point.P;
+    point.Rhot = point.U / point.I;
+    const double coldResistance =
+        FiguresOf(Filament{filament.d, filament.Lk}).R20 / filament.settings.strands;
+    point.Iinrush = point.U / coldResistance;
+  }
+  return point;
 }
 
 ServiceEnds EndsOf(const BalanceFilament& filament) {

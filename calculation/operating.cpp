@@ -231,16 +231,21 @@ WireTemperature TemperatureOnWire(double dw, float T, TemperatureModel model) no
     return found.lasting;
   };
   // The lifetime falls as the temperature rises: the first that lasts, from the hottest down.
-  if (model == TemperatureModel::Levels) {
-    for (const TemperatureLevel& level : kTemperatureLevels) {
-      if (tryAt(level.Temp)) {
-        break;
+  switch (model) {
+    case TemperatureModel::Levels:
+      for (const TemperatureLevel& level : kTemperatureLevels) {
+        if (tryAt(level.Temp)) {
+          break;
+        }
       }
-    }
-  } else {
-    for (int kelvin = kHottestTemperature; !tryAt(kelvin) && kelvin > kCoolestTemperature;
-         --kelvin) {
-    }
+      break;
+    case TemperatureModel::Any:
+      for (int kelvin = kHottestTemperature; !tryAt(kelvin) && kelvin > kCoolestTemperature;
+           --kelvin) {
+      }
+      break;
+    case TemperatureModel::Balance:
+      break;  // the balance runs its wire itself (DesignOnBalanceWire): no kelvin of the table
   }
   return found;
 }
@@ -253,6 +258,10 @@ WireDesign DesignOnWire(double dw, const CathodeInputs& inputs, TemperatureModel
     return wire;
   }
   const WireTemperature temperature = TemperatureOnWire(dw, inputs.T, model);
+  if (temperature.kelvin == 0) {
+    wire.point = Refused(ServiceRefusal::NoFilament);
+    return wire;
+  }
   const WireAtTemperature cut = CutWireFor(dw, U, temperature.kelvin);
   wire.filament = cut.filament;
   wire.point = cut.point;

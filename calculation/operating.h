@@ -138,7 +138,7 @@ WireAtTemperature CutWireFor(double dw, double U, int kelvin) noexcept;
 // The temperature a stock wire of dw mm is run at for the required lifetime T [h]: the hottest
 // the model allows (the levels, or any whole kelvin from the coolest level up) whose lifetime
 // Kt·dw, rounded to the whole hour, reaches T; or the coolest, not lasting. It does not depend
-// on the voltage.
+// on the voltage. The balance has no kelvin of the table: kelvin 0, not lasting.
 struct WireTemperature {
   int kelvin = 0;
   double lifetime = 0;   // Kt·dw at kelvin [h]
@@ -148,7 +148,8 @@ WireTemperature TemperatureOnWire(double dw, float T, TemperatureModel model) no
 
 // dw in mm. The temperature is the hottest the model allows (the levels, or any whole kelvin
 // from the coolest level up) whose lifetime Kt·dw reaches inputs.T, or the coolest, flagged;
-// Lk follows from the length formula at inputs.U. inputs.Ie is only compared with Ier.
+// Lk follows from the length formula at inputs.U. inputs.Ie is only compared with Ier. The
+// balance's wire is DesignOnBalanceWire's: here it is refused as no filament.
 WireDesign DesignOnWire(double dw, const CathodeInputs& inputs, TemperatureModel model) noexcept;
 
 }  // namespace dravelin

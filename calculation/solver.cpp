@@ -510,10 +510,15 @@ std::vector<Solution> SolveForEmission(const CathodeInputs& required) {
 }
 
 std::vector<Solution> SolveForEmission(const CathodeInputs& required, TemperatureModel model) {
-  if (model == TemperatureModel::Levels) {
-    return SolveForEmission(required);
+  switch (model) {
+    case TemperatureModel::Levels:
+      return SolveForEmission(required);
+    case TemperatureModel::Any:
+      return AnyTemperatureSearch(required).solve();
+    case TemperatureModel::Balance:
+      break;  // its real emission is the required one by construction: nothing to search
   }
-  return AnyTemperatureSearch(required).solve();
+  return {};
 }
 
 }  // namespace dravelin

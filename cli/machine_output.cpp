@@ -49,6 +49,32 @@ constexpr std::array<DesignColumn, 13> kDesignColumns{{{"Ie", "Ie"},
                                                        {"level", "level"},
                                                        {"levelExhausted", "levelExhausted"}}};
 
+// The balance's design, in the order RowOut::balance writes them: the seven results and P as
+// the others carry them (d in mm, Lk in cm per strand, I the current of all strands), then its
+// settings, the voltage lost and the length cooled at each end.
+constexpr std::array<DesignColumn, 18> kBalanceColumns{{{"Ie", "Ie"},
+                                                        {"T", "T"},
+                                                        {"U", "designU"},
+                                                        {"Tteor", "designTteor"},
+                                                        {"Temp", "designTemp"},
+                                                        {"I", "designI"},
+                                                        {"d", "d"},
+                                                        {"Lk", "Lk"},
+                                                        {"Ls", "designLs"},
+                                                        {"Ier", "designIer"},
+                                                        {"P", "designP"},
+                                                        {"Tsupport", "Tsupport"},
+                                                        {"spans", "spans"},
+                                                        {"strands", "strands"},
+                                                        {"material", "material"},
+                                                        {"dVend", "dVend"},
+                                                        {"Lcend", "Lcend"},
+                                                        {"levelExhausted", "levelExhausted"}}};
+
+// Each hottest-point temperature the balance tried, coarse to fine, after the entries: its
+// lifetime in whole hours, whether that lasts, and the one kept (the last).
+constexpr std::array<std::string_view, 4> kTrialColumns{"Temp", "Tteor", "lasts", "kept"};
+
 // Each level tried, after the entries: its power, current and diameter (in mm), and the lifetime
 // in whole hours.
 constexpr std::array<std::string_view, 7> kLevelColumns{"level", "Temp",  "P",   "I",
@@ -62,20 +88,24 @@ constexpr std::array<std::string_view, 13> kPointColumns{
     "ratio", "U",       "I",   "P",       "Temp", "Tteor", "Ls",
     "Ier",   "outside", "R20", "Iinrush", "mass", "mg200"};
 
-std::vector<std::string_view> ColumnsOf(Mode mode, bool power, bool service) {
+std::vector<std::string_view> ColumnsOf(Mode mode, bool power, bool service, bool balance) {
   std::vector<std::string_view> columns{"line"};
   if (service) {
     columns.insert(columns.end(), kPointColumns.begin(), kPointColumns.end());
   }
   // The levels tried are headed by the entries alone, the first three of the design's columns.
   const bool levels = mode == Mode::Levels && !service;
-  const std::size_t designColumns = levels ? 3 : kDesignColumns.size();
-  for (const DesignColumn& column : std::span(kDesignColumns).first(designColumns)) {
+  const std::span<const DesignColumn> design = balance
+                                                   ? std::span<const DesignColumn>(kBalanceColumns)
+                                                   : std::span<const DesignColumn>(kDesignColumns);
+  for (const DesignColumn& column : levels ? design.first(3) : design) {
     if (!column.power || power) {
       columns.push_back(service ? column.besidePoint : column.name);
     }
   }
-  if (levels) {
+  if (levels && balance) {
+    columns.insert(columns.end(), kTrialColumns.begin(), kTrialColumns.end());
+  } else if (levels) {
     columns.insert(columns.end(), kLevelColumns.begin(), kLevelColumns.end());
   }
   columns.emplace_back("error");
@@ -90,8 +120,9 @@ struct Layout {
   Layout(bool csv, Mode mode, const RowContent& content)
       : csv(csv),
         power(content.model == TemperatureModel::Any || content.onWire),
+        balance(content.model == TemperatureModel::Balance),
         deviation(mode == Mode::Solve && !content.service),
-        columns(ColumnsOf(mode, power, content.service)) {
+        columns(ColumnsOf(mode, power, content.service, balance)) {
     for (std::size_t i = 0; i < columns.size(); ++i) {
       if (csv) {
         before.emplace_back(i == 0 ? "" : ",");
@@ -104,6 +135,7 @@ struct Layout {
 
   bool csv;
   bool power;      // designs carry their heating power P
+  bool balance;    // designs are the balance's, in kBalanceColumns
   bool deviation;  // designs carry their deviation from the emission required
   std::vector<std::string_view> columns;
   std::vector<std::string> before;
@@ -236,6 +268,15 @@ class RowOut {
     }
   }
 
+  // The design's columns, as the layout has them.
+  void design(const Design& design) {
+    if (layout_.balance) {
+      balance(design);
+    } else {
+      this->design(design.results);
+    }
+  }
+
   void design(const CathodeResults& results) {
     number(results.Tteor);
     number(results.Temp);
@@ -248,6 +289,31 @@ class RowOut {
     number(results.Ls);
     number(results.Ier);
     number(results.level);
+    flag(results.levelExhausted);
+  }
+
+  // The balance's design: no lifetime for thoriated tungsten, whose thorium supply sets it.
+  void balance(const Design& design) {
+    const CathodeResults& results = design.results;
+    if (design.lifetimeKnown()) {
+      number(results.Tteor);
+    } else {
+      empty();
+    }
+    number(results.Temp);
+    number(results.I);
+    number(results.d);
+    number(results.Lk);
+    number(results.Ls);
+    number(results.Ier);
+    number(results.P);
+    const BalanceSettings& settings = design.balanceSettings;
+    measure(settings.supportKelvin);
+    number(settings.spans);
+    number(settings.strands);
+    text(NameOf(settings.material));
+    measure(design.balance ? design.balance->dVend : std::nan(""));
+    measure(design.balance ? design.balance->Lcend : std::nan(""));
     flag(results.levelExhausted);
   }
 
@@ -306,7 +372,7 @@ class MachineWriter final : public RowWriter {
     RowOut row(layout_, recent_, row_, out_);
     row.number(line);
     row.inputs(design.inputs);
-    row.design(design.results);
+    row.design(design);
     row.empty();  // error
     if (layout_.deviation) {
       // On a wire run for the emission required: U is the voltage found, and Ie the emission.
@@ -344,6 +410,26 @@ class MachineWriter final : public RowWriter {
       row.number(kept.d);
       row.number(kept.Tteor);
       row.flag(true);
+      row.empty();  // error
+    }
+  }
+
+  void trials(LineNumber line, const Design& design) override {
+    const std::vector<BalanceTrial>& trials = design.balance->trials;
+    for (std::size_t i = 0; i < trials.size(); ++i) {
+      const BalanceTrial& trial = trials[i];
+      RowOut row(layout_, recent_, row_, out_);
+      row.number(line);
+      row.inputs(design.inputs);
+      row.number(trial.kelvin);
+      if (design.lifetimeKnown()) {
+        row.measure(trial.lifetime);
+        row.flag(trial.lasts);
+      } else {
+        row.empty();  // Tteor
+        row.empty();  // lasts
+      }
+      row.flag(i + 1 == trials.size());
       row.empty();  // error
     }
   }
@@ -404,7 +490,7 @@ class MachineWriter final : public RowWriter {
       if (&serviceRow == &table.rows.front()) {
         const RowOut::Mark start = row.mark();
         row.inputs(design.inputs);
-        row.design(design.results);
+        row.design(design);
         designFields_.assign(row.since(start));
         designFieldCount_ = row.fieldsSince(start);
       } else {

@@ -7,7 +7,12 @@
 #include "core/service.h"
 #include "dravelin/version.h"
 
+#include "core/results_text.h"
+
+#include <cmath>
 #include <initializer_list>
+#include <limits>
+#include <utility>
 #include <vector>
 
 namespace dravelin::cli {
@@ -99,6 +104,9 @@ class ArgumentReader {
     if (options_.showHelp || options_.showVersion) {
       return options_;
     }
+    if (const auto refused = balanceRefusal()) {
+      return *refused;
+    }
     const bool solvedOnWire = options_.wireDiameter && options_.mode == Mode::Solve;
     if (options_.mode == Mode::Levels && (options_.operating || options_.wireDiameter)) {
       return refused(DRAVELIN_TEXT("%1 nie łączy się z --levels"),
@@ -166,7 +174,8 @@ class ArgumentReader {
         if (const auto model = TemperatureModelNamed(*value)) {
           options_.temperature = *model;
         } else {
-          fail(DRAVELIN_TEXT("nieznany model temperatury '%1' (levels lub any)"), {*value});
+          fail(DRAVELIN_TEXT("nieznany model temperatury '%1' (levels, any lub balance)"),
+               {*value});
         }
       }
       return;
@@ -219,6 +228,12 @@ class ArgumentReader {
       }
       return;
     }
+    if (IsBalanceOption(name)) {
+      if (const auto value = valueOf(name, attached)) {
+        balanceOption(name, *value);
+      }
+      return;
+    }
     if (name == "--batch") {
       if (const auto value = valueOf(name, attached)) {
         options_.batchPath = std::string(*value);
@@ -244,6 +259,141 @@ class ArgumentReader {
     } else {
       fail(DRAVELIN_TEXT("nieznana opcja %1"), {name});
     }
+  }
+
+  static bool IsBalanceOption(std::string_view name) {
+    return name == "--supports-at" || name == "--spans" || name == "--strands" ||
+           name == "--material" || name == "--at";
+  }
+
+  // One of the balance's settings, read as the entries are; a number that is no whole number
+  // where one is wanted is refused with the setting's range, the range itself checked once all
+  // are read (balanceRefusal).
+  void balanceOption(std::string_view name, std::string_view value) {
+    if (!firstBalanceOption_) {
+      firstBalanceOption_ = name;
+    }
+    balanceTexts_.push_back({name, value});
+    BalanceSettings& settings = options_.balance;
+    if (name == "--material") {
+      if (const auto material = FilamentMaterialNamed(value)) {
+        settings.material = *material;
+      } else {
+        fail(DRAVELIN_TEXT("nieznany materiał '%1' (tungsten lub thoriated)"), {value});
+      }
+      return;
+    }
+    if (HoldsThousandsDot(value, symbols_)) {
+      fail(DRAVELIN_TEXT("%1 nie przyjmuje separatora tysięcy, podano '%2'"), {name, value});
+      return;
+    }
+    const std::optional<double> number = ParseNumber(value, symbols_);
+    if (!number && name == "--supports-at") {
+      fail(DRAVELIN_TEXT("--supports-at wymaga temperatury podpór w K jako liczby, podano '%1'"),
+           {value});
+      return;
+    }
+    if (!number) {
+      fail(DRAVELIN_TEXT("%1 wymaga liczby całkowitej, podano '%2'"), {name, value});
+      return;
+    }
+    if (name == "--supports-at") {
+      settings.supportKelvin = *number;
+      return;
+    }
+    // A whole number that an int holds; any other is out of the setting's range.
+    const bool whole = std::isfinite(*number) && std::trunc(*number) == *number &&
+                       std::fabs(*number) <= std::numeric_limits<int>::max();
+    const MessageId outOfRange = name == "--spans"     ? MessageId::BalanceSpansOutOfRange
+                                 : name == "--strands" ? MessageId::BalanceStrandsOutOfRange
+                                                       : MessageId::BalanceHottestOutOfRange;
+    if (!whole) {
+      error_ = UsageError{SettingRefused({{name, value}}, outOfRange), language_};
+      return;
+    }
+    const int count = static_cast<int>(*number);
+    if (name == "--spans") {
+      settings.spans = count;
+    } else if (name == "--strands") {
+      settings.strands = count;
+    } else {
+      settings.hottestKelvin = count;
+    }
+  }
+
+  // The last value given for `name`, or nothing.
+  std::optional<std::string_view> balanceText(std::string_view name) const {
+    std::optional<std::string_view> text;
+    for (const auto& [given, value] : balanceTexts_) {
+      if (given == name) {
+        text = value;
+      }
+    }
+    return text;
+  }
+
+  // "--spans '0': " and the message, in the language asked for.
+  std::string SettingRefused(
+      std::initializer_list<std::pair<std::string_view, std::string_view>> given,
+      MessageId message) const {
+    std::string text;
+    for (const auto& [name, value] : given) {
+      if (!text.empty()) {
+        text += ", ";
+      }
+      text.append(name).append(" '").append(value).append("'");
+    }
+    text += ": ";
+    text += Translate(language_, MessageFor(message).text);
+    return text;
+  }
+
+  // The balance's options without the balance, or its settings as CheckBalanceSettings refuses
+  // them, named by the options that set them.
+  std::optional<UsageError> balanceRefusal() const {
+    if (options_.temperature != TemperatureModel::Balance) {
+      if (firstBalanceOption_) {
+        return refused(DRAVELIN_TEXT("%1 wymaga --temperature balance"), {*firstBalanceOption_});
+      }
+      return std::nullopt;
+    }
+    const BalanceRefusal refusal = CheckBalanceSettings(options_.balance);
+    const std::optional<MessageId> message = MessageForBalanceRefusal(refusal);
+    if (!message) {
+      return std::nullopt;
+    }
+    // The default support temperature, where the hottest point asked for is below it.
+    const std::string defaultSupport =
+        SupportTemperatureFigure(options_.balance.supportKelvin, symbols_);
+    const std::string_view support = balanceText("--supports-at").value_or(defaultSupport);
+    std::string text;
+    switch (refusal) {
+      case BalanceRefusal::SupportNotBelowHottest:
+        if (const auto hottest = balanceText("--at")) {
+          text = SettingRefused({{"--supports-at", support}, {"--at", *hottest}}, *message);
+        } else {
+          text = SettingRefused({{"--supports-at", support}}, *message);
+        }
+        break;
+      case BalanceRefusal::SupportTooCold:
+        text = SettingRefused({{"--supports-at", support}}, *message);
+        break;
+      case BalanceRefusal::SpansOutOfRange:
+        text = SettingRefused({{"--spans", balanceText("--spans").value_or("")}}, *message);
+        break;
+      case BalanceRefusal::StrandsOutOfRange:
+        text = SettingRefused({{"--strands", balanceText("--strands").value_or("")}}, *message);
+        break;
+      case BalanceRefusal::HottestOutOfRange:
+        text = SettingRefused({{"--at", balanceText("--at").value_or("")}}, *message);
+        break;
+      case BalanceRefusal::None:
+      case BalanceRefusal::NoFilament:
+      case BalanceRefusal::CooledEndsTakeAll:
+        text = Translate(language_, MessageFor(*message).text);
+        break;
+    }
+    return UsageError{std::move(text), language_};
   }
 
   std::optional<std::string_view> valueOf(std::string_view name,
@@ -284,10 +434,13 @@ class ArgumentReader {
   Options options_;
   std::optional<UsageError> error_;
   bool rangeGiven_ = false;  // the points came from --range rather than --points
+  // The first of the balance's options given, and each as given, for the messages that name them.
+  std::optional<std::string_view> firstBalanceOption_;
+  std::vector<std::pair<std::string_view, std::string_view>> balanceTexts_;
 };
 
-// The help in four parts, each a text of the catalogue: how to call the program and what it
-// reads; its options; the columns of the machine forms; the exit statuses.
+// The help in five parts, each a text of the catalogue: how to call the program and what it
+// reads; its options; the heat balance's; the columns of the machine forms; the exit statuses.
 constexpr std::string_view kHelpUsage = DRAVELIN_TEXT(
     "Użycie: dravelin-calc [OPCJA]... IE T U\n"
     "        dravelin-calc [OPCJA]... --batch PLIK\n"
@@ -390,6 +543,52 @@ constexpr std::string_view kHelpOptions = DRAVELIN_TEXT(
     "      --version    pokaż wersję i zakończ\n"
     "  --               koniec opcji; założenie takie jak -5, które czyta się jako\n"
     "                   liczbę, jest założeniem nawet przed nim\n");
+constexpr std::string_view kHelpBalance = DRAVELIN_TEXT(
+    "Bilans cieplny:\n"
+    "  --temperature balance\n"
+    "                   najgorętszy pełny kelwin od 1800 do 3200 K, który osiąga\n"
+    "                   trwałość, z ustalonego bilansu cieplnego wzdłuż drutu\n"
+    "                   (rezystywność i moc promieniowana Jonesa, przewodność\n"
+    "                   cieplna wolframu), przy którym emisja rzeczywista Ier\n"
+    "                   równa się IE. Temp to najgorętszy punkt, w połowie\n"
+    "                   przęsła. Po siedmiu wynikach: moc żarzenia P, temperatura\n"
+    "                   podpór Ts, przęsła N, żyły M, materiał, spadek napięcia\n"
+    "                   na jednym końcu dVend i długość chłodzona jednego końca\n"
+    "                   Lcend\n"
+    "  --supports-at TS temperatura podpór w K, czytana jak IE T U: co najmniej\n"
+    "                   300 i niższa od najgorętszego punktu, a bez --at od 1800\n"
+    "                   (domyślnie 750)\n"
+    "  --spans N        przęsła szeregowo, każde między dwiema podporami (N - 1\n"
+    "                   podpór pośrednich), liczba całkowita od 1 do 1000\n"
+    "                   (domyślnie 1): Lk = N razy przęsło, U = N razy jego\n"
+    "                   napięcie\n"
+    "  --strands M      żyły równolegle, liczba całkowita od 1 do 1000\n"
+    "                   (domyślnie 1): I to prąd wszystkich żył, Lk długość jednej\n"
+    "  --material MATERIAŁ\n"
+    "                   tungsten (domyślnie) albo thoriated: wolfram torowany,\n"
+    "                   projektowany w 2000 K albo w temperaturze z --at od 1800\n"
+    "                   do 2000 K; jego trwałości się nie oblicza, bo wyznacza ją\n"
+    "                   zapas toru: \"–\" w tekście, puste w csv, null w json\n"
+    "  --at TM          projektuj przy tej temperaturze najgorętszego punktu,\n"
+    "                   pełnym kelwinie od 1800 do 3200 K (thoriated od 1800 do\n"
+    "                   2000 K), zamiast najgorętszej, która osiąga trwałość; ta\n"
+    "                   jest podana\n"
+    "Te pięć opcji wymaga --temperature balance; wartość spoza zakresu jest błędem\n"
+    "wywołania. Łączą się z --levels (sprawdzone temperatury od zgrubnych do\n"
+    "dokładnych, z trwałością i tym, czy wystarcza, przyjęta ostatnia), --solve\n"
+    "(bez --wire zakładany prąd emisji to IE), --wire D (średnica dana: temperatura\n"
+    "z trwałości, długość z U; z --solve napięcie, przy którym Ier równa się IE),\n"
+    "--batch, --operating (najgorętszy punkt z bilansu; punkt poza 1800-3200 K,\n"
+    "dla thoriated 1800-2000 K, jest odrzucany, nigdy ekstrapolowany), --sheet i\n"
+    "--language. Projekt, którego bilans nie daje (żadne d i L nie dają U i IE,\n"
+    "gdy końce chłodzone zajmują całe przęsło), jest odrzucany z przyczyną.\n"
+    "Kolumny csv i json:\n"
+    "  line,Ie,T,U,Tteor,Temp,I,d,Lk,Ls,Ier,P,Tsupport,spans,strands,material,\n"
+    "  dVend,Lcend,levelExhausted,error\n"
+    "    d w mm, Lk w cm na żyłę, I prąd wszystkich żył w A, dVend w V, Lcend w\n"
+    "    cm; --solve: potem deviation; --levels: line,Ie,T,U,Temp,Tteor,lasts,\n"
+    "    kept,error; --operating: kolumny punktu, potem te, z designU, designTteor,\n"
+    "    designTemp, designI, designLs, designIer i designP\n");
 constexpr std::string_view kHelpColumns = DRAVELIN_TEXT(
     "Kolumny csv i json, liczby z najkrótszymi cyframi, które czytają się dokładnie:\n"
     "  line,Ie,T,U,Tteor,Temp,I,d,Lk,Ls,Ier,level,levelExhausted,error\n"
@@ -425,7 +624,8 @@ std::variant<Options, UsageError> ParseOptions(std::span<const std::string_view>
 
 std::string HelpText(Language language) {
   std::string text;
-  for (const std::string_view part : {kHelpUsage, kHelpOptions, kHelpColumns, kHelpExitStatus}) {
+  for (const std::string_view part :
+       {kHelpUsage, kHelpOptions, kHelpBalance, kHelpColumns, kHelpExitStatus}) {
     if (!text.empty()) {
       text += '\n';
     }

@@ -3,6 +3,7 @@
 
 // The command line of dravelin-calc: what to compute, from which entries, in which form.
 
+#include "calculation/heat_balance.h"
 #include "calculation/operating.h"
 #include "calculation/temperature_model.h"
 #include "core/language.h"
@@ -31,6 +32,8 @@ struct Options {
   Mode mode = Mode::Calculate;
   Format format = Format::Text;
   TemperatureModel temperature = TemperatureModel::Levels;
+  // Under --temperature balance: the supports, spans, strands, material and hottest point.
+  BalanceSettings balance{};
   // Each design is followed by its filament at 85 to 115 % of its heating voltage or current.
   std::optional<HeatingQuantity> operating{};
   // With --operating, the points asked for (--points, --range) instead of the seven.

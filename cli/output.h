@@ -29,6 +29,9 @@ class RowWriter {
   // the levels tried, as the one kept.
   virtual void levels(LineNumber line, const CathodeInputs& inputs, const LevelWalk& walk,
                       const std::optional<CathodeResults>& anyTemperature = std::nullopt) = 0;
+  // Under the balance (--levels): the hottest-point temperatures the design tried, coarse to
+  // fine, the one kept last.
+  virtual void trials(LineNumber line, const Design& design) = 0;
   virtual void solutions(LineNumber line, const CathodeInputs& required,
                          std::span<const Solution> solutions) = 0;
   // No solution: refused with MessageId::Unsolvable, the nearest design shown as information.
@@ -46,8 +49,10 @@ class RowWriter {
 // What the rows carry besides the design, as the options ask; fixed for the whole output, since
 // CSV heads it with its columns.
 struct RowContent {
-  // Any: the designs carry their heating power P.
+  // Any: the designs carry their heating power P. Balance: they carry the balance's columns.
   TemperatureModel model = TemperatureModel::Levels;
+  // --solve: under the balance a design is its own solution, headed by the emission assumed.
+  bool solved = false;
   // The designs are made on a stock wire, and carry their heating power P too.
   bool onWire = false;
   // The rows are the designs' points in service (RowWriter::service) rather than the designs.

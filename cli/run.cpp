@@ -94,11 +94,12 @@ bool WriteBatch(const Options& options, BatchReader& reader, RowWriter& writer, 
 
 std::variant<Design, WireRefusal> DesignFor(const Options& options, const CathodeInputs& inputs) {
   if (options.wireDiameter && options.mode == Mode::Solve) {
-    return EvaluateWireForEmission(inputs.Ie, inputs.T, *options.wireDiameter, options.temperature);
+    return EvaluateWireForEmission(inputs.Ie, inputs.T, *options.wireDiameter, options.temperature,
+                                   options.balance);
   }
-  auto evaluation = options.wireDiameter
-                        ? EvaluateOnWire(inputs, *options.wireDiameter, options.temperature)
-                        : Evaluate(inputs, options.temperature);
+  auto evaluation = options.wireDiameter ? EvaluateOnWire(inputs, *options.wireDiameter,
+                                                          options.temperature, options.balance)
+                                         : Evaluate(inputs, options.temperature, options.balance);
   if (const auto* refusal = std::get_if<MessageId>(&evaluation)) {
     return WireRefusal{*refusal};
   }
@@ -109,7 +110,10 @@ bool WriteRow(const Options& options, LineNumber line, const CathodeInputs& inpu
               RowWriter& writer) {
   const Mode mode = options.mode;
   const TemperatureModel model = options.temperature;
-  if (mode == Mode::Solve && !options.wireDiameter) {
+  // On the balance the real emission is the required one by construction: a design is its own
+  // solution, written as one.
+  const bool balance = model == TemperatureModel::Balance;
+  if (mode == Mode::Solve && !options.wireDiameter && !balance) {
     const EmissionSolutions found = SolveWithinTolerance(inputs, model);
     if (!found.solutions.empty()) {
       writer.solutions(line, inputs, found.solutions);
@@ -132,6 +136,8 @@ bool WriteRow(const Options& options, LineNumber line, const CathodeInputs& inpu
     writer.service(line, design,
                    ServiceTableOf(design, *options.operating,
                                   options.servicePoints.value_or(DefaultServicePoints())));
+  } else if (mode == Mode::Levels && balance) {
+    writer.trials(line, std::get<Design>(evaluation));
   } else if (mode == Mode::Levels) {
     const std::optional<CathodeResults> anyTemperature =
         model == TemperatureModel::Any ? std::optional(std::get<Design>(evaluation).results)
@@ -178,6 +184,7 @@ int Run(const Options& options, const NumberSymbols& symbols, std::FILE* in, std
   const bool sheetOnOutput = options.sheetPath && *options.sheetPath == kStandardStreamName;
   std::FILE* results = sheetOnOutput ? err : out;
   const RowContent content{.model = options.temperature,
+                           .solved = options.mode == Mode::Solve,
                            .onWire = options.wireDiameter.has_value(),
                            .service = options.operating.has_value()};
   auto writer = MakeRowWriter(options.format, options.mode, options.batchPath.has_value(), results,

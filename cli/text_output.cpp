@@ -70,12 +70,13 @@ class Table {
 class TextWriter final : public RowWriter {
  public:
   TextWriter(bool batch, std::FILE* out, std::FILE* err, const NumberSymbols& symbols,
-             TemperatureModel model, Language language)
+             const RowContent& content, Language language)
       : batch_(batch),
         out_(out),
         err_(err),
         symbols_(symbols),
-        model_(model),
+        model_(content.model),
+        solved_(content.solved),
         language_(language) {}
 
   void design(LineNumber line, const Design& design) override {
@@ -96,7 +97,24 @@ class TextWriter final : public RowWriter {
     if (design.voltageFound) {
       table.add({VoltageCaption(language_), FormatSingleExactly(design.inputs.U, symbols_)});
     }
-    addDesign(table, design.results, design.wireDiameter.has_value());
+    // On the balance the real emission is the one required: it is its own solution, the
+    // emission to assume the required one.
+    const bool ownSolution = solved_ && design.balance && !design.wireDiameter;
+    if (ownSolution) {
+      table.add(
+          {AssumedEmissionCaption(language_), FormatSingleExactly(design.inputs.Ie, symbols_)});
+    }
+    if (design.balance) {
+      addBalanceDesign(table, design);
+    } else {
+      addDesign(table, design.results, design.wireDiameter.has_value());
+    }
+    if (ownSolution) {
+      const double required = design.inputs.Ie;
+      table.add(
+          {std::string(translated(DRAVELIN_TEXT("odchyłka względna:"))),
+           FormatSingle(static_cast<float>((design.results.Ier - required) / required), symbols_)});
+    }
     if (design.voltageFound) {
       const double required = *design.requiredIer;
       table.add({std::string(translated(kRequiredEmissionRow.caption)),
@@ -106,6 +124,10 @@ class TextWriter final : public RowWriter {
            FormatSingle(static_cast<float>((design.results.Ier - required) / required), symbols_)});
     }
     table.writeTo(out_);
+    if (!design.lifetimeKnown()) {
+      write(std::string(translated(MessageFor(MessageId::ThoriatedLifetimeNotComputed).text)) +
+            '\n');
+    }
     if (const auto remark = design.remark()) {
       write(std::string(translated(MessageFor(*remark).text)) + '\n');
     }
@@ -143,6 +165,37 @@ class TextWriter final : public RowWriter {
                  FormatInteger(kept.Tteor, symbols_), std::string(translated(kKept))});
     }
     table.writeTo(out_);
+  }
+
+  // The temperatures tried, coarse to fine, each with its lifetime and whether that lasts; the
+  // one kept last, marked.
+  void trials(LineNumber line, const Design& design) override {
+    if (const auto warning = design.warning()) {
+      warnWith(line, translated(MessageFor(*warning).text),
+               ShortfallDetail(design, symbols_, language_));
+    }
+    beginRow(line);
+    Table table;
+    table.add({"Temp [K]", "Tteor [h]", ""});
+    const std::vector<BalanceTrial>& trials = design.balance->trials;
+    for (std::size_t i = 0; i < trials.size(); ++i) {
+      const BalanceTrial& trial = trials[i];
+      const bool kept = i + 1 == trials.size();
+      std::string verdict(
+          translated(trial.lasts ? DRAVELIN_TEXT("wystarcza") : DRAVELIN_TEXT("za krótka")));
+      if (kept) {
+        verdict.append(", ").append(translated(kKept));
+      }
+      table.add({FormatInteger(trial.kelvin, symbols_),
+                 design.lifetimeKnown() ? FormatSignificant(trial.lifetime, 15, symbols_)
+                                        : std::string(kMissingFigure),
+                 design.lifetimeKnown() || !kept ? verdict : std::string(translated(kKept))});
+    }
+    table.writeTo(out_);
+    if (!design.lifetimeKnown()) {
+      write(std::string(translated(MessageFor(MessageId::ThoriatedLifetimeNotComputed).text)) +
+            '\n');
+    }
   }
 
   void solutions(LineNumber line, const CathodeInputs&,
@@ -271,6 +324,32 @@ class TextWriter final : public RowWriter {
     }
   }
 
+  // The seven results and P as the other models show them (Temp the hottest point, the
+  // lifetime "–" where it is not computed), then the settings, the voltage lost and the length
+  // cooled at each end.
+  void addBalanceDesign(Table& table, const Design& design) const {
+    auto texts = FormatResults(design.results, symbols_);
+    if (!design.lifetimeKnown()) {
+      texts[static_cast<std::size_t>(ResultLabel::Tteor)] = std::string(kMissingFigure);
+    }
+    for (const ResultRow& row : kResultRows) {
+      table.add({std::string(translated(row.caption)), texts[static_cast<std::size_t>(row.label)],
+                 std::string(row.unit)});
+    }
+    const auto add = [&](const FigureCaption& row, std::string value) {
+      table.add({std::string(translated(row.caption)), std::move(value), std::string(row.unit)});
+    };
+    const BalanceSettings& settings = design.balanceSettings;
+    add(kHeatingPowerRow, FormatSingle(design.results.P, symbols_));
+    add(kSupportTemperatureRow, SupportTemperatureFigure(settings.supportKelvin, symbols_));
+    add(kSpansRow, FormatInteger(settings.spans, symbols_));
+    add(kStrandsRow, FormatInteger(settings.strands, symbols_));
+    table.add(
+        {std::string(translated(kMaterialCaption)), MaterialName(settings.material, language_)});
+    add(kEndVoltageRow, FormatSignificant(design.balance->dVend, 4, symbols_));
+    add(kCooledEndRow, FormatSignificant(design.balance->Lcend, 4, symbols_));
+  }
+
   // In a batch each row's results are headed by the line they answer.
   void beginRow(LineNumber line) {
     if (!batch_) {
@@ -314,6 +393,7 @@ class TextWriter final : public RowWriter {
   std::FILE* err_;
   const NumberSymbols& symbols_;
   TemperatureModel model_;
+  bool solved_;  // --solve: a balance design is its own solution
   Language language_;
   int rowsWritten_ = 0;
 };
@@ -323,7 +403,7 @@ class TextWriter final : public RowWriter {
 std::unique_ptr<RowWriter> MakeTextWriter(bool batch, std::FILE* out, std::FILE* err,
                                           const NumberSymbols& symbols, RowContent content,
                                           Language language) {
-  return std::make_unique<TextWriter>(batch, out, err, symbols, content.model, language);
+  return std::make_unique<TextWriter>(batch, out, err, symbols, content, language);
 }
 
 }  // namespace dravelin::cli

@@ -67,4 +67,19 @@ inline constexpr std::string_view kCancelCaption = DRAVELIN_TEXT("Anuluj");
 // The caption of the temperature model's description (ModelDescription).
 inline constexpr std::string_view kModelCaption = DRAVELIN_TEXT("model:");
 
+// The balance's own figures after the seven results and P, in the order they are shown.
+inline constexpr FigureCaption kSupportTemperatureRow{DRAVELIN_TEXT("temperatura podpór Ts:"),
+                                                      "[K]"};
+inline constexpr FigureCaption kSpansRow{DRAVELIN_TEXT("przęsła szeregowo N:"), "[–]"};
+inline constexpr FigureCaption kStrandsRow{DRAVELIN_TEXT("żyły równolegle M:"), "[–]"};
+inline constexpr std::string_view kMaterialCaption = DRAVELIN_TEXT("materiał:");
+inline constexpr FigureCaption kEndVoltageRow{DRAVELIN_TEXT("spadek napięcia na końcu dVend:"),
+                                              "[V]"};
+inline constexpr FigureCaption kCooledEndRow{DRAVELIN_TEXT("długość chłodzona końca Lcend:"),
+                                             "[cm]"};
+
+// The filament's material in words, by FilamentMaterial.
+inline constexpr std::array<std::string_view, 2> kMaterialNames{DRAVELIN_TEXT("wolfram"),
+                                                                DRAVELIN_TEXT("wolfram torowany")};
+
 }  // namespace dravelin

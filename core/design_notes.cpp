@@ -27,9 +27,14 @@ std::optional<std::string> ShortfallDetail(const Design& design, const NumberSym
   if (!design.results.levelExhausted) {
     return std::nullopt;
   }
+  // On the balance at a hottest point the designer chose, that one is not the coolest tried.
+  const bool chosen = design.balance && design.balanceSettings.hottestKelvin.has_value();
   return TranslateWith(
       language,
-      DRAVELIN_TEXT("Nawet w %1 K trwałość obliczona (%2 h) jest krótsza od zakładanej (%3 h)."),
+      chosen ? DRAVELIN_TEXT("W wybranej temperaturze najgorętszego punktu %1 K trwałość obliczona "
+                             "(%2 h) jest krótsza od zakładanej (%3 h).")
+             : DRAVELIN_TEXT(
+                   "Nawet w %1 K trwałość obliczona (%2 h) jest krótsza od zakładanej (%3 h)."),
       {FormatInteger(design.results.Temp, symbols), FormatInteger(design.results.Tteor, symbols),
        EntryFigure(design, EntryField::T, symbols)});
 }

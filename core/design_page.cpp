@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,7 +66,7 @@ double Entries(SvgWriter& svg, const SheetContext& sheet, double y) {
   }
   y += kRowHeight;
   svg.Text(kLeft, y, sheet.translated(kModelCaption));
-  svg.Text(kLeft + 12, y, ModelDescription(sheet.design.model, sheet.symbols, sheet.language),
+  svg.Text(kLeft + 12, y, ModelDescription(sheet.design, sheet.symbols, sheet.language),
            "id=\"model\"");
   return y + 10;
 }
@@ -143,7 +144,10 @@ double Results(SvgWriter& svg, const SheetContext& sheet, double y) {
     svg.Text(kLevelsColumn, y, sheet.translated(DRAVELIN_TEXT("poziomy")),
              "text-anchor=\"end\" font-size=\"2.9\"");
   }
-  const auto figures = ResultsColumn(sheet.design.results, sheet.symbols);
+  auto figures = ResultsColumn(sheet.design.results, sheet.symbols);
+  if (!sheet.design.lifetimeKnown()) {
+    figures[static_cast<std::size_t>(ResultLabel::Tteor)] = std::string(kMissingFigure);
+  }
   std::optional<std::array<std::string, kResultCount + 2>> levelFigures;
   if (sideBySide) {
     levelFigures = ResultsColumn(sheet.levelsDesign->results, sheet.symbols);
@@ -390,7 +394,9 @@ double Walk(SvgWriter& svg, const SheetContext& sheet, double y) {
   }
   svg.Text(kWalkColumns.back() + 4, y, sheet.translated(DRAVELIN_TEXT("trwałość")), kHeading);
   svg.Line(kLeft, y + 1.5, kRight, y + 1.5, "stroke=\"#999999\" stroke-width=\"0.2\"");
-  const bool any = sheet.design.model == TemperatureModel::Any;
+  // At any temperature and on the balance the design kept is none of the levels: it comes
+  // after them, as the one kept.
+  const bool any = sheet.design.model != TemperatureModel::Levels;
   struct WalkRow {
     std::string name;
     int kelvin;
@@ -429,7 +435,11 @@ double Walk(SvgWriter& svg, const SheetContext& sheet, double y) {
   }
   if (any) {
     const CathodeResults& r = sheet.design.results;
-    row(sheet.translated(DRAVELIN_TEXT("dowolna temperatura")), r.Temp, r.P, r.d, r.Tteor,
+    const bool balance = sheet.design.model == TemperatureModel::Balance;
+    row(sheet.translated(balance ? DRAVELIN_TEXT("bilans cieplny")
+                                 : DRAVELIN_TEXT("dowolna temperatura")),
+        r.Temp, r.P, r.d,
+        sheet.design.lifetimeKnown() ? r.Tteor : std::numeric_limits<double>::quiet_NaN(),
         !r.levelExhausted, true);
   }
   // The power and the diameter each in one form down the column.

@@ -4,6 +4,7 @@
 #include "core/catalogue.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace dravelin {
 
@@ -51,21 +52,82 @@ std::string RefusalText(MessageId refusal, std::span<const std::string_view> tex
   return text;
 }
 
-std::variant<Design, MessageId> Evaluate(const CathodeInputs& inputs, TemperatureModel model) {
+std::optional<MessageId> MessageForBalanceRefusal(BalanceRefusal refusal) {
+  switch (refusal) {
+    case BalanceRefusal::None:
+      return std::nullopt;
+    case BalanceRefusal::SupportTooCold:
+      return MessageId::BalanceSupportTooCold;
+    case BalanceRefusal::SupportNotBelowHottest:
+      return MessageId::BalanceSupportNotBelowHottest;
+    case BalanceRefusal::SpansOutOfRange:
+      return MessageId::BalanceSpansOutOfRange;
+    case BalanceRefusal::StrandsOutOfRange:
+      return MessageId::BalanceStrandsOutOfRange;
+    case BalanceRefusal::HottestOutOfRange:
+      return MessageId::BalanceHottestOutOfRange;
+    case BalanceRefusal::NoFilament:
+      return MessageId::BalanceNoFilament;
+    case BalanceRefusal::CooledEndsTakeAll:
+      return MessageId::BalanceCooledEndsTakeAll;
+  }
+  return MessageId::BalanceNoFilament;
+}
+
+namespace {
+
+// Every figure of the seven results (and P) a single holds as a number: a design the balance
+// made at the edge of what floats hold is refused rather than shown as infinities.
+bool ResultsHeld(const CathodeResults& results) {
+  for (const float value : {results.I, results.d, results.Lk, results.Ls, results.Ier, results.P}) {
+    if (!std::isfinite(value)) {
+      return false;
+    }
+  }
+  return !results.outOfRange;
+}
+
+}  // namespace
+
+std::variant<Design, MessageId> DesignFromBalance(const CathodeInputs& inputs, BalanceDesign made,
+                                                  std::optional<double> dw) {
+  if (const auto refusal = MessageForBalanceRefusal(made.refusal)) {
+    return *refusal;
+  }
+  const CathodeResults results = ResultsOf(made);
+  if (!ResultsHeld(results)) {
+    return MessageId::OutOfRange;
+  }
+  Design design{inputs, results, TemperatureModel::Balance, {}, std::nullopt, dw};
+  design.balanceSettings = made.settings;
+  design.balance = std::move(made);
+  return design;
+}
+
+std::variant<Design, MessageId> Evaluate(const CathodeInputs& inputs, TemperatureModel model,
+                                         const BalanceSettings& balance) {
+  if (model == TemperatureModel::Balance) {
+    if (const auto refusal = MessageForBalanceRefusal(CheckBalanceSettings(balance))) {
+      return *refusal;
+    }
+    return DesignFromBalance(inputs, DesignOnBalance(inputs, balance));
+  }
   const CathodeResults results = CalculateCathode(inputs, model);
   if (results.outOfRange) {
     return MessageId::OutOfRange;
   }
-  return Design{inputs, results, model, {}, std::nullopt, std::nullopt};
+  Design design{inputs, results, model, {}, std::nullopt, std::nullopt};
+  design.balanceSettings = balance;
+  return design;
 }
 
 std::variant<Design, MessageId> Evaluate(const EntryTexts& texts, const NumberSymbols& symbols,
-                                         TemperatureModel model) {
+                                         TemperatureModel model, const BalanceSettings& balance) {
   const auto entries = ReadEntries(texts, symbols);
   if (const auto* refusal = std::get_if<MessageId>(&entries)) {
     return *refusal;
   }
-  auto design = Evaluate(std::get<CathodeInputs>(entries), model);
+  auto design = Evaluate(std::get<CathodeInputs>(entries), model, balance);
   if (auto* evaluated = std::get_if<Design>(&design)) {
     std::copy(texts.begin(), texts.end(), evaluated->entryTexts.begin());
   }

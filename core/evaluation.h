@@ -4,6 +4,7 @@
 // From three entry texts to a design or the message that refuses them: the rules every front end
 // follows when the user asks for a calculation.
 
+#include "calculation/heat_balance.h"
 #include "calculation/temperature_model.h"
 #include "core/language.h"
 #include "core/messages.h"
@@ -55,6 +56,11 @@ struct Design {
   // On a stock wire: the heating voltage was found for the real emission requiredIer rather than
   // typed, so that under another model it is found again rather than kept.
   bool voltageFound = false;
+  // Under the balance: the settings it was designed with, and the design itself, whose trials,
+  // lost voltage and cooled lengths the seven results do not hold. The settings are kept, for
+  // a design made again, whatever the model.
+  BalanceSettings balanceSettings{};
+  std::optional<BalanceDesign> balance{};
 
   // What to tell the user before the results are shown: a shortfall of the lifetime.
   std::optional<MessageId> warning() const {
@@ -66,13 +72,30 @@ struct Design {
   std::optional<MessageId> remark() const {
     return results.Ls < 0 ? std::optional(MessageId::NegativeEffectiveLength) : std::nullopt;
   }
+
+  // The lifetime is computed: not for thoriated tungsten on the balance, whose thorium supply
+  // sets it (MessageId::ThoriatedLifetimeNotComputed says so).
+  bool lifetimeKnown() const { return !balance || balance->lifetimeKnown; }
 };
 
-// The calculation, refused when its results cannot be held or shown.
+// The message that refuses the balance's settings or a design on it; nothing for None.
+std::optional<MessageId> MessageForBalanceRefusal(BalanceRefusal refusal);
+
+// The calculation, refused when its results cannot be held or shown. Under the balance
+// `balance` holds its settings, refused as CheckBalanceSettings refuses them, and a design the
+// balance cannot make is refused with the cause; the other models ignore them.
 std::variant<Design, MessageId> Evaluate(const CathodeInputs& inputs,
-                                         TemperatureModel model = TemperatureModel::Levels);
+                                         TemperatureModel model = TemperatureModel::Levels,
+                                         const BalanceSettings& balance = {});
 std::variant<Design, MessageId> Evaluate(const EntryTexts& texts, const NumberSymbols& symbols,
-                                         TemperatureModel model = TemperatureModel::Levels);
+                                         TemperatureModel model = TemperatureModel::Levels,
+                                         const BalanceSettings& balance = {});
+
+// A design on the balance, as Evaluate makes it: `made` is DesignOnBalance's or
+// DesignOnBalanceWire's (`dw` then the wire's diameter). Refused with the balance's cause, or
+// OutOfRange when its figures cannot be held as singles.
+std::variant<Design, MessageId> DesignFromBalance(const CathodeInputs& inputs, BalanceDesign made,
+                                                  std::optional<double> dw = std::nullopt);
 
 // The seven result texts, in ResultLabel order.
 std::array<std::string, kResultCount> FormatResults(const CathodeResults& results,

@@ -108,6 +108,38 @@ constexpr std::array kMessages{
             DRAVELIN_TEXT("Należy obniżyć napięcie żarzenia: katoda się skróci.")},
     Message{MessageId::UnclosedQuote, kWarningTitle,
             DRAVELIN_TEXT("Cudzysłów otwarty w wierszu %1 nie został zamknięty!")},
+    Message{MessageId::BalanceSupportTooCold, kWarningTitle,
+            DRAVELIN_TEXT("Temperatura podpór musi być liczbą co najmniej 300 K!")},
+    Message{MessageId::BalanceSupportNotBelowHottest, kWarningTitle,
+            DRAVELIN_TEXT("Temperatura podpór musi być niższa od temperatury najgorętszego "
+                          "punktu katody, a gdy jej nie podano, niższa od 1800 K!")},
+    Message{MessageId::BalanceSpansOutOfRange, kWarningTitle,
+            DRAVELIN_TEXT("Liczba przęseł musi być liczbą całkowitą od 1 do 1000!")},
+    Message{MessageId::BalanceStrandsOutOfRange, kWarningTitle,
+            DRAVELIN_TEXT("Liczba żył równoległych musi być liczbą całkowitą od 1 do 1000!")},
+    Message{MessageId::BalanceHottestOutOfRange, kWarningTitle,
+            DRAVELIN_TEXT("Temperatura najgorętszego punktu musi być pełnym kelwinem od 1800 do "
+                          "3200 K, a dla wolframu torowanego od 1800 do 2000 K!")},
+    Message{MessageId::BalanceNoFilament, kWarningTitle,
+            DRAVELIN_TEXT("Bilans cieplny nie daje katody: prąd emisji, trwałość, napięcie "
+                          "żarzenia i średnica drutu muszą być dodatnimi liczbami!")},
+    Message{MessageId::BalanceCooledEndsTakeAll, kWarningTitle,
+            DRAVELIN_TEXT("Żadna średnica i długość nie dają tego napięcia żarzenia i prądu "
+                          "emisji: nawet najkrótsze przęsło potrzebuje więcej niż U/N między "
+                          "podporami, bo końce chłodzone zajmują je całe!"),
+            DRAVELIN_TEXT("Należy zwiększyć napięcie żarzenia albo zmniejszyć liczbę przęseł.")},
+    Message{MessageId::ServiceBelowBalance, kWarningTitle,
+            DRAVELIN_TEXT("Najgorętszy punkt katody leżałby poniżej 1800 K, poza zakresem "
+                          "bilansu cieplnego!")},
+    Message{MessageId::ServiceAboveBalance, kWarningTitle,
+            DRAVELIN_TEXT("Najgorętszy punkt katody leżałby powyżej zakresu bilansu cieplnego: "
+                          "3200 K, a dla wolframu torowanego 2000 K!")},
+    Message{MessageId::ThoriatedLifetimeNotComputed, kWarningTitle,
+            DRAVELIN_TEXT("Trwałości katody z wolframu torowanego się nie oblicza: wyznacza ją "
+                          "zapas toru w drucie, nie parowanie wolframu.")},
+    Message{MessageId::BalanceWireTooThin, kWarningTitle,
+            DRAVELIN_TEXT("Drut jest zbyt cienki: nawet w 1800 K jego trwałość obliczona (%1 h) "
+                          "jest krótsza od zakładanej!")},
 };
 
 // The table is indexed by id; this keeps the two in step.

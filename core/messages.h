@@ -38,6 +38,18 @@ enum class MessageId {
   CooledEndsOverHalf,         // advisory: the cooled ends take over half of Lk
   LongerThanMetre,            // advisory: Lk over 100 cm
   UnclosedQuote,              // a batch row's quoted field left open; "%1": the line it opened on
+  // The heat balance's settings and designs (BalanceRefusal), and its filament in service.
+  BalanceSupportTooCold,          // the supports below 300 K, or no number
+  BalanceSupportNotBelowHottest,  // the supports not cooler than the hottest point
+  BalanceSpansOutOfRange,         // spans not a whole number from 1 to 1000
+  BalanceStrandsOutOfRange,       // strands not a whole number from 1 to 1000
+  BalanceHottestOutOfRange,       // the hottest point asked for outside the material's span
+  BalanceNoFilament,              // an entry or the wire's diameter no positive finite number
+  BalanceCooledEndsTakeAll,       // no d and L meet U and Ie: the cooled ends take every span
+  ServiceBelowBalance,            // in service, the hottest point below the balance's span
+  ServiceAboveBalance,            // in service, the hottest point above the balance's span
+  ThoriatedLifetimeNotComputed,   // why a thoriated filament shows no lifetime
+  BalanceWireTooThin,  // on the balance, no temperature lasts on the wire; "%1": its lifetime [h]
 };
 
 struct Message {

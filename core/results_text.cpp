@@ -42,6 +42,37 @@ std::string ModelDescription(TemperatureModel model, const NumberSymbols& symbol
   return TranslateWith(language, DRAVELIN_TEXT("poziomy temperatury z tablicy: %1 K"), {levels});
 }
 
+std::string MaterialName(FilamentMaterial material, Language language) {
+  return std::string(Translate(language, kMaterialNames.at(static_cast<std::size_t>(material))));
+}
+
+std::string SupportTemperatureFigure(double kelvin, const NumberSymbols& symbols) {
+  for (int digits = 1; digits < 17; ++digits) {
+    if (WritesExponent(kelvin, digits)) {
+      continue;  // "7.5e+02" for 750: too few digits for the whole kelvins
+    }
+    std::string text = FormatSignificant(kelvin, digits, symbols);
+    if (ParseNumber(text, symbols) == kelvin) {
+      return text;
+    }
+  }
+  return FormatSignificant(kelvin, 17, symbols);
+}
+
+std::string ModelDescription(const Design& design, const NumberSymbols& symbols,
+                             Language language) {
+  if (design.model != TemperatureModel::Balance) {
+    return ModelDescription(design.model, symbols, language);
+  }
+  const BalanceSettings& settings = design.balanceSettings;
+  return TranslateWith(
+      language, DRAVELIN_TEXT("bilans cieplny %1–%2 K: podpory %3 K, przęsła %4, żyły %5, %6"),
+      {Temperature(kCoolestOnBalance, symbols), Temperature(kHottestOnBalance, symbols),
+       SupportTemperatureFigure(settings.supportKelvin, symbols),
+       FormatInteger(settings.spans, symbols), FormatInteger(settings.strands, symbols),
+       MaterialName(settings.material, language)});
+}
+
 std::string FormatFigure(float value, const NumberSymbols& symbols) {
   return std::isfinite(value) ? FormatSingle(value, symbols) : std::string(kMissingFigure);
 }
@@ -120,7 +151,7 @@ std::string ResultsAsCells(const Design& design, const NumberSymbols& symbols, L
     AppendRow(text, tr(kRequiredEmissionRow.caption), RequiredEmissionFigure(design, symbols),
               kRequiredEmissionRow.unit);
   }
-  AppendRow(text, tr(kModelCaption), ModelDescription(design.model, symbols, language), "");
+  AppendRow(text, tr(kModelCaption), ModelDescription(design, symbols, language), "");
   const auto figures = FormatResults(design.results, symbols);
   for (const ResultRow& row : kResultRows) {
     AppendRow(text, tr(row.caption), figures[static_cast<std::size_t>(row.label)], row.unit);

@@ -24,6 +24,16 @@ namespace dravelin {
 // two of them would otherwise be turned round with them.
 std::string ModelDescription(TemperatureModel model, const NumberSymbols& symbols,
                              Language language = Language::Polish);
+// The design's model; on the balance with its settings: "bilans cieplny 1800–3200 K: podpory
+// 750 K, przęsła 1, żyły 1, wolfram".
+std::string ModelDescription(const Design& design, const NumberSymbols& symbols,
+                             Language language = Language::Polish);
+
+// The balance's material in words of `language`.
+std::string MaterialName(FilamentMaterial material, Language language = Language::Polish);
+
+// The support temperature as the designer gave it, to the digits that read back exactly.
+std::string SupportTemperatureFigure(double kelvin, const NumberSymbols& symbols);
 
 // What stands where a figure does not exist, such as the emission per watt of a filament whose
 // heating power rounds to zero.

@@ -18,13 +18,23 @@ MessageId MessageForRefusal(ServiceRefusal refusal) {
       return MessageId::ServiceTooHot;
     case ServiceRefusal::CooledEndsTakeAll:
       return MessageId::ServiceCooledEndsTakeAll;
+    case ServiceRefusal::BelowBalance:
+      return MessageId::ServiceBelowBalance;
+    case ServiceRefusal::AboveBalance:
+      return MessageId::ServiceAboveBalance;
     case ServiceRefusal::None:
     case ServiceRefusal::NoFilament:
-    case ServiceRefusal::BelowBalance:
-    case ServiceRefusal::AboveBalance:
       break;
   }
   return MessageId::NoFilament;
+}
+
+OperatingPoint OperateTableAt(const ServiceTable& table, double value) noexcept {
+  if (table.balance) {
+    return OperateOnBalance(*table.balance, table.quantity, value);
+  }
+  return table.quantity == HeatingQuantity::Current ? OperateAtCurrent(table.filament, value)
+                                                    : OperateAtVoltage(table.filament, value);
 }
 
 ServicePoints DefaultServicePoints() {
@@ -39,8 +49,49 @@ ServiceTable ServiceTableOf(const Design& design, HeatingQuantity quantity) {
   return ServiceTableOf(design, quantity, DefaultServicePoints());
 }
 
+namespace {
+
+// The table's filament at `value`, a heating voltage [V] or current [A], on its own model.
+ServiceRow RowAt(const ServiceTable& table, double value) {
+  if (table.balance) {
+    return ServiceRow{value / table.nominal, OperateTableAt(table, value)};
+  }
+  return ServiceRowAt(table.filament, table.quantity, table.nominal, value);
+}
+
+// The balance's filament as built: its M strands in parallel are one resistance of R20 / M and
+// weigh M times one strand; the wire's weight per 200 mm is the wire's.
+ServiceTable BalanceServiceTableOf(const Design& design, HeatingQuantity quantity,
+                                   const ServicePoints& points) {
+  ServiceTable table;
+  table.quantity = quantity;
+  const BalanceFilament filament = FilamentOf(*design.balance);
+  table.filament = Filament{filament.d, filament.Lk};
+  table.figures = FiguresOf(table.filament);
+  const double strands = filament.settings.strands;
+  table.figures.R20 /= strands;
+  table.figures.mass *= strands;
+  table.designPoint = OperateOnBalance(filament, HeatingQuantity::Voltage, design.inputs.U);
+  table.nominal = quantity == HeatingQuantity::Voltage ? static_cast<double>(design.inputs.U)
+                                                       : static_cast<double>(design.results.I);
+  table.balance = filament;
+  if (points.kind == ServicePoints::Kind::Ratios) {
+    table.rows = BalanceServiceRows(filament, quantity, table.nominal, points.values);
+  } else {
+    for (const double value : points.values) {
+      table.rows.push_back(RowAt(table, value));
+    }
+  }
+  return table;
+}
+
+}  // namespace
+
 ServiceTable ServiceTableOf(const Design& design, HeatingQuantity quantity,
                             const ServicePoints& points) {
+  if (design.balance) {
+    return BalanceServiceTableOf(design, quantity, points);
+  }
   ServiceTable table;
   table.quantity = quantity;
   table.filament = FilamentOf(design.results);
@@ -108,7 +159,7 @@ std::variant<double, MessageId> ReadServiceValue(std::string_view text,
 }
 
 void AddTypedPoint(ServiceTable& table, double value) {
-  ServiceRow row = ServiceRowAt(table.filament, table.quantity, table.nominal, value);
+  ServiceRow row = RowAt(table, value);
   row.typed = true;
   const auto place =
       std::upper_bound(table.rows.begin(), table.rows.end(), row.ratio,
@@ -135,9 +186,16 @@ std::variant<double, MessageId> ReadWireDiameter(std::string_view text,
 }
 
 std::variant<Design, MessageId> EvaluateOnWire(const CathodeInputs& inputs, double dw,
-                                               TemperatureModel model) {
+                                               TemperatureModel model,
+                                               const BalanceSettings& balance) {
   if (dw > 0 && !HeldAsSingle(dw)) {
     return MessageId::OutOfRange;  // the diameter itself, 1e39 mm or 1e-300 mm
+  }
+  if (model == TemperatureModel::Balance) {
+    if (const auto refusal = MessageForBalanceRefusal(CheckBalanceSettings(balance))) {
+      return *refusal;
+    }
+    return DesignFromBalance(inputs, DesignOnBalanceWire(dw, inputs, balance), dw);
   }
   const WireDesign wire = DesignOnWire(dw, inputs, model);
   if (wire.point.refusal != ServiceRefusal::None) {
@@ -165,7 +223,9 @@ std::variant<Design, MessageId> EvaluateOnWire(const CathodeInputs& inputs, doub
   results.P = static_cast<float>(point.P);
   results.levelExhausted = wire.shortfall;
   results.level = wire.level;
-  return Design{inputs, results, model, {}, std::nullopt, dw};
+  Design design{inputs, results, model, {}, std::nullopt, dw};
+  design.balanceSettings = balance;
+  return design;
 }
 
 std::string WireRefusalText(const WireRefusal& refusal, const NumberSymbols& symbols,
@@ -174,19 +234,83 @@ std::string WireRefusalText(const WireRefusal& refusal, const NumberSymbols& sym
                        {FormatSignificant(refusal.lifetime, 15, symbols)});
 }
 
+namespace {
+
+// The heating voltage [V] at which the balance's wire of dw mm gives the real emission
+// requiredIe for the lifetime T; or why there is none. The hottest point follows from the wire
+// and the lifetime alone, and at that temperature a longer span takes more voltage and gives
+// more emission: Ier rises with U, and bisection finds it.
+std::variant<double, WireRefusal> BalanceVoltageForEmission(float requiredIe, float T, double dw,
+                                                            const BalanceSettings& balance) {
+  if (const auto refusal = MessageForBalanceRefusal(CheckBalanceSettings(balance))) {
+    return WireRefusal{*refusal};
+  }
+  const auto emissionAt = [&](double U) {
+    return DesignOnBalanceWire(dw, CathodeInputs{requiredIe, T, static_cast<float>(U)}, balance);
+  };
+  const auto reaches = [&](const BalanceDesign& design) {
+    return design.refusal == BalanceRefusal::None && design.Ier >= requiredIe;
+  };
+  // Up from a volt until the emission is reached: below, the cooled ends take the whole span.
+  constexpr double kHighestVoltage = 1e6;
+  double low = 0;
+  double high = 1;
+  BalanceDesign atHigh = emissionAt(high);
+  while (!reaches(atHigh)) {
+    if (atHigh.refusal != BalanceRefusal::None &&
+        atHigh.refusal != BalanceRefusal::CooledEndsTakeAll) {
+      return WireRefusal{*MessageForBalanceRefusal(atHigh.refusal)};
+    }
+    if (atHigh.refusal == BalanceRefusal::None && atHigh.shortfall) {
+      return WireRefusal{MessageId::BalanceWireTooThin, atHigh.lifetime};
+    }
+    low = high;
+    high *= 2;
+    if (high > kHighestVoltage) {
+      return WireRefusal{MessageId::OutOfRange};
+    }
+    atHigh = emissionAt(high);
+  }
+  if (atHigh.shortfall) {
+    return WireRefusal{MessageId::BalanceWireTooThin, atHigh.lifetime};
+  }
+  // To a double's last bits, or as far as a single's voltage can tell them apart.
+  for (int step = 0; step < 80 && high - low > high * 1e-12; ++step) {
+    const double middle = (low + high) / 2;
+    (reaches(emissionAt(middle)) ? high : low) = middle;
+  }
+  return high;
+}
+
+}  // namespace
+
 std::variant<Design, WireRefusal> EvaluateWireForEmission(float requiredIe, float T, double dw,
-                                                          TemperatureModel model) {
+                                                          TemperatureModel model,
+                                                          const BalanceSettings& balance) {
   if (dw > 0 && !HeldAsSingle(dw)) {
     return WireRefusal{MessageId::OutOfRange};
   }
-  const WireForEmission found = HeatingVoltageForEmission(dw, requiredIe, T, model);
-  if (!found.temperature.lasting) {
-    return WireRefusal{MessageId::WireTooThin, found.temperature.lifetime};
+  double foundU = 0;
+  if (model == TemperatureModel::Balance) {
+    if (!(requiredIe > 0) || !(T > 0) || !(dw > 0) || !std::isfinite(dw)) {
+      return WireRefusal{MessageId::BalanceNoFilament};
+    }
+    const auto voltage = BalanceVoltageForEmission(requiredIe, T, dw, balance);
+    if (const auto* refusal = std::get_if<WireRefusal>(&voltage)) {
+      return *refusal;
+    }
+    foundU = std::get<double>(voltage);
+  } else {
+    const WireForEmission found = HeatingVoltageForEmission(dw, requiredIe, T, model);
+    if (!found.temperature.lasting) {
+      return WireRefusal{MessageId::WireTooThin, found.temperature.lifetime};
+    }
+    foundU = found.U;
   }
-  if (!(found.U > 0) || !std::isfinite(found.U)) {
+  if (!(foundU > 0) || !std::isfinite(foundU)) {
     return WireRefusal{MessageId::NoFilament};
   }
-  const std::optional<float> nearestSingle = NarrowToSingle(found.U);
+  const std::optional<float> nearestSingle = NarrowToSingle(foundU);
   if (!nearestSingle || !(*nearestSingle > 0)) {
     return WireRefusal{MessageId::OutOfRange};
   }
@@ -197,7 +321,7 @@ std::variant<Design, WireRefusal> EvaluateWireForEmission(float requiredIe, floa
   MessageId lastRefusal = MessageId::OutOfRange;
   for (const float U : {*nearestSingle, std::nextafter(*nearestSingle, 0.0f),
                         std::nextafter(*nearestSingle, HUGE_VALF)}) {
-    auto design = EvaluateOnWire(CathodeInputs{requiredIe, T, U}, dw, model);
+    auto design = EvaluateOnWire(CathodeInputs{requiredIe, T, U}, dw, model, balance);
     if (const auto* refusal = std::get_if<MessageId>(&design)) {
       lastRefusal = *refusal;
       continue;
@@ -220,7 +344,8 @@ std::variant<Design, WireRefusal> EvaluateWireForEmission(float requiredIe, floa
 std::variant<Design, WireRefusal> EvaluateWireForEmission(std::string_view IeText,
                                                           std::string_view TText, double dw,
                                                           const NumberSymbols& symbols,
-                                                          TemperatureModel model) {
+                                                          TemperatureModel model,
+                                                          const BalanceSettings& balance) {
   // The voltage is what is sought; a figure every locale reads stands in its place, so that the
   // two entries are refused by the very rules and in the order of the three.
   const auto entries = ReadEntries({IeText, TText, "1"}, symbols);
@@ -228,7 +353,7 @@ std::variant<Design, WireRefusal> EvaluateWireForEmission(std::string_view IeTex
     return WireRefusal{*refusal};
   }
   const CathodeInputs& read = std::get<CathodeInputs>(entries);
-  auto solved = EvaluateWireForEmission(read.Ie, read.T, dw, model);
+  auto solved = EvaluateWireForEmission(read.Ie, read.T, dw, model, balance);
   if (auto* design = std::get_if<Design>(&solved)) {
     design->entryTexts = {std::string(IeText), std::string(TText),
                           FormatSingleExactly(design->inputs.U, symbols)};
@@ -238,8 +363,8 @@ std::variant<Design, WireRefusal> EvaluateWireForEmission(std::string_view IeTex
 
 std::variant<Design, MessageId> Redesign(const Design& design, TemperatureModel model) {
   if (design.voltageFound && design.wireDiameter && design.requiredIer) {
-    auto solved =
-        EvaluateWireForEmission(*design.requiredIer, design.inputs.T, *design.wireDiameter, model);
+    auto solved = EvaluateWireForEmission(*design.requiredIer, design.inputs.T,
+                                          *design.wireDiameter, model, design.balanceSettings);
     if (const auto* refusal = std::get_if<WireRefusal>(&solved)) {
       // Not WireTooThin: both models run down to 2400 K, where the wire lasted.
       return refusal->message;
@@ -249,8 +374,9 @@ std::variant<Design, MessageId> Redesign(const Design& design, TemperatureModel 
     found.entryTexts[static_cast<std::size_t>(EntryField::U)].clear();  // written from the single
     return std::move(found);
   }
-  auto evaluation = design.wireDiameter ? EvaluateOnWire(design.inputs, *design.wireDiameter, model)
-                                        : Evaluate(design.inputs, model);
+  auto evaluation = design.wireDiameter ? EvaluateOnWire(design.inputs, *design.wireDiameter, model,
+                                                         design.balanceSettings)
+                                        : Evaluate(design.inputs, model, design.balanceSettings);
   if (auto* redesigned = std::get_if<Design>(&evaluation)) {
     redesigned->entryTexts = design.entryTexts;
     redesigned->requiredIer = design.requiredIer;

@@ -5,6 +5,7 @@
 // at 85 to 115 % of the heating voltage or current, the filament's own figures, the design on a
 // stock wire, and the texts, captions and messages of each. The model is calculation/operating.h.
 
+#include "calculation/heat_balance.h"
 #include "calculation/operating.h"
 #include "core/catalogue.h"
 #include "core/evaluation.h"
@@ -12,6 +13,7 @@
 #include "core/number_text.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -43,6 +45,9 @@ struct ServiceTable {
   HeatingQuantity quantity = HeatingQuantity::Voltage;
   double nominal = 0;  // the design's heating voltage [V] or heating current [A]
   Filament filament;
+  // On the balance: the filament with its supports, spans, strands and material, from which
+  // the rows come; `filament` then holds its d and Lk per strand.
+  std::optional<BalanceFilament> balance{};
   FilamentFigures figures;
   OperatingPoint designPoint;    // at the design's own heating voltage
   std::vector<ServiceRow> rows;  // in the order of the points asked for, a typed one in its place
@@ -51,6 +56,10 @@ struct ServiceTable {
 ServiceTable ServiceTableOf(const Design& design, HeatingQuantity quantity);
 ServiceTable ServiceTableOf(const Design& design, HeatingQuantity quantity,
                             const ServicePoints& points);
+
+// The table's filament at `value`, a heating voltage [V] or current [A] as the table varies,
+// on the design's own model: the balance's where the table has its filament.
+OperatingPoint OperateTableAt(const ServiceTable& table, double value) noexcept;
 
 // A heating voltage [V] or current [A] the user typed for one more point, read as the entries
 // are: NotANumber, or InvalidValues unless it is a positive finite number.
@@ -98,28 +107,35 @@ std::string WireRefusalText(const WireRefusal& refusal, const NumberSymbols& sym
 // EvaluateOnWire gives at that voltage: inputs {requiredIe, T, U}, wireDiameter dw, and
 // requiredIer requiredIe. Refused WireTooThin when no temperature lasts, OutOfRange when the
 // voltage or a figure cannot be held as a single, or EvaluateOnWire's refusal.
+// Under the balance (with `balance`, its settings) the voltage is the one whose Ier on the
+// balance's wire is requiredIe, bisected, then the nearest single as above; a wire on which not
+// even the coolest hottest point lasts is refused BalanceWireTooThin.
 std::variant<Design, WireRefusal> EvaluateWireForEmission(float requiredIe, float T, double dw,
-                                                          TemperatureModel model);
+                                                          TemperatureModel model,
+                                                          const BalanceSettings& balance = {});
 // The same from the emission and lifetime texts, read and refused as ReadEntries reads them; the
 // design's entry texts are those two and the voltage found, written to read back exactly.
 std::variant<Design, WireRefusal> EvaluateWireForEmission(std::string_view IeText,
                                                           std::string_view TText, double dw,
                                                           const NumberSymbols& symbols,
-                                                          TemperatureModel model);
+                                                          TemperatureModel model,
+                                                          const BalanceSettings& balance = {});
 
 // The design on a stock wire of dw mm for the inputs' lifetime and voltage, as a Design whose
 // results the seven labels show (d is the wire's, P is U·I, levelExhausted a shortfall of the
 // lifetime) and whose wireDiameter holds dw. Refused with the message of the point's refusal, or
 // OutOfRange when dw or a figure cannot be held as a single: beyond its range, or so small that
-// the single would be zero or subnormal.
+// the single would be zero or subnormal. Under the balance the wire is DesignOnBalanceWire's,
+// with `balance` its settings, refused as Evaluate refuses them.
 std::variant<Design, MessageId> EvaluateOnWire(const CathodeInputs& inputs, double dw,
-                                               TemperatureModel model);
+                                               TemperatureModel model,
+                                               const BalanceSettings& balance = {});
 
 // `design` made again under `model`, as a front end does when its model changes: on its stock
 // wire when it has one, by the book's method otherwise; the entry texts and the requirement it
 // carries kept. A wire whose voltage was found for the emission (Design::voltageFound) is solved
 // again for it: the voltage is then the one found, its entry text empty, written from the single
-// as a front end shows it.
+// as a front end shows it. The balance's settings are the design's own (Design::balanceSettings).
 std::variant<Design, MessageId> Redesign(const Design& design, TemperatureModel model);
 
 // The diameter a wire dialog offers first: the design's d to three significant figures.

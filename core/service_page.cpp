@@ -143,9 +143,7 @@ void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols
   std::vector<ServiceRefusal> refusals;
   for (double percent = lowest; percent <= highest + 1e-9; percent += kPercentStep) {
     const double value = nominal * percent / 100;
-    const OperatingPoint point = table.quantity == HeatingQuantity::Current
-                                     ? OperateAtCurrent(table.filament, value)
-                                     : OperateAtVoltage(table.filament, value);
+    const OperatingPoint point = OperateTableAt(table, value);
     if (point.refusal != ServiceRefusal::None) {
       if (std::find(refusals.begin(), refusals.end(), point.refusal) == refusals.end()) {
         refusals.push_back(point.refusal);

@@ -131,6 +131,30 @@
         <source>Nawet w %1 K trwałość obliczona (%2 h) jest krótsza od zakładanej (%3 h).</source>
         <translation>Even at %1&#xa0;K the calculated lifetime (%2 h) is shorter than the required one (%3 h).</translation>
     </message>
+    <message>
+        <source>przęsła szeregowo N:</source>
+        <translation>spans in series N:</translation>
+    </message>
+    <message>
+        <source>żyły równolegle M:</source>
+        <translation>strands in parallel M:</translation>
+    </message>
+    <message>
+        <source>długość chłodzona końca Lcend:</source>
+        <translation>cooled length per end Lcend:</translation>
+    </message>
+    <message>
+        <source>wolfram</source>
+        <translation>tungsten</translation>
+    </message>
+    <message>
+        <source>wolfram torowany</source>
+        <translation>thoriated tungsten</translation>
+    </message>
+    <message>
+        <source>W wybranej temperaturze najgorętszego punktu %1 K trwałość obliczona (%2 h) jest krótsza od zakładanej (%3 h).</source>
+        <translation>At the chosen hottest-point temperature of %1&#xa0;K the calculated lifetime (%2 h) is shorter than the required one (%3 h).</translation>
+    </message>
 </context>
 <context>
     <name>dravelin::cli</name>
@@ -230,10 +254,6 @@
         <translation>unknown format &apos;%1&apos; (text, csv or json)</translation>
     </message>
     <message>
-        <source>nieznany model temperatury &apos;%1&apos; (levels lub any)</source>
-        <translation>unknown temperature model &apos;%1&apos; (levels or any)</translation>
-    </message>
-    <message>
         <source>nieznana wielkość żarzenia &apos;%1&apos; (voltage lub current)</source>
         <translation>unknown heating quantity &apos;%1&apos; (voltage or current)</translation>
     </message>
@@ -277,6 +297,30 @@
         <source>--points i --range nie łączą się ze sobą i każdą podaje się raz</source>
         <translation>--points and --range cannot be combined, nor either given twice</translation>
     </message>
+    <message>
+        <source>nieznany model temperatury &apos;%1&apos; (levels, any lub balance)</source>
+        <translation>unknown temperature model &apos;%1&apos; (levels, any or balance)</translation>
+    </message>
+    <message>
+        <source>nieznany materiał &apos;%1&apos; (tungsten lub thoriated)</source>
+        <translation>unknown material &apos;%1&apos; (tungsten or thoriated)</translation>
+    </message>
+    <message>
+        <source>%1 nie przyjmuje separatora tysięcy, podano &apos;%2&apos;</source>
+        <translation>%1 takes no thousands separator, given &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--supports-at wymaga temperatury podpór w K jako liczby, podano &apos;%1&apos;</source>
+        <translation>--supports-at needs the supports&apos; temperature in K as a number, given &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 wymaga liczby całkowitej, podano &apos;%2&apos;</source>
+        <translation>%1 needs a whole number, given &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 wymaga --temperature balance</source>
+        <translation>%1 needs --temperature balance</translation>
+    </message>
 </context>
 <context>
     <name>dravelin::cli::TextWriter</name>
@@ -295,6 +339,14 @@
     <message>
         <source>wiersz %1: %2</source>
         <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>wystarcza</source>
+        <translation>sufficient</translation>
+    </message>
+    <message>
+        <source>za krótka</source>
+        <translation>too short</translation>
     </message>
 </context>
 <context>
@@ -422,6 +474,10 @@
     <message>
         <source>prąd żarzenia I/In [%], pod nim I [A]</source>
         <translation>heating current I/In [%], I [A] below it</translation>
+    </message>
+    <message>
+        <source>bilans cieplny</source>
+        <translation>heat balance</translation>
     </message>
 </context>
 <context>
@@ -1072,6 +1128,180 @@ refused in service by --operating refuses nothing),
     <message>
         <source>Dodaj punkt</source>
         <translation>Add point</translation>
+    </message>
+    <message>
+        <source>temperatura podpór Ts:</source>
+        <translation>support temperature Ts:</translation>
+    </message>
+    <message>
+        <source>materiał:</source>
+        <translation>material:</translation>
+    </message>
+    <message>
+        <source>spadek napięcia na końcu dVend:</source>
+        <translation>voltage lost per end dVend:</translation>
+    </message>
+    <message>
+        <source>Temperatura podpór musi być liczbą co najmniej 300 K!</source>
+        <translation>The supports&apos; temperature must be a number of at least 300 K!</translation>
+    </message>
+    <message>
+        <source>Temperatura podpór musi być niższa od temperatury najgorętszego punktu katody, a gdy jej nie podano, niższa od 1800 K!</source>
+        <translation>The supports must be cooler than the filament&apos;s hottest point, and, where none is given, cooler than 1800 K!</translation>
+    </message>
+    <message>
+        <source>Liczba przęseł musi być liczbą całkowitą od 1 do 1000!</source>
+        <translation>The number of spans must be a whole number from 1 to 1000!</translation>
+    </message>
+    <message>
+        <source>Liczba żył równoległych musi być liczbą całkowitą od 1 do 1000!</source>
+        <translation>The number of strands in parallel must be a whole number from 1 to 1000!</translation>
+    </message>
+    <message>
+        <source>Temperatura najgorętszego punktu musi być pełnym kelwinem od 1800 do 3200 K, a dla wolframu torowanego od 1800 do 2000 K!</source>
+        <translation>The hottest point&apos;s temperature must be a whole kelvin from 1800 to 3200 K, and for thoriated tungsten from 1800 to 2000 K!</translation>
+    </message>
+    <message>
+        <source>Bilans cieplny nie daje katody: prąd emisji, trwałość, napięcie żarzenia i średnica drutu muszą być dodatnimi liczbami!</source>
+        <translation>The heat balance gives no filament: the emission current, the lifetime, the heating voltage and the wire&apos;s diameter must be positive numbers!</translation>
+    </message>
+    <message>
+        <source>Żadna średnica i długość nie dają tego napięcia żarzenia i prądu emisji: nawet najkrótsze przęsło potrzebuje więcej niż U/N między podporami, bo końce chłodzone zajmują je całe!</source>
+        <translation>No diameter and length give this heating voltage and emission current: even the shortest span takes more than U/N between its supports, its cooled ends taking the whole of it!</translation>
+    </message>
+    <message>
+        <source>Należy zwiększyć napięcie żarzenia albo zmniejszyć liczbę przęseł.</source>
+        <translation>Raise the heating voltage or use fewer spans.</translation>
+    </message>
+    <message>
+        <source>Najgorętszy punkt katody leżałby poniżej 1800 K, poza zakresem bilansu cieplnego!</source>
+        <translation>The filament&apos;s hottest point would lie below 1800 K, outside the heat balance&apos;s range!</translation>
+    </message>
+    <message>
+        <source>Najgorętszy punkt katody leżałby powyżej zakresu bilansu cieplnego: 3200 K, a dla wolframu torowanego 2000 K!</source>
+        <translation>The filament&apos;s hottest point would lie above the heat balance&apos;s range: 3200 K, and 2000 K for thoriated tungsten!</translation>
+    </message>
+    <message>
+        <source>Trwałości katody z wolframu torowanego się nie oblicza: wyznacza ją zapas toru w drucie, nie parowanie wolframu.</source>
+        <translation>The lifetime of a thoriated tungsten filament is not computed: the thorium held in the wire sets it, not the evaporation of tungsten.</translation>
+    </message>
+    <message>
+        <source>Drut jest zbyt cienki: nawet w 1800 K jego trwałość obliczona (%1 h) jest krótsza od zakładanej!</source>
+        <translation>The wire is too thin: even at 1800 K its calculated lifetime (%1 h) is shorter than the required one!</translation>
+    </message>
+    <message>
+        <source>bilans cieplny %1–%2 K: podpory %3 K, przęsła %4, żyły %5, %6</source>
+        <translation>heat balance %1–%2 K: supports %3 K, spans %4, strands %5, %6</translation>
+    </message>
+    <message>
+        <source>Bilans cieplny:
+  --temperature balance
+                   najgorętszy pełny kelwin od 1800 do 3200 K, który osiąga
+                   trwałość, z ustalonego bilansu cieplnego wzdłuż drutu
+                   (rezystywność i moc promieniowana Jonesa, przewodność
+                   cieplna wolframu), przy którym emisja rzeczywista Ier
+                   równa się IE. Temp to najgorętszy punkt, w połowie
+                   przęsła. Po siedmiu wynikach: moc żarzenia P, temperatura
+                   podpór Ts, przęsła N, żyły M, materiał, spadek napięcia
+                   na jednym końcu dVend i długość chłodzona jednego końca
+                   Lcend
+  --supports-at TS temperatura podpór w K, czytana jak IE T U: co najmniej
+                   300 i niższa od najgorętszego punktu, a bez --at od 1800
+                   (domyślnie 750)
+  --spans N        przęsła szeregowo, każde między dwiema podporami (N - 1
+                   podpór pośrednich), liczba całkowita od 1 do 1000
+                   (domyślnie 1): Lk = N razy przęsło, U = N razy jego
+                   napięcie
+  --strands M      żyły równolegle, liczba całkowita od 1 do 1000
+                   (domyślnie 1): I to prąd wszystkich żył, Lk długość jednej
+  --material MATERIAŁ
+                   tungsten (domyślnie) albo thoriated: wolfram torowany,
+                   projektowany w 2000 K albo w temperaturze z --at od 1800
+                   do 2000 K; jego trwałości się nie oblicza, bo wyznacza ją
+                   zapas toru: &quot;–&quot; w tekście, puste w csv, null w json
+  --at TM          projektuj przy tej temperaturze najgorętszego punktu,
+                   pełnym kelwinie od 1800 do 3200 K (thoriated od 1800 do
+                   2000 K), zamiast najgorętszej, która osiąga trwałość; ta
+                   jest podana
+Te pięć opcji wymaga --temperature balance; wartość spoza zakresu jest błędem
+wywołania. Łączą się z --levels (sprawdzone temperatury od zgrubnych do
+dokładnych, z trwałością i tym, czy wystarcza, przyjęta ostatnia), --solve
+(bez --wire zakładany prąd emisji to IE), --wire D (średnica dana: temperatura
+z trwałości, długość z U; z --solve napięcie, przy którym Ier równa się IE),
+--batch, --operating (najgorętszy punkt z bilansu; punkt poza 1800-3200 K,
+dla thoriated 1800-2000 K, jest odrzucany, nigdy ekstrapolowany), --sheet i
+--language. Projekt, którego bilans nie daje (żadne d i L nie dają U i IE,
+gdy końce chłodzone zajmują całe przęsło), jest odrzucany z przyczyną.
+Kolumny csv i json:
+  line,Ie,T,U,Tteor,Temp,I,d,Lk,Ls,Ier,P,Tsupport,spans,strands,material,
+  dVend,Lcend,levelExhausted,error
+    d w mm, Lk w cm na żyłę, I prąd wszystkich żył w A, dVend w V, Lcend w
+    cm; --solve: potem deviation; --levels: line,Ie,T,U,Temp,Tteor,lasts,
+    kept,error; --operating: kolumny punktu, potem te, z designU, designTteor,
+    designTemp, designI, designLs, designIer i designP
+</source>
+        <translation>Heat balance:
+  --temperature balance
+                   the hottest whole kelvin from 1800 to 3200 K that reaches
+                   the lifetime, from the steady heat balance along the wire
+                   (Jones&apos;s resistivity and radiated power, tungsten&apos;s thermal
+                   conductivity), at which the real emission Ier equals IE.
+                   Temp is the hottest point, at mid-span. After the seven
+                   results: the heating power P, the support temperature Ts,
+                   the spans N, the strands M, the material, the voltage lost
+                   at each end dVend and the length cooled at each end Lcend
+  --supports-at TS the supports&apos; temperature in K, read as IE T U are: at
+                   least 300 and below the hottest point, and without --at
+                   below 1800 (default 750)
+  --spans N        spans in series, each between two supports (N - 1
+                   intermediate supports), a whole number from 1 to 1000
+                   (default 1): Lk = N times the span, U = N times its
+                   voltage
+  --strands M      strands in parallel, a whole number from 1 to 1000
+                   (default 1): I is the current of all strands, Lk one&apos;s length
+  --material MATERIAL
+                   tungsten (default) or thoriated: thoriated tungsten,
+                   designed at 2000 K or at the temperature of --at from 1800
+                   to 2000 K; its lifetime is not computed, as its thorium
+                   supply sets it: &quot;–&quot; in the text, empty in csv, null in json
+  --at TM          design at this hottest-point temperature, a whole kelvin
+                   from 1800 to 3200 K (thoriated from 1800 to 2000 K),
+                   instead of the hottest that reaches the lifetime; that
+                   lifetime is given
+These five options need --temperature balance; a value out of its range is a
+usage error. They combine with --levels (the temperatures tried, coarse to
+fine, with their lifetime and whether it lasts, the one kept last), --solve
+(without --wire the assumed emission is IE itself), --wire D (the diameter
+given: the temperature from the lifetime, the length from U; with --solve the
+voltage at which Ier equals IE), --batch, --operating (the hottest point from
+the balance; a point outside 1800-3200 K, for thoriated 1800-2000 K, is
+refused, never extrapolated), --sheet and --language. A design the balance
+cannot make (no d and L give U and IE, where the cooled ends take the whole
+span) is refused with the cause.
+csv and json columns:
+  line,Ie,T,U,Tteor,Temp,I,d,Lk,Ls,Ier,P,Tsupport,spans,strands,material,
+  dVend,Lcend,levelExhausted,error
+    d in mm, Lk in cm per strand, I the current of all strands in A, dVend in
+    V, Lcend in cm; --solve: then deviation; --levels: line,Ie,T,U,Temp,Tteor,
+    lasts,kept,error; --operating: the point&apos;s columns, then these, with
+    designU, designTteor, designTemp, designI, designLs, designIer and designP
+</translation>
+    </message>
+    <message>
+        <source>podpory %1 K</source>
+        <translation>supports %1 K</translation>
+    </message>
+    <message>
+        <source>przęsła %1</source>
+        <translation>spans %1</translation>
+    </message>
+    <message>
+        <source>żyły %1</source>
+        <translation>strands %1</translation>
+    </message>
+    <message>
+        <source>najgorętszy punkt %1 K</source>
+        <translation>hottest point %1 K</translation>
     </message>
 </context>
 </TS>

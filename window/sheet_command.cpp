@@ -137,7 +137,9 @@ std::optional<SheetCommandLine> ParseSheetCommand(std::span<const std::string_vi
         return SheetUsageError{kNeedsFileName, {}};
       }
       path = std::string(value);
-    } else if (const auto model = TemperatureModelNamed(value)) {
+    } else if (const auto model = TemperatureModelNamed(value);
+               model && *model != TemperatureModel::Balance) {
+      // The window's sheet knows the levels and any temperature; the balance is dravelin-calc's.
       command.model = *model;
     } else {
       return SheetUsageError{kUnknownModel, std::string(value)};

@@ -370,7 +370,7 @@ TEST(BalanceService, RunsTheFilamentAtEachPointAndRefusesOutsideTheSpan) {
       const OperatingPoint& point = rows[i].point;
       ASSERT_EQ(point.refusal, ServiceRefusal::None) << ratios[i];
       const double value = quantity == HeatingQuantity::Voltage ? point.U : point.I;
-      EXPECT_NEAR(value / (nominal * ratios[i]), 1, 1e-9);
+      EXPECT_EQ(value, nominal * ratios[i]);
       if (i > 0) {
         EXPECT_GT(point.Temp, rows[i - 1].point.Temp);
         EXPECT_GT(point.Ier, rows[i - 1].point.Ier);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/options.h"
 
+#include "core/catalogue.h"
+#include "core/messages.h"
+
 #include "core/qt_locale.h"
 #include "dravelin/version.h"
 
@@ -254,7 +257,222 @@ TEST(Options, TemperatureModelLevelsUnlessAnyIsAsked) {
   EXPECT_EQ(model({"--solve", "--temperature=any", "--batch", "-"}), TemperatureModel::Any);
   EXPECT_EQ(model({"--temperature=any", "--temperature", "levels", "100", "1000", "4"}),
             TemperatureModel::Levels);
+  EXPECT_EQ(model({"--temperature", "balance", "100", "1000", "4"}), TemperatureModel::Balance);
 }
+
+struct BalanceCase {
+  std::vector<std::string_view> args;
+  const char* locale;
+  BalanceSettings settings;
+};
+
+void PrintTo(const BalanceCase& c, std::ostream* out) {
+  *out << c.locale << ": ";
+  for (std::string_view arg : c.args) {
+    *out << arg << ' ';
+  }
+}
+
+class BalanceOptions : public testing::TestWithParam<BalanceCase> {};
+
+TEST_P(BalanceOptions, GiveTheSettings) {
+  const BalanceCase& c = GetParam();
+  const auto parsed = Parse(c.args, c.locale);
+  ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << std::get<UsageError>(parsed).message;
+  const Options& options = std::get<Options>(parsed);
+  EXPECT_EQ(options.temperature, TemperatureModel::Balance);
+  EXPECT_EQ(options.balance, c.settings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, BalanceOptions,
+    testing::Values(
+        BalanceCase{{"--temperature", "balance", "100", "1000", "4"}, "C", {}},
+        BalanceCase{{"--supports-at", "500", "--spans=3", "--strands", "2", "--temperature",
+                     "balance", "100", "1000", "4"},
+                    "C",
+                    {500, 3, 2, FilamentMaterial::Tungsten, std::nullopt}},
+        // The support temperature is read as the entries are: the locale's comma, or a dot.
+        BalanceCase{{"--temperature=balance", "--supports-at", "750,5", "100", "1000", "4"},
+                    "pl_PL",
+                    {750.5, 1, 1, FilamentMaterial::Tungsten, std::nullopt}},
+        BalanceCase{{"--temperature=balance", "--supports-at", "750.5", "100", "1000", "4"},
+                    "pl_PL",
+                    {750.5, 1, 1, FilamentMaterial::Tungsten, std::nullopt}},
+        BalanceCase{{"--temperature=balance", "--material", "thoriated", "--at", "1900", "250",
+                     "1000", "5"},
+                    "C",
+                    {750, 1, 1, FilamentMaterial::Thoriated, 1900}},
+        // The edges of each range are inside it; "1e3" is a whole thousand.
+        BalanceCase{{"--temperature=balance", "--spans", "1e3", "--strands", "1000", "--at", "3200",
+                     "--supports-at", "3199.5", "--batch", "-"},
+                    "C",
+                    {3199.5, 1000, 1000, FilamentMaterial::Tungsten, 3200}},
+        BalanceCase{{"--temperature=balance", "--supports-at", "300", "--at", "1800", "--solve",
+                     "--wire", "0.2", "100", "1000"},
+                    "C",
+                    {300, 1, 1, FilamentMaterial::Tungsten, 1800}}));
+
+struct BalanceRefusal {
+  std::vector<std::string_view> args;
+  const char* locale;
+  // The options and values named, "--spans '0'", before the message; none where the message
+  // is the program's own.
+  std::string named;
+  std::optional<MessageId> message;
+  // Or the program's own pattern, its "%1"… filled with these.
+  std::string_view ownPattern = {};
+  std::vector<std::string_view> ownArgs = {};
+};
+
+void PrintTo(const BalanceRefusal& c, std::ostream* out) {
+  *out << c.locale << ": ";
+  for (std::string_view arg : c.args) {
+    *out << arg << ' ';
+  }
+}
+
+class BalanceRefusals : public testing::TestWithParam<BalanceRefusal> {};
+
+// Each bad value is a usage error that names its option and the value given, then says the
+// range, in the language asked for.
+TEST_P(BalanceRefusals, NameTheOptionTheValueAndTheRange) {
+  const BalanceRefusal& c = GetParam();
+  for (const Language language : {Language::Polish, Language::English}) {
+    std::vector<std::string_view> args = c.args;
+    args.insert(args.begin(), {"--language", language == Language::English ? "en" : "pl"});
+    const auto parsed = Parse(args, c.locale);
+    ASSERT_TRUE(std::holds_alternative<UsageError>(parsed)) << c.named;
+    const UsageError& error = std::get<UsageError>(parsed);
+    EXPECT_EQ(error.language, language);
+    std::string expected;
+    if (c.message) {
+      expected = c.named + ": " + std::string(Translate(language, MessageFor(*c.message).text));
+    } else {
+      expected = std::string(Translate(language, c.ownPattern));
+      for (std::size_t i = 0; i < c.ownArgs.size(); ++i) {
+        const std::string mark = "%" + std::to_string(i + 1);
+        expected.replace(expected.find(mark), mark.size(), c.ownArgs[i]);
+      }
+    }
+    EXPECT_EQ(error.message, expected);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, BalanceRefusals,
+    testing::Values(
+        BalanceRefusal{{"--temperature=balance", "--spans", "0", "100", "1000", "4"},
+                       "C",
+                       "--spans '0'",
+                       MessageId::BalanceSpansOutOfRange},
+        BalanceRefusal{{"--temperature=balance", "--spans", "1001", "100", "1000", "4"},
+                       "C",
+                       "--spans '1001'",
+                       MessageId::BalanceSpansOutOfRange},
+        BalanceRefusal{{"--temperature=balance", "--spans", "2.5", "100", "1000", "4"},
+                       "C",
+                       "--spans '2.5'",
+                       MessageId::BalanceSpansOutOfRange},
+        // Beyond what an int holds is out of the range, not wrapped into it.
+        BalanceRefusal{{"--temperature=balance", "--spans", "4294967297", "100", "1000", "4"},
+                       "C",
+                       "--spans '4294967297'",
+                       MessageId::BalanceSpansOutOfRange},
+        BalanceRefusal{{"--temperature=balance", "--strands", "-1", "100", "1000", "4"},
+                       "C",
+                       "--strands '-1'",
+                       MessageId::BalanceStrandsOutOfRange},
+        BalanceRefusal{{"--temperature=balance", "--strands=0", "100", "1000", "4"},
+                       "C",
+                       "--strands '0'",
+                       MessageId::BalanceStrandsOutOfRange},
+        BalanceRefusal{{"--temperature=balance", "--supports-at", "299.9", "100", "1000", "4"},
+                       "C",
+                       "--supports-at '299.9'",
+                       MessageId::BalanceSupportTooCold},
+        BalanceRefusal{{"--temperature=balance", "--supports-at", "-750", "100", "1000", "4"},
+                       "C",
+                       "--supports-at '-750'",
+                       MessageId::BalanceSupportTooCold},
+        // Without --at the supports must be cooler than the coolest hottest point.
+        BalanceRefusal{{"--temperature=balance", "--supports-at", "1800", "100", "1000", "4"},
+                       "C",
+                       "--supports-at '1800'",
+                       MessageId::BalanceSupportNotBelowHottest},
+        BalanceRefusal{
+            {"--temperature=balance", "--supports-at", "2000", "--at", "2000", "100", "1000", "4"},
+            "C",
+            "--supports-at '2000', --at '2000'",
+            MessageId::BalanceSupportNotBelowHottest},
+        BalanceRefusal{{"--temperature=balance", "--at", "1799", "100", "1000", "4"},
+                       "C",
+                       "--at '1799'",
+                       MessageId::BalanceHottestOutOfRange},
+        BalanceRefusal{{"--temperature=balance", "--at", "3201", "100", "1000", "4"},
+                       "C",
+                       "--at '3201'",
+                       MessageId::BalanceHottestOutOfRange},
+        BalanceRefusal{{"--temperature=balance", "--at", "2500.5", "100", "1000", "4"},
+                       "C",
+                       "--at '2500.5'",
+                       MessageId::BalanceHottestOutOfRange},
+        // Thoriated tungsten's emission holds up to 2000 K only, whatever order the options.
+        BalanceRefusal{{"--at", "2001", "--temperature=balance", "--material", "thoriated", "250",
+                        "1000", "5"},
+                       "C",
+                       "--at '2001'",
+                       MessageId::BalanceHottestOutOfRange},
+        BalanceRefusal{{"--temperature=balance", "--material", "Thoriated", "100", "1000", "4"},
+                       "C",
+                       "",
+                       std::nullopt,
+                       "nieznany materiał '%1' (tungsten lub thoriated)",
+                       {"Thoriated"}},
+        BalanceRefusal{{"--temperature=balance", "--spans", "three", "100", "1000", "4"},
+                       "C",
+                       "",
+                       std::nullopt,
+                       "%1 wymaga liczby całkowitej, podano '%2'",
+                       {"--spans", "three"}},
+        BalanceRefusal{{"--temperature=balance", "--supports-at", "1.000", "100", "1000", "4"},
+                       "pl_PL",
+                       "",
+                       std::nullopt,
+                       "%1 nie przyjmuje separatora tysięcy, podano '%2'",
+                       {"--supports-at", "1.000"}},
+        BalanceRefusal{{"--temperature=balance", "--supports-at", "cold", "100", "1000", "4"},
+                       "C",
+                       "",
+                       std::nullopt,
+                       "--supports-at wymaga temperatury podpór w K jako liczby, podano '%1'",
+                       {"cold"}},
+        // The five options belong to the balance, wherever --temperature stands.
+        BalanceRefusal{{"--spans", "3", "100", "1000", "4"},
+                       "C",
+                       "",
+                       std::nullopt,
+                       "%1 wymaga --temperature balance",
+                       {"--spans"}},
+        BalanceRefusal{{"--temperature", "any", "--material", "tungsten", "100", "1000", "4"},
+                       "C",
+                       "",
+                       std::nullopt,
+                       "%1 wymaga --temperature balance",
+                       {"--material"}},
+        BalanceRefusal{
+            {"--at", "2500", "--temperature=balance", "--temperature=levels", "100", "1000", "4"},
+            "C",
+            "",
+            std::nullopt,
+            "%1 wymaga --temperature balance",
+            {"--at"}},
+        BalanceRefusal{{"--temperature", "heat", "100", "1000", "4"},
+                       "C",
+                       "",
+                       std::nullopt,
+                       "nieznany model temperatury '%1' (levels, any lub balance)",
+                       {"heat"}}));
 
 }  // namespace
 }  // namespace dravelin::cli

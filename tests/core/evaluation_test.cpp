@@ -2,13 +2,17 @@
 #include "core/evaluation.h"
 
 #include "core/catalogue.h"
+#include "core/design_notes.h"
 #include "number_symbols.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dravelin {
 namespace {
@@ -159,6 +163,138 @@ TEST(RefusalText, IsWordedInTheLanguageInUse) {
                     Translate(Language::English, MessageFor(MessageId::ThousandsSeparator).text)));
   EXPECT_NE(RefusalText(MessageId::NotANumber, entries, SymbolsFor("pl_PL"), Language::English),
             RefusalText(MessageId::NotANumber, entries, SymbolsFor("pl_PL"), Language::Polish));
+}
+
+// The seven results and P, field by field.
+void ExpectSameResults(const CathodeResults& a, const CathodeResults& b) {
+  EXPECT_EQ(a.Tteor, b.Tteor);
+  EXPECT_EQ(a.Temp, b.Temp);
+  EXPECT_EQ(a.I, b.I);
+  EXPECT_EQ(a.d, b.d);
+  EXPECT_EQ(a.Lk, b.Lk);
+  EXPECT_EQ(a.Ls, b.Ls);
+  EXPECT_EQ(a.Ier, b.Ier);
+  EXPECT_EQ(a.P, b.P);
+  EXPECT_EQ(a.levelExhausted, b.levelExhausted);
+  EXPECT_EQ(a.level, b.level);
+}
+
+struct BalanceSettingsCase {
+  BalanceSettings settings;
+  std::optional<MessageId> refusal;
+  float U = 5;  // enough for every span of the design to cover its cooled ends
+};
+
+// Every setting the balance's rule refuses, with the message of its own cause; the edges of
+// each range are accepted.
+TEST(BalanceEvaluation, RefusesTheSettingsTheBalanceRefusesWithTheirOwnMessage) {
+  using enum FilamentMaterial;
+  const std::vector<BalanceSettingsCase> cases{
+      {{}, std::nullopt},
+      {{299.5, 1, 1}, MessageId::BalanceSupportTooCold},
+      {{std::nan(""), 1, 1}, MessageId::BalanceSupportTooCold},
+      {{300, 1, 1}, std::nullopt},
+      {{1800, 1, 1}, MessageId::BalanceSupportNotBelowHottest},
+      {{2400, 1, 1, Tungsten, 2400}, MessageId::BalanceSupportNotBelowHottest},
+      {{2399, 1, 1, Tungsten, 2400}, std::nullopt},
+      {{750, 0, 1}, MessageId::BalanceSpansOutOfRange},
+      {{750, kMostSpans + 1, 1}, MessageId::BalanceSpansOutOfRange},
+      {{750, kMostSpans, 1}, std::nullopt, 5000},
+      {{750, 1, 0}, MessageId::BalanceStrandsOutOfRange},
+      {{750, 1, kMostStrands + 1}, MessageId::BalanceStrandsOutOfRange},
+      {{750, 1, 1, Tungsten, 1799}, MessageId::BalanceHottestOutOfRange},
+      {{750, 1, 1, Tungsten, 3201}, MessageId::BalanceHottestOutOfRange},
+      {{750, 1, 1, Thoriated, 2001}, MessageId::BalanceHottestOutOfRange},
+      {{750, 1, 1, Thoriated, 1800}, std::nullopt},
+  };
+  for (const BalanceSettingsCase& c : cases) {
+    const auto evaluated =
+        Evaluate(CathodeInputs{250, 1000, c.U}, TemperatureModel::Balance, c.settings);
+    if (c.refusal) {
+      ASSERT_TRUE(std::holds_alternative<MessageId>(evaluated)) << static_cast<int>(*c.refusal);
+      EXPECT_EQ(std::get<MessageId>(evaluated), *c.refusal);
+      // The one rule, in calculation: the message is its refusal's.
+      EXPECT_EQ(MessageForBalanceRefusal(CheckBalanceSettings(c.settings)), *c.refusal);
+    } else {
+      ASSERT_TRUE(std::holds_alternative<Design>(evaluated))
+          << static_cast<int>(std::get<MessageId>(evaluated));
+      EXPECT_EQ(std::get<Design>(evaluated).balanceSettings, c.settings);
+    }
+  }
+}
+
+TEST(BalanceEvaluation, EachRefusalHasAMessageOfItsOwn) {
+  using enum BalanceRefusal;
+  EXPECT_EQ(MessageForBalanceRefusal(None), std::nullopt);
+  std::vector<MessageId> messages;
+  for (const BalanceRefusal refusal :
+       {SupportTooCold, SupportNotBelowHottest, SpansOutOfRange, StrandsOutOfRange,
+        HottestOutOfRange, NoFilament, CooledEndsTakeAll}) {
+    const auto message = MessageForBalanceRefusal(refusal);
+    ASSERT_TRUE(message) << static_cast<int>(refusal);
+    EXPECT_EQ(std::find(messages.begin(), messages.end(), *message), messages.end());
+    EXPECT_FALSE(MessageFor(*message).text.empty());
+    EXPECT_FALSE(Translate(Language::English, MessageFor(*message).text) ==
+                 MessageFor(*message).text);
+    messages.push_back(*message);
+  }
+}
+
+// The design carries the balance's own and its settings; the seven results are the balance's.
+TEST(BalanceEvaluation, CarriesTheBalancesDesign) {
+  const BalanceSettings settings{500, 2, 3};
+  const CathodeInputs inputs{100, 1000, 4};
+  const auto evaluated = Evaluate(inputs, TemperatureModel::Balance, settings);
+  ASSERT_TRUE(std::holds_alternative<Design>(evaluated));
+  const Design& design = std::get<Design>(evaluated);
+  EXPECT_EQ(design.model, TemperatureModel::Balance);
+  ASSERT_TRUE(design.balance);
+  const BalanceDesign made = DesignOnBalance(inputs, settings);
+  ExpectSameResults(design.results, ResultsOf(made));
+  EXPECT_EQ(design.balance->dVend, made.dVend);
+  EXPECT_EQ(design.balanceSettings, settings);
+  EXPECT_TRUE(design.lifetimeKnown());
+  EXPECT_EQ(design.warning(), std::nullopt);
+
+  // A hottest point chosen that does not last: the shortfall is warned of, and said at that
+  // temperature rather than as the coolest tried.
+  const auto shortfall = Evaluate(CathodeInputs{4, 20000, 3}, TemperatureModel::Balance,
+                                  BalanceSettings{.hottestKelvin = 2400});
+  ASSERT_TRUE(std::holds_alternative<Design>(shortfall));
+  const Design& short_ = std::get<Design>(shortfall);
+  EXPECT_EQ(short_.results.Temp, 2400);
+  EXPECT_LT(short_.results.Tteor, 20000);
+  EXPECT_EQ(short_.warning(), MessageId::Shortfall);
+  EXPECT_EQ(ShortfallDetail(short_, SymbolsFor("C"), Language::English),
+            "At the chosen hottest-point temperature of 2400\u00a0K the calculated lifetime (" +
+                std::to_string(short_.results.Tteor) +
+                " h) is shorter than the required one "
+                "(20000 h).");
+
+  const auto thoriated = Evaluate(CathodeInputs{250, 1000, 5}, TemperatureModel::Balance,
+                                  BalanceSettings{.material = FilamentMaterial::Thoriated});
+  ASSERT_TRUE(std::holds_alternative<Design>(thoriated));
+  EXPECT_FALSE(std::get<Design>(thoriated).lifetimeKnown());
+  EXPECT_EQ(std::get<Design>(thoriated).warning(), std::nullopt);
+
+  // Where the cooled ends take every span the design is refused with that cause.
+  EXPECT_EQ(std::get<MessageId>(Evaluate(CathodeInputs{100, 1000, 0.5f}, TemperatureModel::Balance,
+                                         BalanceSettings{})),
+            MessageId::BalanceCooledEndsTakeAll);
+}
+
+// The levels and any temperature take no part of the balance's settings, and the table's
+// overload without them never passes a balance off as either.
+TEST(BalanceEvaluation, TheOtherModelsIgnoreTheSettings) {
+  const BalanceSettings settings{500, 3, 2, FilamentMaterial::Thoriated, 1900};
+  for (const TemperatureModel model : {TemperatureModel::Levels, TemperatureModel::Any}) {
+    const Design plain = std::get<Design>(Evaluate(CathodeInputs{100, 1000, 4}, model));
+    const Design set = std::get<Design>(Evaluate(CathodeInputs{100, 1000, 4}, model, settings));
+    ExpectSameResults(set.results, plain.results);
+    EXPECT_FALSE(set.balance);
+    EXPECT_TRUE(set.lifetimeKnown());
+  }
+  EXPECT_TRUE(CalculateCathode(CathodeInputs{100, 1000, 4}, TemperatureModel::Balance).outOfRange);
 }
 
 }  // namespace

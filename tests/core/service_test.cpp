@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -359,6 +360,146 @@ TEST(ServiceTable, RowsWhoseCooledEndsOutgrowTheFilamentAreUnusableNotRefused) {
   ASSERT_EQ(starved.rows[0].point.refusal, ServiceRefusal::CooledEndsTakeAll);
   EXPECT_EQ(MessageForRefusal(starved.rows[0].point.refusal), MessageId::ServiceCooledEndsTakeAll);
   EXPECT_FALSE(starved.rows[0].unusable());
+}
+
+Design BalanceDesignFor(CathodeInputs inputs, const BalanceSettings& settings) {
+  auto evaluated = Evaluate(inputs, TemperatureModel::Balance, settings);
+  EXPECT_TRUE(std::holds_alternative<Design>(evaluated));
+  return std::get<Design>(evaluated);
+}
+
+void ExpectSamePoint(const OperatingPoint& a, const OperatingPoint& b) {
+  EXPECT_EQ(a.refusal, b.refusal);
+  if (a.refusal != ServiceRefusal::None) {
+    return;
+  }
+  EXPECT_EQ(a.U, b.U);
+  EXPECT_EQ(a.I, b.I);
+  EXPECT_EQ(a.Temp, b.Temp);
+  EXPECT_EQ(a.Ier, b.Ier);
+  EXPECT_TRUE(a.lifetime == b.lifetime || (std::isnan(a.lifetime) && std::isnan(b.lifetime)));
+}
+
+// Under the balance the table is the balance's filament, with its settings, at each point: the
+// rows of BalanceServiceRows, a typed point and a point at a voltage too the balance's; none of
+// them the levels' filament of the same d and Lk.
+TEST(BalanceServiceTable, ComesFromTheBalancesFilament) {
+  const BalanceSettings settings{600, 2, 3};
+  const Design design = BalanceDesignFor({100, 1000, 4}, settings);
+  const BalanceFilament filament = FilamentOf(*design.balance);
+  EXPECT_EQ(filament.settings, settings);
+  for (const auto quantity : {HeatingQuantity::Voltage, HeatingQuantity::Current}) {
+    ServiceTable table = ServiceTableOf(design, quantity);
+    ASSERT_TRUE(table.balance);
+    const double nominal = quantity == HeatingQuantity::Voltage ? 4.0 : design.results.I;
+    EXPECT_EQ(table.nominal, nominal);
+    std::vector<double> ratios;
+    for (const int percent : kServicePercents) {
+      ratios.push_back(percent / 100.0);
+    }
+    const std::vector<ServiceRow> expected =
+        BalanceServiceRows(filament, quantity, nominal, ratios);
+    ASSERT_EQ(table.rows.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_EQ(table.rows[i].ratio, expected[i].ratio);
+      ExpectSamePoint(table.rows[i].point, expected[i].point);
+    }
+    // The design's own point lies on the design: its hottest point and its emission.
+    EXPECT_NEAR(table.rows[3].point.Temp, design.results.Temp, 0.01);
+    EXPECT_NEAR(table.rows[3].point.Ier, design.results.Ier, design.results.Ier * 1e-5);
+    // The levels' filament of the same wire runs elsewhere.
+    const OperatingPoint levels =
+        quantity == HeatingQuantity::Voltage
+            ? OperateAtVoltage(Filament{filament.d, filament.Lk}, nominal)
+            : OperateAtCurrent(Filament{filament.d, filament.Lk}, nominal);
+    EXPECT_NE(levels.Temp, table.rows[3].point.Temp);
+
+    AddTypedPoint(table, nominal * 0.97);
+    const auto typed = std::find_if(table.rows.begin(), table.rows.end(),
+                                    [](const ServiceRow& row) { return row.typed; });
+    ASSERT_NE(typed, table.rows.end());
+    ExpectSamePoint(typed->point, OperateOnBalance(filament, quantity, nominal * 0.97));
+    EXPECT_EQ(typed - table.rows.begin(), 3);  // between 95 and 100 %
+  }
+  ServicePoints values{ServicePoints::Kind::Values, {3.5, 4.5}};
+  const ServiceTable atVoltages = ServiceTableOf(design, HeatingQuantity::Voltage, values);
+  ASSERT_EQ(atVoltages.rows.size(), 2u);
+  ExpectSamePoint(atVoltages.rows[1].point,
+                  OperateOnBalance(filament, HeatingQuantity::Voltage, 4.5));
+  EXPECT_EQ(atVoltages.rows[1].ratio, 4.5 / 4);
+}
+
+// M strands in parallel: one resistance of R20 / M, M times the mass of one strand; the wire's
+// weight per length is the wire's.
+TEST(BalanceServiceTable, StrandsDivideTheColdResistanceAndMultiplyTheMass) {
+  const Design design = BalanceDesignFor({100, 1000, 4}, BalanceSettings{750, 1, 4});
+  const ServiceTable table = ServiceTableOf(design, HeatingQuantity::Voltage);
+  const FilamentFigures strand = FiguresOf(table.filament);
+  EXPECT_DOUBLE_EQ(table.figures.R20, strand.R20 / 4);
+  EXPECT_DOUBLE_EQ(table.figures.mass, strand.mass * 4);
+  EXPECT_DOUBLE_EQ(table.figures.mgPer200mm, strand.mgPer200mm);
+  // The switch-on current is the supply's over that resistance.
+  EXPECT_NEAR(table.designPoint.Iinrush, 4 / table.figures.R20, 1e-9 * table.designPoint.Iinrush);
+}
+
+TEST(BalanceServiceTable, PointsOutsideTheBalanceHaveTheirOwnMessages) {
+  EXPECT_EQ(MessageForRefusal(ServiceRefusal::BelowBalance), MessageId::ServiceBelowBalance);
+  EXPECT_EQ(MessageForRefusal(ServiceRefusal::AboveBalance), MessageId::ServiceAboveBalance);
+  EXPECT_NE(MessageFor(MessageId::ServiceBelowBalance).text,
+            MessageFor(MessageId::ServiceTooCold).text);
+  // And the table's cells of such a point are dashes, as for the other models' refusals.
+  const Design design = BalanceDesignFor({100, 1000, 4}, {});
+  const ServiceTable table =
+      ServiceTableOf(design, HeatingQuantity::Voltage, {ServicePoints::Kind::Ratios, {0.1, 3}});
+  ASSERT_EQ(table.rows.size(), 2u);
+  EXPECT_EQ(table.rows[0].point.refusal, ServiceRefusal::BelowBalance);
+  EXPECT_EQ(table.rows[1].point.refusal, ServiceRefusal::AboveBalance);
+  const auto cells = ServiceRowCells(table.rows[1], SymbolsFor("C"));
+  for (std::size_t i = 1; i < cells.size(); ++i) {
+    EXPECT_EQ(cells[i], kMissingFigure);
+  }
+}
+
+// On a stock wire the balance's design is DesignOnBalanceWire's with its settings; run for the
+// emission, the voltage found gives it to a few parts in ten million, and a design made again
+// under another model keeps the balance's settings for when it comes back.
+TEST(BalanceOnWire, IsTheBalancesWireWithItsSettings) {
+  const BalanceSettings settings{700, 2, 1};
+  const CathodeInputs inputs{100, 1000, 6};
+  const auto onWire = EvaluateOnWire(inputs, 0.2, TemperatureModel::Balance, settings);
+  ASSERT_TRUE(std::holds_alternative<Design>(onWire));
+  const Design& design = std::get<Design>(onWire);
+  const BalanceDesign made = DesignOnBalanceWire(0.2, inputs, settings);
+  EXPECT_EQ(design.results.Ier, ResultsOf(made).Ier);
+  EXPECT_EQ(design.results.d, 0.2f);
+  EXPECT_EQ(design.wireDiameter, 0.2);
+  EXPECT_EQ(design.balanceSettings, settings);
+  // Bad settings are refused on a wire as without one.
+  EXPECT_EQ(std::get<MessageId>(
+                EvaluateOnWire(inputs, 0.2, TemperatureModel::Balance, BalanceSettings{250})),
+            MessageId::BalanceSupportTooCold);
+
+  const auto solved = EvaluateWireForEmission(100, 1000, 0.2, TemperatureModel::Balance, settings);
+  ASSERT_TRUE(std::holds_alternative<Design>(solved));
+  const Design& found = std::get<Design>(solved);
+  EXPECT_TRUE(found.voltageFound);
+  EXPECT_EQ(found.requiredIer, 100.0f);
+  EXPECT_NEAR(found.results.Ier, 100, 100 * 1e-6);
+  // The voltage's neighbouring singles give emissions no nearer.
+  for (const float U :
+       {std::nextafter(found.inputs.U, 0.0f), std::nextafter(found.inputs.U, 100.0f)}) {
+    const Design neighbour =
+        std::get<Design>(EvaluateOnWire({100, 1000, U}, 0.2, TemperatureModel::Balance, settings));
+    EXPECT_GE(std::fabs(neighbour.results.Ier - 100.0f), std::fabs(found.results.Ier - 100.0f));
+  }
+
+  const auto levels = Redesign(found, TemperatureModel::Levels);
+  ASSERT_TRUE(std::holds_alternative<Design>(levels));
+  EXPECT_FALSE(std::get<Design>(levels).balance);
+  const auto back = Redesign(std::get<Design>(levels), TemperatureModel::Balance);
+  ASSERT_TRUE(std::holds_alternative<Design>(back));
+  EXPECT_EQ(std::get<Design>(back).balanceSettings, settings);
+  EXPECT_EQ(std::get<Design>(back).results.Ier, found.results.Ier);
 }
 
 }  // namespace
