@@ -1146,8 +1146,8 @@ refused in service by --operating refuses nothing),
         <translation>The supports&apos; temperature must be a number of at least 300 K!</translation>
     </message>
     <message>
-        <source>Temperatura podpór musi być niższa od temperatury najgorętszego punktu katody, a gdy jej nie podano, niższa od 1800 K!</source>
-        <translation>The supports must be cooler than the filament&apos;s hottest point, and, where none is given, cooler than 1800 K!</translation>
+        <source>Temperatura podpór musi być niższa od temperatury najgorętszego punktu katody, a gdy jej nie podano, niższa od 1800 K (dla wolframu torowanego od 2000 K)!</source>
+        <translation>The supports must be cooler than the filament&apos;s hottest point, and, where none is given, cooler than 1800 K (2000 K for thoriated tungsten)!</translation>
     </message>
     <message>
         <source>Liczba przęseł musi być liczbą całkowitą od 1 do 1000!</source>
