@@ -155,6 +155,10 @@
         <source>W wybranej temperaturze najgorętszego punktu %1 K trwałość obliczona (%2 h) jest krótsza od zakładanej (%3 h).</source>
         <translation>At the chosen hottest-point temperature of %1&#xa0;K the calculated lifetime (%2 h) is shorter than the required one (%3 h).</translation>
     </message>
+    <message>
+        <source>moc żarzenia odprowadzona do podpór:</source>
+        <translation>heating power conducted into the supports:</translation>
+    </message>
 </context>
 <context>
     <name>dravelin::cli</name>
@@ -478,6 +482,38 @@
     <message>
         <source>bilans cieplny</source>
         <translation>heat balance</translation>
+    </message>
+    <message>
+        <source>odległość od podpory x [cm]; przęsło L = %1 cm</source>
+        <translation>distance from the support x [cm]; span L = %1 cm</translation>
+    </message>
+    <message>
+        <source>temperatura T [K]</source>
+        <translation>temperature T [K]</translation>
+    </message>
+    <message>
+        <source>gęstość emisji J [A/cm²]</source>
+        <translation>emission density J [A/cm²]</translation>
+    </message>
+    <message>
+        <source>temperatura T(x)</source>
+        <translation>temperature T(x)</translation>
+    </message>
+    <message>
+        <source>gęstość emisji J(x)</source>
+        <translation>emission density J(x)</translation>
+    </message>
+    <message>
+        <source>najgorętszy punkt Tm = %1 K</source>
+        <translation>hottest point Tm = %1 K</translation>
+    </message>
+    <message>
+        <source>poziomy z tablicy %1–%2 K</source>
+        <translation>the table&apos;s levels, %1–%2 K</translation>
+    </message>
+    <message>
+        <source>długość chłodzona Lc = %1 cm od każdej podpory</source>
+        <translation>cooled length Lc = %1 cm from each support</translation>
     </message>
 </context>
 <context>
@@ -1302,6 +1338,10 @@ csv and json columns:
     <message>
         <source>najgorętszy punkt %1 K</source>
         <translation>hottest point %1 K</translation>
+    </message>
+    <message>
+        <source>Temperatura wzdłuż włókna</source>
+        <translation>Temperature along the filament</translation>
     </message>
 </context>
 </TS>
