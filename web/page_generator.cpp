@@ -596,7 +596,7 @@ PageTexts PageTextsIn(Language language) {
   add("balance", translated(kBalanceTitleSuffix));
   add("balanceHottestNote", translated(kBalanceHottestNote));
   add("balanceEmissionNote", translated(kBalanceEmissionNote));
-  add("balanceTitle", translated(CaptionWithoutEllipsis(ActionRow(FormAction::Balance).caption)));
+  add("balanceTitle", CaptionWithoutEllipsis(translated(ActionRow(FormAction::Balance).caption)));
   for (std::size_t i = 0; i < kBalanceInputIds.size(); ++i) {
     add(std::string("balance").append(kBalanceInputIds[i]), translated(kBalanceFieldCaptions[i]));
   }
