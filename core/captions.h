@@ -77,6 +77,9 @@ inline constexpr FigureCaption kEndVoltageRow{DRAVELIN_TEXT("spadek napięcia na
                                               "[V]"};
 inline constexpr FigureCaption kCooledEndRow{DRAVELIN_TEXT("długość chłodzona końca Lcend:"),
                                              "[cm]"};
+// The share of the heating power the supports take by conduction.
+inline constexpr FigureCaption kConductedShareRow{
+    DRAVELIN_TEXT("moc żarzenia odprowadzona do podpór:"), "[%]"};
 
 // The filament's material in words, by FilamentMaterial.
 inline constexpr std::array<std::string_view, 2> kMaterialNames{DRAVELIN_TEXT("wolfram"),

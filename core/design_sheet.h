@@ -7,6 +7,7 @@
 // and the web page shows it, all from these functions.
 
 #include "calculation/operating.h"
+#include "core/catalogue.h"
 #include "core/evaluation.h"
 #include "core/language.h"
 #include "core/number_text.h"
@@ -56,5 +57,25 @@ std::string ServiceChartSvg(const Design& design, const NumberSymbols& symbols,
                             Language language = Language::Polish,
                             HeatingQuantity quantity = HeatingQuantity::Voltage,
                             std::optional<double> typed = std::nullopt);
+
+// The temperature along the filament, on the balance only.
+inline constexpr std::string_view kProfileTitle = DRAVELIN_TEXT("Temperatura wzdłuż włókna");
+
+// The temperature T(x) along one span of a balance design, from support to support, in K, a
+// complete SVG document of its own size in mm: the book's levels (2400–2700 K) as a band, the
+// hottest point marked, the cooled length measured from each support, and the emission density
+// J(x) on a second axis on the right. Empty for a design on another model.
+std::string ProfileChartSvg(const Design& design, const NumberSymbols& symbols,
+                            Language language = Language::Polish);
+
+// The figures shown beside that chart, in `language` and written with `symbols`, each value with
+// its unit: Ts, N, M, the voltage lost per end, the cooled length per end, and the share of the
+// heating power conducted into the supports. None for a design on another model.
+struct ProfileFigure {
+  std::string label;  // as the window words a result's caption, with its colon
+  std::string value;
+};
+std::vector<ProfileFigure> ProfileFigures(const Design& design, const NumberSymbols& symbols,
+                                          Language language = Language::Polish);
 
 }  // namespace dravelin

@@ -112,7 +112,8 @@ constexpr std::array kMessages{
             DRAVELIN_TEXT("Temperatura podpór musi być liczbą co najmniej 300 K!")},
     Message{MessageId::BalanceSupportNotBelowHottest, kWarningTitle,
             DRAVELIN_TEXT("Temperatura podpór musi być niższa od temperatury najgorętszego "
-                          "punktu katody, a gdy jej nie podano, niższa od 1800 K!")},
+                          "punktu katody, a gdy jej nie podano, niższa od 1800 K (dla wolframu "
+                          "torowanego od 2000 K)!")},
     Message{MessageId::BalanceSpansOutOfRange, kWarningTitle,
             DRAVELIN_TEXT("Liczba przęseł musi być liczbą całkowitą od 1 do 1000!")},
     Message{MessageId::BalanceStrandsOutOfRange, kWarningTitle,

@@ -26,7 +26,6 @@ namespace dravelin::sheet {
 
 namespace {
 
-constexpr std::string_view kEmissionColour = "#c05a00";
 // The parts beyond the book's table: lighter and dashed.
 constexpr std::string_view kBeyondCurveColour = "#8ea6d4";
 constexpr std::string_view kBeyondEmissionColour = "#e4a878";
@@ -48,47 +47,6 @@ std::string Attribute(std::string_view name, std::string_view value) {
   text += value;
   text += '"';
   return text;
-}
-
-// A linear axis of round steps covering `lowest` to `highest`, upward from `bottom` to `top`.
-struct LinearAxis {
-  double from = 0;
-  double to = 1;
-  double step = 1;
-  double top = 0;
-  double bottom = 0;
-
-  double y(double value) const {
-    const double clamped = std::clamp(value, from, to);
-    return bottom - (clamped - from) / (to - from) * (bottom - top);
-  }
-};
-
-LinearAxis FittedLinearAxis(double lowest, double highest, double top, double bottom) {
-  LinearAxis axis;
-  axis.top = top;
-  axis.bottom = bottom;
-  const double span = highest - lowest;
-  if (!(span > 0) || !std::isfinite(span)) {
-    return axis;
-  }
-  const double rough = span / 5;
-  const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
-  double step = 10 * magnitude;
-  for (const double factor : {1.0, 2.0, 2.5, 5.0}) {
-    if (factor * magnitude >= rough) {
-      step = factor * magnitude;
-      break;
-    }
-  }
-  const double from = std::floor(lowest / step) * step;
-  const double to = std::ceil(highest / step) * step;
-  if (step > 0 && std::isfinite(from) && std::isfinite(to) && to > from) {
-    axis.from = from;
-    axis.to = to;
-    axis.step = step;
-  }
-  return axis;
 }
 
 struct Sample {

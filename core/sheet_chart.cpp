@@ -15,6 +15,38 @@ double LogAxis::y(double value) const {
   return bottom - (clamped - lowest) / (highest - lowest) * (bottom - top);
 }
 
+double LinearAxis::y(double value) const {
+  const double clamped = std::clamp(value, from, to);
+  return bottom - (clamped - from) / (to - from) * (bottom - top);
+}
+
+LinearAxis FittedLinearAxis(double lowest, double highest, double top, double bottom) {
+  LinearAxis axis;
+  axis.top = top;
+  axis.bottom = bottom;
+  const double span = highest - lowest;
+  if (!(span > 0) || !std::isfinite(span)) {
+    return axis;
+  }
+  const double rough = span / 5;
+  const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
+  double step = 10 * magnitude;
+  for (const double factor : {1.0, 2.0, 2.5, 5.0}) {
+    if (factor * magnitude >= rough) {
+      step = factor * magnitude;
+      break;
+    }
+  }
+  const double from = std::floor(lowest / step) * step;
+  const double to = std::ceil(highest / step) * step;
+  if (step > 0 && std::isfinite(from) && std::isfinite(to) && to > from) {
+    axis.from = from;
+    axis.to = to;
+    axis.step = step;
+  }
+  return axis;
+}
+
 LogAxis FittedLogAxis(double smallest, double largest, double top, double bottom,
                       std::initializer_list<double> marked) {
   LogAxis axis;

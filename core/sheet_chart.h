@@ -2,7 +2,7 @@
 #pragma once
 
 // What the sheet's charts share: a lifetime axis in decades, fitted to the lifetimes shown, and
-// its grid, ticks and labels.
+// its grid, ticks and labels; a linear axis of round steps.
 
 #include "core/number_text.h"
 #include "core/sheet_svg.h"
@@ -31,6 +31,22 @@ struct LogAxis {
 // frame: a dashed line along the frame reads as the frame, and a ring on it is cut in half.
 LogAxis FittedLogAxis(double smallest, double largest, double top, double bottom,
                       std::initializer_list<double> marked);
+
+// A linear axis upward from `from` at `bottom` to `to` at `top` [mm], in steps of `step`.
+struct LinearAxis {
+  double from = 0;
+  double to = 1;
+  double step = 1;
+  double top = 0;
+  double bottom = 0;
+
+  // Where a value stands; values outside the axis sit on its end.
+  double y(double value) const;
+};
+
+// The axis of round steps (1, 2, 2.5 or 5 times a power of ten, about five of them) that covers
+// `lowest` to `highest`; 0 to 1 in one step when they span nothing or are not finite.
+LinearAxis FittedLinearAxis(double lowest, double highest, double top, double bottom);
 
 // The decade's label, ending at `right`: plain up to a million, a power of ten beyond. The
 // exponent is a text of its own, smaller and raised, placed where the base ends: a raised

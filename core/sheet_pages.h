@@ -26,4 +26,11 @@ inline constexpr double kServiceChartHeight = 112;
 void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols& symbols, double x,
                   double y, Language language);
 
+// The temperature along one span of a balance design (Design::balance set), its top left corner
+// at (x, y), kProfileChartWidth by kProfileChartHeight mm, with its axes' captions and legend.
+inline constexpr double kProfileChartWidth = 180;
+inline constexpr double kProfileChartHeight = 104;
+void ProfileChart(SvgWriter& svg, const Design& design, const NumberSymbols& symbols, double x,
+                  double y, Language language);
+
 }  // namespace dravelin::sheet

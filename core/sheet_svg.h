@@ -32,6 +32,7 @@ inline constexpr std::string_view kFontFamilies = "'Liberation Sans', Arial, Hel
 inline constexpr std::string_view kWarningColour = "#b00000";
 inline constexpr std::string_view kKeptColour = "#c00000";
 inline constexpr std::string_view kCurveColour = "#1f4e9c";
+inline constexpr std::string_view kEmissionColour = "#c05a00";
 inline constexpr std::string_view kSheetTitle = DRAVELIN_TEXT("Karta katody wolframowej");
 
 // A coordinate in hundredths of a millimetre, written without the C library's locale: a Qt

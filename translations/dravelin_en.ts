@@ -183,6 +183,10 @@
         <translation>At the chosen hottest-point temperature of %1&#xa0;K the calculated lifetime (%2 h) is shorter than the required one (%3 h).</translation>
     </message>
     <message>
+        <source>moc żarzenia odprowadzona do podpór:</source>
+        <translation>heating power conducted into the supports:</translation>
+    </message>
+    <message>
         <source>--wire nie przyjmuje separatora tysięcy, podano &apos;%1&apos;</source>
         <translation>--wire takes no thousands separator, got &apos;%1&apos;</translation>
     </message>
@@ -481,6 +485,38 @@
     <message>
         <source>bilans cieplny</source>
         <translation>heat balance</translation>
+    </message>
+    <message>
+        <source>odległość od podpory x [cm]; przęsło L = %1 cm</source>
+        <translation>distance from the support x [cm]; span L = %1 cm</translation>
+    </message>
+    <message>
+        <source>temperatura T [K]</source>
+        <translation>temperature T [K]</translation>
+    </message>
+    <message>
+        <source>gęstość emisji J [A/cm²]</source>
+        <translation>emission density J [A/cm²]</translation>
+    </message>
+    <message>
+        <source>temperatura T(x)</source>
+        <translation>temperature T(x)</translation>
+    </message>
+    <message>
+        <source>gęstość emisji J(x)</source>
+        <translation>emission density J(x)</translation>
+    </message>
+    <message>
+        <source>najgorętszy punkt Tm = %1 K</source>
+        <translation>hottest point Tm = %1 K</translation>
+    </message>
+    <message>
+        <source>poziomy z tablicy %1–%2 K</source>
+        <translation>the table&apos;s levels, %1–%2 K</translation>
+    </message>
+    <message>
+        <source>długość chłodzona Lc = %1 cm od każdej podpory</source>
+        <translation>cooled length Lc = %1 cm from each support</translation>
     </message>
 </context>
 <context>
@@ -1087,8 +1123,8 @@ refused in service by --operating refuses nothing),
         <translation>The supports&apos; temperature must be a number of at least 300 K!</translation>
     </message>
     <message>
-        <source>Temperatura podpór musi być niższa od temperatury najgorętszego punktu katody, a gdy jej nie podano, niższa od 1800 K!</source>
-        <translation>The supports must be cooler than the filament&apos;s hottest point, and, where none is given, cooler than 1800 K!</translation>
+        <source>Temperatura podpór musi być niższa od temperatury najgorętszego punktu katody, a gdy jej nie podano, niższa od 1800 K (dla wolframu torowanego od 2000 K)!</source>
+        <translation>The supports must be cooler than the filament&apos;s hottest point, and, where none is given, cooler than 1800 K (2000 K for thoriated tungsten)!</translation>
     </message>
     <message>
         <source>Liczba przęseł musi być liczbą całkowitą od 1 do 1000!</source>
@@ -1243,6 +1279,10 @@ csv and json columns:
     <message>
         <source>najgorętszy punkt %1 K</source>
         <translation>hottest point %1 K</translation>
+    </message>
+    <message>
+        <source>Temperatura wzdłuż włókna</source>
+        <translation>Temperature along the filament</translation>
     </message>
     <message>
         <source>Użycie: dravelin [--language pl|en] [opcje Qt]
