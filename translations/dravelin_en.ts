@@ -5,27 +5,27 @@
     <name>ModelOptionReader</name>
     <message>
         <source>nieznany model temperatury &apos;%1&apos; (levels, any lub balance)</source>
-        <translation type="unfinished">unknown temperature model &apos;%1&apos; (levels, any or balance)</translation>
+        <translation>unknown temperature model &apos;%1&apos; (levels, any or balance)</translation>
     </message>
     <message>
         <source>nieznany materiał &apos;%1&apos; (tungsten lub thoriated)</source>
-        <translation type="unfinished">unknown material &apos;%1&apos; (tungsten or thoriated)</translation>
+        <translation>unknown material &apos;%1&apos; (tungsten or thoriated)</translation>
     </message>
     <message>
         <source>%1 nie przyjmuje separatora tysięcy, podano &apos;%2&apos;</source>
-        <translation type="unfinished">%1 takes no thousands separator, given &apos;%2&apos;</translation>
+        <translation>%1 takes no thousands separator, given &apos;%2&apos;</translation>
     </message>
     <message>
         <source>--supports-at wymaga temperatury podpór w K jako liczby, podano &apos;%1&apos;</source>
-        <translation type="unfinished">--supports-at needs the supports&apos; temperature in K as a number, given &apos;%1&apos;</translation>
+        <translation>--supports-at needs the supports&apos; temperature in K as a number, given &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1 wymaga liczby całkowitej, podano &apos;%2&apos;</source>
-        <translation type="unfinished">%1 needs a whole number, given &apos;%2&apos;</translation>
+        <translation>%1 needs a whole number, given &apos;%2&apos;</translation>
     </message>
     <message>
         <source>%1 wymaga --temperature balance</source>
-        <translation type="unfinished">%1 needs --temperature balance</translation>
+        <translation>%1 needs --temperature balance</translation>
     </message>
 </context>
 <context>
@@ -216,15 +216,15 @@
     </message>
     <message>
         <source>--wire nie przyjmuje separatora tysięcy, podano &apos;%1&apos;</source>
-        <translation type="unfinished">--wire takes no thousands separator, got &apos;%1&apos;</translation>
+        <translation>--wire takes no thousands separator, got &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--wire wymaga średnicy drutu w mm jako liczby, podano &apos;%1&apos;</source>
-        <translation type="unfinished">--wire needs the wire&apos;s diameter in mm as a number, got &apos;%1&apos;</translation>
+        <translation>--wire needs the wire&apos;s diameter in mm as a number, got &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--wire wymaga dodatniej średnicy w mm, podano &apos;%1&apos;</source>
-        <translation type="unfinished">--wire needs a positive diameter in mm, got &apos;%1&apos;</translation>
+        <translation>--wire needs a positive diameter in mm, got &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
