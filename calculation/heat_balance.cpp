@@ -752,8 +752,9 @@ BalanceDesign DesignOnBalance(const CathodeInputs& inputs, const BalanceSettings
   // The lifetime falls as the hottest point rises, and a hotter span needs more voltage between
   // its supports: both fail above some kelvin and hold below it. ln(lifetime/T) is close to
   // linear in 1/T (the life's Arrhenius line), so the next trial is where the line through the
-  // last two usable trials crosses zero, kept inside the interval still open; two steps in a
-  // row that do not halve it give way to a bisection. A refused trial carries no lifetime.
+  // last two usable trials crosses zero, kept inside the interval still open. That line lands
+  // within a kelvin or two in a few steps; should it ever crawl, bisection takes over after
+  // kSecantSteps. A refused trial carries no lifetime.
   struct Known {
     int kelvin;
     double logRatio;  // ln(Kt·d / T), unrounded
@@ -770,10 +771,11 @@ BalanceDesign DesignOnBalance(const CathodeInputs& inputs, const BalanceSettings
   int cool = kCoolestOnBalance;
   int hot = kHottestOnBalance;
   BalanceDesign kept = std::move(coolest);
-  int slowSteps = 0;
+  constexpr int kSecantSteps = 8;
+  int steps = 0;
   while (hot - cool > 1) {
     int next = cool + (hot - cool) / 2;
-    if (slowSteps < 2 && known.size() >= 2) {
+    if (steps++ < kSecantSteps && known.size() >= 2) {
       const Known& a = known[known.size() - 2];
       const Known& b = known.back();
       const double x = 1.0 / a.kelvin +
@@ -782,7 +784,6 @@ BalanceDesign DesignOnBalance(const CathodeInputs& inputs, const BalanceSettings
         next = static_cast<int>(std::clamp(std::round(1 / x), cool + 1.0, hot - 1.0));
       }
     }
-    const int width = hot - cool;
     BalanceDesign design = attempt(next);
     remember(design);
     if (trials.back().lasts) {
@@ -791,7 +792,6 @@ BalanceDesign DesignOnBalance(const CathodeInputs& inputs, const BalanceSettings
     } else {
       hot = next;
     }
-    slowSteps = 2 * (hot - cool) > width ? slowSteps + 1 : 0;
   }
   if (trials.back().kelvin != cool) {
     trials.push_back({cool, kept.lifetime, true});

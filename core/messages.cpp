@@ -112,7 +112,8 @@ constexpr std::array kMessages{
             DRAVELIN_TEXT("Temperatura podpór musi być liczbą co najmniej 300 K!")},
     Message{MessageId::BalanceSupportNotBelowHottest, kWarningTitle,
             DRAVELIN_TEXT("Temperatura podpór musi być niższa od temperatury najgorętszego "
-                          "punktu katody, a gdy jej nie podano, niższa od 1800 K!")},
+                          "punktu katody, a gdy jej nie podano, niższa od 1800 K (dla wolframu "
+                          "torowanego od 2000 K)!")},
     Message{MessageId::BalanceSpansOutOfRange, kWarningTitle,
             DRAVELIN_TEXT("Liczba przęseł musi być liczbą całkowitą od 1 do 1000!")},
     Message{MessageId::BalanceStrandsOutOfRange, kWarningTitle,
@@ -140,6 +141,9 @@ constexpr std::array kMessages{
     Message{MessageId::BalanceWireTooThin, kWarningTitle,
             DRAVELIN_TEXT("Drut jest zbyt cienki: nawet w 1800 K jego trwałość obliczona (%1 h) "
                           "jest krótsza od zakładanej!")},
+    Message{MessageId::BalanceSettingsNotKept, kWarningTitle,
+            DRAVELIN_TEXT("Ustawienia bilansu cieplnego obowiązują do zamknięcia programu: nie "
+                          "udało się ich zapamiętać na następne uruchomienie: %1")},
 };
 
 // The table is indexed by id; this keeps the two in step.

@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Bash completion of dravelin-calc: its options, the formats after --format, the models after
-# --temperature, the heating quantities after --operating, the language codes after --language,
-# file names after --batch and --sheet,
-# nothing after --wire, --points and --range, whose values are numbers. Installed as
+# --temperature, the filament's materials after --material, the heating quantities after
+# --operating, the language codes after --language, file names after --batch and --sheet,
+# nothing after --wire, --points, --range, --supports-at, --spans, --strands and --at, whose
+# values are numbers. Installed as
 # share/bash-completion/completions/dravelin-calc; it needs nothing from the bash-completion
 # package.
 
@@ -37,7 +38,11 @@ _dravelin_calc() {
       return 0
       ;;
     --temperature)
-      mapfile -t COMPREPLY < <(compgen -P "$prefix" -W 'levels any' -- "$cur")
+      mapfile -t COMPREPLY < <(compgen -P "$prefix" -W 'levels any balance' -- "$cur")
+      return 0
+      ;;
+    --material)
+      mapfile -t COMPREPLY < <(compgen -P "$prefix" -W 'tungsten thoriated' -- "$cur")
       return 0
       ;;
     --operating)
@@ -48,8 +53,9 @@ _dravelin_calc() {
       mapfile -t COMPREPLY < <(compgen -P "$prefix" -W 'pl en' -- "$cur")
       return 0
       ;;
-    --wire | --points | --range)
-      # The wire's diameter in mm, the points in service: numbers, as the entries.
+    --wire | --points | --range | --supports-at | --spans | --strands | --at)
+      # The wire's diameter in mm, the points in service, the supports' and the hottest point's
+      # temperatures, the spans and strands: numbers, as the entries.
       return 0
       ;;
     --batch | --sheet)
@@ -62,8 +68,9 @@ _dravelin_calc() {
 
   # The entries IE T U are numbers: only options are offered, once a word starts with "-".
   if [[ $cur == -* ]]; then
-    mapfile -t COMPREPLY < <(compgen -W '--levels --solve --temperature --operating --points
-      --range --wire --batch --sheet --format --language --help -h --version --' -- "$cur")
+    mapfile -t COMPREPLY < <(compgen -W '--levels --solve --temperature --supports-at --spans
+      --strands --material --at --operating --points --range --wire --batch --sheet --format
+      --language --help -h --version --' -- "$cur")
   fi
   return 0
 }

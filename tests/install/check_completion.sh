@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The bash completion of dravelin-calc, sourced into this shell and asked as bash asks it: the
-# options, the formats after --format, the models after --temperature, the heating quantities
-# after --operating, file names after --batch and --sheet, and nothing for the numbers, the
-# wire's diameter after --wire and the points after --points and --range among them.
+# options, the formats after --format, the models after --temperature, the materials after
+# --material, the heating quantities after --operating, file names after --batch and --sheet,
+# and nothing for the numbers, the wire's diameter after --wire, the points after --points and
+# --range and the heat balance's temperatures, spans and strands among them.
 # Its options must be the ones `dravelin-calc --help` lists.
 # Usage: check_completion.sh COMPLETION_FILE DRAVELIN_CALC
 set -uo pipefail
@@ -47,9 +48,9 @@ expect() {
 
 # Bash hands over "--format=c" as "--format" "=" "c" while "=" is in COMP_WORDBREAKS, as it is by
 # default, and as one word "--format=c" where it is not: both are asked.
-expect '--|--batch|--format|--help|--language|--levels|--operating|--points|--range|--sheet|--solve|--temperature|--version|--wire' dravelin-calc --
+expect '--|--at|--batch|--format|--help|--language|--levels|--material|--operating|--points|--range|--sheet|--solve|--spans|--strands|--supports-at|--temperature|--version|--wire' dravelin-calc --
 expect '--format' dravelin-calc --fo
-expect '-h|--batch|--format|--help|--language|--levels|--operating|--points|--range|--sheet|--solve|--temperature|--version|--wire|--' dravelin-calc -
+expect '-h|--at|--batch|--format|--help|--language|--levels|--material|--operating|--points|--range|--sheet|--solve|--spans|--strands|--supports-at|--temperature|--version|--wire|--' dravelin-calc -
 expect '--levels' dravelin-calc 100 1000 4 --le
 expect 'text|csv|json' dravelin-calc --format ''
 expect 'csv' dravelin-calc --format c
@@ -58,9 +59,23 @@ expect 'text|csv|json' dravelin-calc --format =
 expect 'csv' dravelin-calc --format = c
 expect '--format=csv' dravelin-calc --format=c
 expect '' dravelin-calc --format x
-expect 'levels|any' dravelin-calc --temperature ''
+expect 'levels|any|balance' dravelin-calc --temperature ''
 expect 'any' dravelin-calc --solve --temperature a
 expect '--temperature=levels' dravelin-calc --temperature=l
+expect '--temperature=balance' dravelin-calc --temperature=b
+expect 'balance' dravelin-calc --temperature = b
+expect '--sheet|--solve|--spans|--strands|--supports-at' dravelin-calc --temperature balance --s
+expect '--strands' dravelin-calc --temperature balance --st
+expect 'tungsten|thoriated' dravelin-calc --temperature balance --material ''
+expect 'thoriated' dravelin-calc --temperature balance --material th
+expect 'tungsten' dravelin-calc --material = tu
+expect '--material=thoriated' dravelin-calc --material=th
+expect '' dravelin-calc --material x
+expect '' dravelin-calc --temperature balance --supports-at ''
+expect '' dravelin-calc --temperature balance --spans = ''
+expect '' dravelin-calc --temperature balance --strands ''
+expect '' dravelin-calc --temperature balance --at ''
+expect '' dravelin-calc --temperature balance --at=''
 expect 'voltage|current' dravelin-calc --operating ''
 expect 'pl|en' dravelin-calc --language ''
 expect 'en' dravelin-calc --levels --language e
