@@ -5,27 +5,27 @@
     <name>ModelOptionReader</name>
     <message>
         <source>nieznany model temperatury &apos;%1&apos; (levels, any lub balance)</source>
-        <translation type="unfinished">unknown temperature model &apos;%1&apos; (levels, any or balance)</translation>
+        <translation>unknown temperature model &apos;%1&apos; (levels, any or balance)</translation>
     </message>
     <message>
         <source>nieznany materiał &apos;%1&apos; (tungsten lub thoriated)</source>
-        <translation type="unfinished">unknown material &apos;%1&apos; (tungsten or thoriated)</translation>
+        <translation>unknown material &apos;%1&apos; (tungsten or thoriated)</translation>
     </message>
     <message>
         <source>%1 nie przyjmuje separatora tysięcy, podano &apos;%2&apos;</source>
-        <translation type="unfinished">%1 takes no thousands separator, given &apos;%2&apos;</translation>
+        <translation>%1 takes no thousands separator, given &apos;%2&apos;</translation>
     </message>
     <message>
         <source>--supports-at wymaga temperatury podpór w K jako liczby, podano &apos;%1&apos;</source>
-        <translation type="unfinished">--supports-at needs the supports&apos; temperature in K as a number, given &apos;%1&apos;</translation>
+        <translation>--supports-at needs the supports&apos; temperature in K as a number, given &apos;%1&apos;</translation>
     </message>
     <message>
         <source>%1 wymaga liczby całkowitej, podano &apos;%2&apos;</source>
-        <translation type="unfinished">%1 needs a whole number, given &apos;%2&apos;</translation>
+        <translation>%1 needs a whole number, given &apos;%2&apos;</translation>
     </message>
     <message>
         <source>%1 wymaga --temperature balance</source>
-        <translation type="unfinished">%1 needs --temperature balance</translation>
+        <translation>%1 needs --temperature balance</translation>
     </message>
 </context>
 <context>
@@ -216,15 +216,15 @@
     </message>
     <message>
         <source>--wire nie przyjmuje separatora tysięcy, podano &apos;%1&apos;</source>
-        <translation type="unfinished">--wire takes no thousands separator, got &apos;%1&apos;</translation>
+        <translation>--wire takes no thousands separator, got &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--wire wymaga średnicy drutu w mm jako liczby, podano &apos;%1&apos;</source>
-        <translation type="unfinished">--wire needs the wire&apos;s diameter in mm as a number, got &apos;%1&apos;</translation>
+        <translation>--wire needs the wire&apos;s diameter in mm as a number, got &apos;%1&apos;</translation>
     </message>
     <message>
         <source>--wire wymaga dodatniej średnicy w mm, podano &apos;%1&apos;</source>
-        <translation type="unfinished">--wire needs a positive diameter in mm, got &apos;%1&apos;</translation>
+        <translation>--wire needs a positive diameter in mm, got &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
@@ -495,10 +495,6 @@
         <translation>Heating voltage at 85–115 % of the design value</translation>
     </message>
     <message>
-        <source>Projekt: Ie = %1 mA, T = %2 h, U = %3 V; d = %4 mm, Lk = %5 cm</source>
-        <translation>Design: Ie = %1 mA, T = %2 h, U = %3 V; d = %4 mm, Lk = %5 cm</translation>
-    </message>
-    <message>
         <source>Trwałość i prąd emisji a napięcie żarzenia</source>
         <translation>Lifetime and emission current against heating voltage</translation>
     </message>
@@ -545,6 +541,46 @@
     <message>
         <source>długość chłodzona Lc = %1 cm od każdej podpory</source>
         <translation>cooled length Lc = %1 cm from each support</translation>
+    </message>
+    <message>
+        <source>Temperatury próbowane</source>
+        <translation>Temperatures tried</translation>
+    </message>
+    <message>
+        <source>próba</source>
+        <translation>trial</translation>
+    </message>
+    <message>
+        <source>wybrana</source>
+        <translation>chosen</translation>
+    </message>
+    <message>
+        <source>wystarcza — wybrana</source>
+        <translation>sufficient — chosen</translation>
+    </message>
+    <message>
+        <source>za krótka — wybrana</source>
+        <translation>too short — chosen</translation>
+    </message>
+    <message>
+        <source>Jedno przęsło od podpory do podpory</source>
+        <translation>One span from support to support</translation>
+    </message>
+    <message>
+        <source>Bilans cieplny</source>
+        <translation>Heat balance</translation>
+    </message>
+    <message>
+        <source>moc wypromieniowana:</source>
+        <translation>power radiated:</translation>
+    </message>
+    <message>
+        <source>moc odprowadzona do podpór:</source>
+        <translation>power conducted into the supports:</translation>
+    </message>
+    <message>
+        <source>Długość chłodzona końca Lcend = (Lk − Ls) / 2N, gdzie Ls = Ier / (M·J(Tm)·π·d): długość, która w całości w temperaturze Tm dałaby ten sam prąd emisji. Spadek napięcia na końcu dVend: o tyle mniej napięcia bierze katoda niż drut o tej samej długości w całości w temperaturze Tm, na każdy koniec.</source>
+        <translation>Cooled length per end Lcend = (Lk − Ls) / 2N, where Ls = Ier / (M·J(Tm)·π·d) is the length that, all of it at Tm, would give the same emission current. Voltage lost per end dVend: how much less voltage the filament takes than a wire of the same length all at Tm, for each end.</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1347,46 @@ csv and json columns:
     <message>
         <source>Temperatura wzdłuż włókna</source>
         <translation>Temperature along the filament</translation>
+    </message>
+    <message>
+        <source>Trwałość a temperatura najgorętszego punktu</source>
+        <translation>Lifetime against the hottest point&apos;s temperature</translation>
+    </message>
+    <message>
+        <source>temperatura najgorętszego punktu [K]</source>
+        <translation>hottest point&apos;s temperature [K]</translation>
+    </message>
+    <message>
+        <source>trwałość obliczona [h]</source>
+        <translation>calculated lifetime [h]</translation>
+    </message>
+    <message>
+        <source>bilans cieplny</source>
+        <translation>heat balance</translation>
+    </message>
+    <message>
+        <source>temperatury próbowane</source>
+        <translation>temperatures tried</translation>
+    </message>
+    <message>
+        <source>poziomy z tablicy</source>
+        <translation>table levels</translation>
+    </message>
+    <message>
+        <source>wybrany projekt: %1 K, %2 h</source>
+        <translation>chosen design: %1&#xa0;K, %2 h</translation>
+    </message>
+    <message>
+        <source>wymagana trwałość T = %1 h</source>
+        <translation>required lifetime T = %1 h</translation>
+    </message>
+    <message>
+        <source>poziomy z tablicy %1–%2 K</source>
+        <translation>the table&apos;s levels, %1–%2 K</translation>
+    </message>
+    <message>
+        <source>Projekt: Ie = %1 mA, T = %2 h, U = %3 V; d = %4 mm, Lk = %5 cm</source>
+        <translation>Design: Ie = %1 mA, T = %2 h, U = %3 V; d = %4 mm, Lk = %5 cm</translation>
     </message>
     <message>
         <source>najgorętsza trwała</source>
