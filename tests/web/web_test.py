@@ -1692,6 +1692,7 @@ class BalanceTest(PageHelpers):
         self.element("BalanceCancel").click()
         self.assertIsNone(self.balance_dialog())
         self.assertEqual(self.chosen(), [True, False, False])
+        self.assertEqual(self.focused_id(), "Levels", "the focus on the model still chosen")
         self.assertEqual(self.results(), levels)
         self.assertEqual([self.element(i).get_attribute("value") for i in ENTRY_IDS],
                          ["5", "5", "5"], "the fields are left as they are")
