@@ -58,13 +58,13 @@ void ShowDesign(ComputeView& view, const Design& design, const NumberSymbols& sy
 }
 
 std::optional<Design> RunComputeAction(ComputeView& view, const NumberSymbols& symbols,
-                                       TemperatureModel model) {
+                                       TemperatureModel model, const BalanceSettings& balance) {
   if (!view.isEnabled()) {
     return std::nullopt;
   }
   // From the texts, so that the design carries them as the fields show them.
   const Utf8Entries entries = EntriesOf(view, std::nullopt);
-  const auto evaluation = Evaluate(entries.texts(), symbols, model);
+  const auto evaluation = Evaluate(entries.texts(), symbols, model, balance);
   if (const auto* refusal = std::get_if<MessageId>(&evaluation)) {
     ShowRefusal(view, *refusal, entries.texts(), symbols);
     return std::nullopt;

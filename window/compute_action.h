@@ -53,8 +53,10 @@ void ShowEntriesRefusal(ComputeView& view, MessageId refusal, const NumberSymbol
 void ShowDesign(ComputeView& view, const Design& design, const NumberSymbols& symbols);
 
 // The design now shown, with the entries as the fields hold them, or nothing when the entries
-// were refused (the labels then keep what they showed).
+// were refused (the labels then keep what they showed). Under the balance `balance` holds its
+// settings; the other models ignore them.
 std::optional<Design> RunComputeAction(ComputeView& view, const NumberSymbols& symbols,
-                                       TemperatureModel model = TemperatureModel::Levels);
+                                       TemperatureModel model = TemperatureModel::Levels,
+                                       const BalanceSettings& balance = {});
 
 }  // namespace dravelin

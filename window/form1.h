@@ -46,6 +46,11 @@ class Form1 final : public QWidget {
   // once, and Qt's own; what opens later opens in it.
   void setLanguage(Language language);
 
+  // Designs from now on under `model`, the balance with `balance` when given (the settings held
+  // otherwise), and the results shown again under it, as the menu's model choice does.
+  void setModel(TemperatureModel model, const std::optional<BalanceSettings>& balance = {});
+  TemperatureModel model() const { return model_; }
+
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -71,7 +76,6 @@ class Form1 final : public QWidget {
   void keepLanguage();
   void retranslate();
   void run(FormAction action);
-  void setModel(TemperatureModel model);
   // Opens the "Katoda w pracy" window, or raises it when it is open.
   void showService();
   // Keeps a design just shown (nothing: the labels kept the earlier one). A design computed from
@@ -102,6 +106,7 @@ class Form1 final : public QWidget {
   QPointer<QMenu> menu_;
   QPointer<ServiceWindow> service_;  // the window's own, closed and opened again as it is
   TemperatureModel model_ = TemperatureModel::Levels;
+  BalanceSettings balance_{};  // the balance's settings, held whatever the model
   // The design whose results the labels show: what is copied, saved and printed, whatever the
   // fields hold since.
   std::optional<Design> design_;
