@@ -8,6 +8,7 @@
 // the seven result texts, and the seven figures themselves as numbers (a single or an integer
 // widened to a double, which holds either exactly).
 
+#include "core/balance_settings.h"
 #include "core/catalogue.h"
 #include "core/design_notes.h"
 #include "core/design_sheet.h"
@@ -85,6 +86,8 @@ PageEntries ReadPageEntries(const char* texts, const std::uint32_t* lengths,
 // The designer's actions: the model Oblicz and Dopasuj use, and the latest design computed with
 // the symbols it was written in, for the copy and the sheet.
 dravelin::TemperatureModel model = dravelin::TemperatureModel::Levels;
+// The heat balance's settings, which the designs under the balance are made with.
+dravelin::BalanceSettings balanceSettings;
 std::optional<dravelin::Design> latestDesign;
 dravelin::NumberSymbols latestSymbols;
 std::string actionText;  // handed out as a NUL-terminated copy, valid until the next call
@@ -137,6 +140,11 @@ void Show(dravelin::Design design, const dravelin::NumberSymbols& symbols) {
     outcome.remark = static_cast<int>(*remark);
   }
   outcome.texts = dravelin::FormatResults(design.results, symbols);
+  // Thoriated tungsten's lifetime is set by its thorium, which the balance does not follow.
+  if (!design.lifetimeKnown()) {
+    outcome.texts[static_cast<std::size_t>(dravelin::ResultLabel::Tteor)] =
+        dravelin::kMissingFigure;
+  }
   const dravelin::CathodeResults& r = design.results;
   outcome.figures = {
       static_cast<double>(r.Tteor), static_cast<double>(r.Temp), r.I, r.d, r.Lk, r.Ls, r.Ier};
@@ -166,7 +174,7 @@ EMSCRIPTEN_KEEPALIVE int dravelin_evaluate(const char* texts, const std::uint32_
   const PageEntries entries = ReadPageEntries(texts, lengths, zeroDigit);
   const dravelin::NumberSymbols& symbols = entries.symbols;
   outcome = Outcome{};
-  const auto evaluation = dravelin::Evaluate(entries.texts, symbols, model);
+  const auto evaluation = dravelin::Evaluate(entries.texts, symbols, model, balanceSettings);
   if (const auto* refusal = std::get_if<dravelin::MessageId>(&evaluation)) {
     outcome.refusal = Refuse(*refusal, entries.texts, symbols);
     return outcome.refusal;
@@ -182,7 +190,8 @@ EMSCRIPTEN_KEEPALIVE int dravelin_reevaluate() {
   if (!latestDesign) {
     return -1;
   }
-  const dravelin::Design earlier = *latestDesign;
+  dravelin::Design earlier = *latestDesign;
+  earlier.balanceSettings = balanceSettings;  // the settings now set, should they have changed
   // A design on a stock wire stays on that wire.
   const auto evaluation = dravelin::Redesign(earlier, model);
   if (const auto* refusal = std::get_if<dravelin::MessageId>(&evaluation)) {
@@ -335,7 +344,8 @@ EMSCRIPTEN_KEEPALIVE int dravelin_match_on_wire(const char* texts, const std::ui
   const PageEntries entries = ReadPageEntries(texts, lengths, zeroDigit);
   const dravelin::NumberSymbols& symbols = entries.symbols;
   auto run = dravelin::EvaluateWireForEmission(entries.texts[0], entries.texts[1],
-                                               *latestDesign->wireDiameter, symbols, model);
+                                               *latestDesign->wireDiameter, symbols, model,
+                                               balanceSettings);
   if (const auto* refusal = std::get_if<dravelin::WireRefusal>(&run)) {
     refusalText = dravelin::WireRefusalText(*refusal, symbols, language);
     if (refusal->message == dravelin::MessageId::NotANumber) {
@@ -426,8 +436,8 @@ EMSCRIPTEN_KEEPALIVE int dravelin_evaluate_on_wire(const char* texts, const std:
   if (const auto* refusal = std::get_if<dravelin::MessageId>(&diameter)) {
     return Refuse(*refusal, {text.data(), 1}, symbols);
   }
-  auto evaluation =
-      dravelin::EvaluateOnWire(latestDesign->inputs, std::get<double>(diameter), model);
+  auto evaluation = dravelin::EvaluateOnWire(latestDesign->inputs, std::get<double>(diameter),
+                                             model, balanceSettings);
   if (const auto* refusal = std::get_if<dravelin::MessageId>(&evaluation)) {
     return Refuse(*refusal, {}, symbols);
   }
@@ -581,6 +591,44 @@ EMSCRIPTEN_KEEPALIVE const char* dravelin_service_figure(int index, int part) {
                              : std::string(figure.unit);
   }
   return actionText.c_str();
+}
+
+// --- The heat balance --------------------------------------------------------------------------
+
+// The evaluations and matches that follow are made on the heat balance, with the settings of
+// `stored` as the page keeps them (StoredBalanceSettings' line; a line that does not read back
+// gives the defaults, as a corrupt one in the browser's storage does). Gives the line of the
+// settings now set, which is `stored` itself unless it was refused.
+EMSCRIPTEN_KEEPALIVE const char* dravelin_set_balance(const char* stored) {
+  model = dravelin::TemperatureModel::Balance;
+  balanceSettings = dravelin::RestoredBalanceSettings(stored);
+  actionText = dravelin::StoredBalanceSettings(balanceSettings);
+  return actionText.c_str();
+}
+
+// The latest design's temperature along one span, as an SVG document, with its figures: "" for
+// a design on another model, or before the first. The figures are read after it.
+namespace {
+std::vector<dravelin::ProfileFigure> profileFigures;
+}  // namespace
+EMSCRIPTEN_KEEPALIVE const char* dravelin_profile_chart() {
+  actionText.clear();
+  profileFigures.clear();
+  if (latestDesign) {
+    actionText = dravelin::ProfileChartSvg(*latestDesign, latestSymbols, language);
+    profileFigures = dravelin::ProfileFigures(*latestDesign, latestSymbols, language);
+  }
+  return actionText.c_str();
+}
+
+// The latest profile's figure `index`: its caption (part 0) or its value with its unit (1); ""
+// past the last.
+EMSCRIPTEN_KEEPALIVE const char* dravelin_profile_figure(int index, int part) {
+  if (index < 0 || static_cast<std::size_t>(index) >= profileFigures.size()) {
+    return "";
+  }
+  const dravelin::ProfileFigure& figure = profileFigures[static_cast<std::size_t>(index)];
+  return part == 0 ? figure.label.c_str() : figure.value.c_str();
 }
 
 }  // extern "C"

@@ -11,7 +11,8 @@
 // @HEIGHT@ and @WARNING@ where the window's title, inner size and warning colour go,
 // @WIRE_TITLE@, @WIRE_PROMPT@ and @CANCEL@ where the wire's dialog says what it asks,
 // @SERVICE_TITLE@, @BY_VOLTAGE@, @BY_CURRENT@, @BEYOND_NOTE@ and @INRUSH_NOTE@ where the
-// filament in service is named, run and noted, @SHEET_NAME@ where the sheet is named, a line
+// filament in service is named, run and noted, @PROFILE_TITLE@ where the temperature along it
+// is named, @SHEET_NAME@ where the sheet is named, a line
 // "@ACTIONS@" where the bar of the designer's actions goes (from the window's action table), a
 // line "@NOTES@" where the notes on the design shown go (the requirement of Dopasuj, and why a
 // design cannot be used), @PAGE_TEXTS@ where the page's texts in every language go for the
@@ -356,18 +357,27 @@ std::string GlyphTextIn(Language language) {
   }
   text.append(kUnusableRowMark).append("\n");
   text.append(kTypedRowMark).append("\n");
-  // The sheet's own words, from sheets that hold every part of it: both models, a shortfall and
-  // a design that is not usable.
+  // The sheet's own words, from sheets that hold every part of it: every model, a shortfall, a
+  // design that is not usable, and thoriated tungsten on the balance; with the temperature along
+  // the filament and its figures under the balance.
   const NumberSymbols decimalComma{",", "-", "+", "E", U'0'};
-  for (const auto& [inputs, model] :
-       {std::pair{CathodeInputs{100, 1000, 4}, TemperatureModel::Levels},
-        std::pair{CathodeInputs{100, 1000, 4}, TemperatureModel::Any},
-        std::pair{CathodeInputs{20, 20000, 4}, TemperatureModel::Any},
-        std::pair{CathodeInputs{100, 1000, 1}, TemperatureModel::Levels}}) {
-    const auto evaluation = Evaluate(inputs, model);
+  BalanceSettings thoriated;
+  thoriated.material = FilamentMaterial::Thoriated;
+  for (const auto& [inputs, model, settings] :
+       {std::tuple{CathodeInputs{100, 1000, 4}, TemperatureModel::Levels, BalanceSettings{}},
+        std::tuple{CathodeInputs{100, 1000, 4}, TemperatureModel::Any, BalanceSettings{}},
+        std::tuple{CathodeInputs{20, 20000, 4}, TemperatureModel::Any, BalanceSettings{}},
+        std::tuple{CathodeInputs{100, 1000, 1}, TemperatureModel::Levels, BalanceSettings{}},
+        std::tuple{CathodeInputs{100, 1000, 4}, TemperatureModel::Balance, BalanceSettings{}},
+        std::tuple{CathodeInputs{250, 1000, 5}, TemperatureModel::Balance, thoriated}}) {
+    const auto evaluation = Evaluate(inputs, model, settings);
     if (const auto* design = std::get_if<Design>(&evaluation)) {
       text += DesignSheetSvg(*design, decimalComma, {"", ""}, language);
       text += ServiceChartSvg(*design, decimalComma, language);
+      text += ProfileChartSvg(*design, decimalComma, language);
+      for (const ProfileFigure& figure : ProfileFigures(*design, decimalComma, language)) {
+        text.append(figure.label).append(" ").append(figure.value).append("\n");
+      }
       const ServiceTable table = ServiceTableOf(*design, HeatingQuantity::Voltage);
       for (const ServiceFigure& figure : ServiceFigures(table, decimalComma)) {
         text.append(Translate(language, figure.caption)).append(" ").append(figure.unit);
@@ -548,6 +558,7 @@ PageTexts PageTextsIn(Language language) {
   add("byCurrent", translated(kHeatingQuantityCaptions[1]));
   add("beyondNote", std::string(kBeyondTableMark).append(" ").append(translated(kBeyondTableNote)));
   add("inrushNote", translated(kInrushNote));
+  add("profileTitle", translated(kProfileTitle));
   add("sheet", translated(kSheetName));
   // The wire's dialog is titled by its action, without the "…" that announces it.
   std::string_view wireTitle = translated(ActionRow(FormAction::StockWire).caption);
@@ -694,7 +705,8 @@ int main(int argc, char** argv) {
         {"@BEYOND_NOTE@",
          Escaped(std::string(kBeyondTableMark).append(" ").append(kBeyondTableNote))},
         {"@INRUSH_NOTE@", Escaped(kInrushNote)},
-        {"@SHEET_NAME@", Escaped(kSheetName)}}) {
+        {"@SHEET_NAME@", Escaped(kSheetName)},
+        {"@PROFILE_TITLE@", Escaped(kProfileTitle)}}) {
     for (std::size_t found; (found = html.find(mark)) != std::string::npos;) {
       html.replace(found, mark.size(), value);
     }
