@@ -159,6 +159,34 @@
         <source>moc żarzenia odprowadzona do podpór:</source>
         <translation>heating power conducted into the supports:</translation>
     </message>
+    <message>
+        <source>Temperatura podpór Ts [K]:</source>
+        <translation>Support temperature Ts [K]:</translation>
+    </message>
+    <message>
+        <source>Liczba przęseł N:</source>
+        <translation>Number of spans N:</translation>
+    </message>
+    <message>
+        <source>Liczba żył równoległych M:</source>
+        <translation>Number of parallel strands M:</translation>
+    </message>
+    <message>
+        <source>Materiał:</source>
+        <translation>Material:</translation>
+    </message>
+    <message>
+        <source>Temperatura najgorętszego punktu [K]:</source>
+        <translation>Hottest-point temperature [K]:</translation>
+    </message>
+    <message>
+        <source>Poziomy temperatury z tablicy</source>
+        <translation>Temperature levels from the table</translation>
+    </message>
+    <message>
+        <source>Bilans cieplny…</source>
+        <translation>Heat balance…</translation>
+    </message>
 </context>
 <context>
     <name>dravelin::cli</name>
@@ -1342,6 +1370,30 @@ csv and json columns:
     <message>
         <source>Temperatura wzdłuż włókna</source>
         <translation>Temperature along the filament</translation>
+    </message>
+    <message>
+        <source>najgorętsza trwała</source>
+        <translation>hottest that lasts</translation>
+    </message>
+    <message>
+        <source>Bez podanej temperatury: najgorętszy pełny kelwin, w którym katoda wytrzymuje zakładaną trwałość; dla wolframu torowanego 2000 K.</source>
+        <translation>With no temperature given: the hottest whole kelvin at which the cathode lasts the required lifetime; for thoriated tungsten 2000&#xa0;K.</translation>
+    </message>
+    <message>
+        <source>Ustawienia bilansu cieplnego obowiązują do zamknięcia programu: nie udało się ich zapamiętać na następne uruchomienie: %1</source>
+        <translation>The heat balance settings hold until the program is closed: they could not be kept for the next start: %1</translation>
+    </message>
+    <message>
+        <source> – bilans cieplny</source>
+        <translation> – heat balance</translation>
+    </message>
+    <message>
+        <source>Bilans cieplny: temperatura najgorętszego punktu, w połowie przęsła.</source>
+        <translation>Heat balance: the temperature of the hottest point, mid-span.</translation>
+    </message>
+    <message>
+        <source>Bilans cieplny: emisja scałkowana wzdłuż włókna, od podpory do podpory, z końcami chłodzonymi.</source>
+        <translation>Heat balance: the emission integrated along the filament, from support to support, cooled ends included.</translation>
     </message>
 </context>
 </TS>

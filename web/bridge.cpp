@@ -26,6 +26,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -86,7 +87,7 @@ PageEntries ReadPageEntries(const char* texts, const std::uint32_t* lengths,
 // The designer's actions: the model Oblicz and Dopasuj use, and the latest design computed with
 // the symbols it was written in, for the copy and the sheet.
 dravelin::TemperatureModel model = dravelin::TemperatureModel::Levels;
-// The heat balance's settings, which the designs under the balance are made with.
+// The balance's settings, which the page keeps as their stored line.
 dravelin::BalanceSettings balanceSettings;
 std::optional<dravelin::Design> latestDesign;
 dravelin::NumberSymbols latestSymbols;
@@ -139,15 +140,12 @@ void Show(dravelin::Design design, const dravelin::NumberSymbols& symbols) {
   if (const auto remark = design.remark()) {
     outcome.remark = static_cast<int>(*remark);
   }
-  outcome.texts = dravelin::FormatResults(design.results, symbols);
-  // Thoriated tungsten's lifetime is set by its thorium, which the balance does not follow.
-  if (!design.lifetimeKnown()) {
-    outcome.texts[static_cast<std::size_t>(dravelin::ResultLabel::Tteor)] =
-        dravelin::kMissingFigure;
-  }
+  outcome.texts = dravelin::FormatResults(design, symbols);
   const dravelin::CathodeResults& r = design.results;
-  outcome.figures = {
-      static_cast<double>(r.Tteor), static_cast<double>(r.Temp), r.I, r.d, r.Lk, r.Ls, r.Ier};
+  // A lifetime not computed (thoriated tungsten on the balance) is no number.
+  const double tteor = design.lifetimeKnown() ? static_cast<double>(r.Tteor)
+                                              : std::numeric_limits<double>::quiet_NaN();
+  outcome.figures = {tteor, static_cast<double>(r.Temp), r.I, r.d, r.Lk, r.Ls, r.Ier};
   latestDesign = std::move(design);
   latestSymbols = symbols;
 }
@@ -191,7 +189,7 @@ EMSCRIPTEN_KEEPALIVE int dravelin_reevaluate() {
     return -1;
   }
   dravelin::Design earlier = *latestDesign;
-  earlier.balanceSettings = balanceSettings;  // the settings now set, should they have changed
+  earlier.balanceSettings = balanceSettings;  // under the balance, with the settings now given
   // A design on a stock wire stays on that wire.
   const auto evaluation = dravelin::Redesign(earlier, model);
   if (const auto* refusal = std::get_if<dravelin::MessageId>(&evaluation)) {
@@ -302,9 +300,17 @@ EMSCRIPTEN_KEEPALIVE int dravelin_set_language(const char* code) {
 
 // --- The designer's actions ------------------------------------------------------------------
 
-// The model of the evaluations and matches that follow: 0 the levels, 1 any temperature.
-EMSCRIPTEN_KEEPALIVE void dravelin_set_any_temperature(int any) {
-  model = any != 0 ? dravelin::TemperatureModel::Any : dravelin::TemperatureModel::Levels;
+// The model of the evaluations and matches that follow, by its name on the command line
+// ("levels", "any", "balance"), and the balance's settings as the page keeps them (the stored
+// line; one the settings do not read back from gives the defaults). Gives the stored line of the
+// settings now in use, which the page keeps; an unknown name leaves the model as it was.
+EMSCRIPTEN_KEEPALIVE const char* dravelin_set_model(const char* name, const char* stored) {
+  if (const auto named = dravelin::TemperatureModelNamed(name)) {
+    model = *named;
+  }
+  balanceSettings = dravelin::RestoredBalanceSettings(stored);
+  actionText = dravelin::StoredBalanceSettings(balanceSettings);
+  return actionText.c_str();
 }
 
 // Dopasuj prąd emisji on the entries as typed (symbols as for dravelin_evaluate), the emission
@@ -594,17 +600,6 @@ EMSCRIPTEN_KEEPALIVE const char* dravelin_service_figure(int index, int part) {
 }
 
 // --- The heat balance --------------------------------------------------------------------------
-
-// The evaluations and matches that follow are made on the heat balance, with the settings of
-// `stored` as the page keeps them (StoredBalanceSettings' line; a line that does not read back
-// gives the defaults, as a corrupt one in the browser's storage does). Gives the line of the
-// settings now set, which is `stored` itself unless it was refused.
-EMSCRIPTEN_KEEPALIVE const char* dravelin_set_balance(const char* stored) {
-  model = dravelin::TemperatureModel::Balance;
-  balanceSettings = dravelin::RestoredBalanceSettings(stored);
-  actionText = dravelin::StoredBalanceSettings(balanceSettings);
-  return actionText.c_str();
-}
 
 // The latest design's temperature along one span, as an SVG document, with its figures: "" for
 // a design on another model, or before the first. The figures are read after it.

@@ -51,20 +51,21 @@ void ShowDesign(ComputeView& view, const Design& design, const NumberSymbols& sy
     view.showWarning(MessageText(*warning, view.language()),
                      MessageTitle(*warning, view.language()));
   }
-  const auto resultTexts = FormatResults(design.results, symbols);
+  const auto resultTexts = FormatResults(design, symbols);
   for (std::size_t i = 0; i < resultTexts.size(); ++i) {
     view.setResultText(static_cast<ResultLabel>(i), QString::fromStdString(resultTexts[i]));
   }
 }
 
 std::optional<Design> RunComputeAction(ComputeView& view, const NumberSymbols& symbols,
-                                       TemperatureModel model) {
+                                       TemperatureModel model,
+                                       const BalanceSettings& balance) {
   if (!view.isEnabled()) {
     return std::nullopt;
   }
   // From the texts, so that the design carries them as the fields show them.
   const Utf8Entries entries = EntriesOf(view, std::nullopt);
-  const auto evaluation = Evaluate(entries.texts(), symbols, model);
+  const auto evaluation = Evaluate(entries.texts(), symbols, model, balance);
   if (const auto* refusal = std::get_if<MessageId>(&evaluation)) {
     ShowRefusal(view, *refusal, entries.texts(), symbols);
     return std::nullopt;

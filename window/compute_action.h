@@ -54,7 +54,9 @@ void ShowDesign(ComputeView& view, const Design& design, const NumberSymbols& sy
 
 // The design now shown, with the entries as the fields hold them, or nothing when the entries
 // were refused (the labels then keep what they showed).
+// Under the balance, `balance` holds its settings.
 std::optional<Design> RunComputeAction(ComputeView& view, const NumberSymbols& symbols,
-                                       TemperatureModel model = TemperatureModel::Levels);
+                                       TemperatureModel model = TemperatureModel::Levels,
+                                       const BalanceSettings& balance = {});
 
 }  // namespace dravelin

@@ -50,8 +50,8 @@ UNUSABLE_DESCRIPTION = NEGATIVE_LENGTH + " Należy zwiększyć napięcie żarzen
 WARNING_COLOUR = "rgb(176, 0, 0)"
 
 # The bar of the designer's actions under the window.
-ACTION_IDS = ["MatchEmission", "AnyTemperature", "CopyResults", "ShowOperating", "Wire",
-              "ShowSheet"]
+ACTION_IDS = ["MatchEmission", "Levels", "AnyTemperature", "Balance", "CopyResults",
+              "ShowOperating", "Wire", "ShowSheet"]
 
 # The result labels in the order the window writes them, with the captions dravelin-calc
 # prints before each value.
@@ -146,19 +146,6 @@ BALANCE_DESIGNS = [
     (("250", "1000", "5"), ("--material", "thoriated", "--at", "2000"), "750;1;1;thoriated;2000"),
     (("100", "1000", "4"), ("--spans", "3"), "750;3;1;tungsten;"),
 ]
-
-# The heat balance with the settings of a stored line, set in the module the page computes with;
-# answers the line of the settings set.
-CHOOSE_BALANCE = r"""
-const m = window.dravelin;
-const bytes = new TextEncoder().encode(arguments[0]);
-const block = m._malloc(bytes.length + 1);
-m.HEAPU8.set(bytes, block);
-m.HEAPU8[block + bytes.length] = 0;
-const set = m.UTF8ToString(m._dravelin_set_balance(block));
-m._free(block);
-return set;
-"""
 
 # section#Operating's temperature along the filament as shown: its figures as (caption, value),
 # the chart's texts by id, and how many charts there are; None while it is hidden.
@@ -712,8 +699,9 @@ class PageTest(BrowserTest):
     def test_tab_order_goes_round_fields_buttons_and_actions(self):
         from selenium.webdriver.common.keys import Keys
         window = ["TIe", "TT", "TU", "Command1", "Command2"]
-        # The actions that need results are left out while they are disabled.
-        before = window + ["MatchEmission", "AnyTemperature"]
+        # The actions that need results are left out while they are disabled; the model's choice
+        # is one stop, at the model chosen.
+        before = window + ["MatchEmission", "Levels"]
         after = before + ["CopyResults", "ShowOperating", "Wire", "ShowSheet"]
         self.assertEqual(self.focused_id(), "TIe")
         for order in (before, after):
@@ -859,8 +847,10 @@ class PageTest(BrowserTest):
                 self.assertGreaterEqual(d.execute_script(
                     "return arguments[0].getBoundingClientRect().top", self.element(id_)),
                     form_bottom)
-        self.assertEqual(self.element("AnyTemperature").get_attribute("type"), "checkbox")
-        self.assertFalse(self.element("AnyTemperature").is_selected())
+        for id_, chosen in (("Levels", True), ("AnyTemperature", False), ("Balance", False)):
+            self.assertEqual(self.element(id_).get_attribute("type"), "radio")
+            self.assertEqual(self.element(id_).get_attribute("name"), "Model")
+            self.assertEqual(self.element(id_).is_selected(), chosen, id_)
         self.assertEqual(self.element("MatchEmission").text, "Dopasuj prąd emisji")
         # Copying, the filament in service, the wire and the sheet need results.
         needing = ("CopyResults", "ShowOperating", "Wire", "ShowSheet")
@@ -1632,7 +1622,13 @@ class PageTest(BrowserTest):
     # --- the heat balance -------------------------------------------------------------------------
 
     def choose_balance(self, stored):
-        return self.driver.execute_script(CHOOSE_BALANCE, stored)
+        """The page loaded afresh with the balance's settings kept as `stored`, and the balance
+        chosen in the bar."""
+        self.driver.execute_script("localStorage.setItem('dravelin-balance', arguments[0])", stored)
+        self.setUp()
+        self.element("Balance").click()
+        self.assertIsNone(self.box())
+        self.assertTrue(self.element("Balance").is_selected())
 
     def profile(self):
         return self.driver.execute_script(PROFILE)
@@ -1640,8 +1636,7 @@ class PageTest(BrowserTest):
     def test_balance_designs_are_the_native_ones(self):
         for entries, options, stored in BALANCE_DESIGNS:
             with self.subTest(entries=entries, options=options):
-                self.setUp()
-                self.assertEqual(self.choose_balance(stored), stored)
+                self.choose_balance(stored)
                 model = ("--temperature", "balance", *options)
                 (boxes, shown), = self.compute_by_script(
                     [[in_language(text, self.LANGUAGE) for text in entries]])
@@ -1660,20 +1655,12 @@ class PageTest(BrowserTest):
                 native, = native_figures([entries], *model)
                 self.assertEqual(page[native[0] is None:], native[native[0] is None:])
         # A line the page cannot have kept gives the defaults, and the defaults' design.
-        self.setUp()
-        self.assertEqual(self.choose_balance("750;0;1;tungsten;"), "750;1;1;tungsten;")
+        self.choose_balance("750;0;1;tungsten;")
         (_, shown), = self.compute_by_script([("100", "1000", "4")])
         self.assertEqual(shown, native_texts([("100", "1000", "4")], self.LANGUAGE,
                                              "--temperature", "balance")[0][1])
 
     def test_profile_is_shown_under_the_balance_alone(self):
-        self.compute(("100", "1000", "4"))
-        self.element("ShowOperating").click()
-        self.assertIsNotNone(self.operating())
-        self.assertIsNone(self.profile(), "the levels have no temperature along the filament")
-        self.element("AnyTemperature").click()
-        self.assertIsNone(self.profile(), "nor has any temperature")
-        self.element("AnyTemperature").click()
         for entries, options, stored in (BALANCE_DESIGNS[0], BALANCE_DESIGNS[4],
                                          BALANCE_DESIGNS[3]):
             with self.subTest(entries=entries, options=options):
@@ -1681,6 +1668,7 @@ class PageTest(BrowserTest):
                 self.compute([in_language(text, self.LANGUAGE) for text in entries])
                 while self.box():
                     self.close_box()
+                self.element("ShowOperating").click()
                 shown = self.profile()
                 self.assertIsNotNone(shown)
                 self.assertEqual(shown["title"], "Temperatura wzdłuż włókna")
@@ -1704,17 +1692,23 @@ class PageTest(BrowserTest):
                               shown["texts"]["ProfileChart-profile-hottest-legend"])
                 self.assertIn(native["długość chłodzona końca Lcend:"][0],
                               shown["texts"]["ProfileChart-profile-cooled-legend"])
-        # Gone again with the results of another model, and with the results.
-        self.element("AnyTemperature").click()
-        self.assertIsNone(self.profile())
-        self.choose_balance(BALANCE_DESIGNS[0][2])
-        self.compute(("100", "1000", "4"))
-        self.assertIsNotNone(self.profile())
+        # The other models have none: switched to, they take it away, and the balance chosen
+        # again brings it back, for the design made again from the same entries.
+        shown = self.profile()
+        for model, profile in (("Levels", None), ("AnyTemperature", None), ("Balance", shown)):
+            with self.subTest(model=model):
+                self.element(model).click()
+                self.assertIsNone(self.box())
+                self.assertIsNotNone(self.operating())
+                self.assertEqual(self.profile(), profile)
+        # A refusal leaves the design shown; a design on another model has none from the start.
         self.compute(("100", "-1000", "4"))
         self.close_box()
-        self.assertIsNotNone(self.profile(), "a refusal leaves the design shown")
-        self.element("AnyTemperature").click()
-        self.element("AnyTemperature").click()
+        self.assertEqual(self.profile(), shown)
+        self.setUp()
+        self.compute(("100", "1000", "4"))
+        self.element("ShowOperating").click()
+        self.assertIsNotNone(self.operating())
         self.assertIsNone(self.profile())
 
     def test_print_gives_every_page_of_the_balance_sheet(self):
@@ -1723,7 +1717,6 @@ class PageTest(BrowserTest):
         d = self.driver
         for entries, options, stored in (BALANCE_DESIGNS[1], BALANCE_DESIGNS[3]):
             with self.subTest(entries=entries, options=options):
-                self.setUp()
                 self.choose_balance(stored)
                 self.compute([in_language(text, self.LANGUAGE) for text in entries])
                 while self.box():
