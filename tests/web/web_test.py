@@ -668,20 +668,27 @@ class PageTest(BrowserTest):
         self.assertIsNone(self.box())
         self.assertEqual(self.results(), self.expected(WORKED_EXAMPLES[0][2]))
 
-    def test_module_is_read_without_the_native_base64_decoder(self):
-        # A browser without Uint8Array.fromBase64 reads the WebAssembly through atob.
-        added = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
-                                            {"source": "delete Uint8Array.fromBase64;"})
+    def test_module_is_read_whole_as_built(self):
+        # The page carries the WebAssembly as text and compiles what it reads back: byte for
+        # byte the module built, its last bytes too, whatever its length.
+        added = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            const Compiled = WebAssembly.Module;
+            WebAssembly.Module = function (bytes) {
+              window.compiledBytes = Array.from(bytes);
+              return new Compiled(bytes);
+            };"""})
         try:
             self.driver.get(browser.page_url(ARGS.web_dir))
             browser.wait_until_ready(self.driver)
-            self.assertFalse(self.driver.execute_script("return 'fromBase64' in Uint8Array"))
-            self.compute(WORKED_EXAMPLES[0][0])
-            self.assertIsNone(self.box())
-            self.assertEqual(self.results(), self.expected(WORKED_EXAMPLES[0][2]))
+            compiled = self.driver.execute_script("return window.compiledBytes")
         finally:
             self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
                                         {"identifier": added["identifier"]})
+        with open(ARGS.module, "rb") as built:
+            self.assertEqual(bytes(compiled), built.read())
+        self.compute(WORKED_EXAMPLES[0][0])
+        self.assertIsNone(self.box())
+        self.assertEqual(self.results(), self.expected(WORKED_EXAMPLES[0][2]))
 
     def test_results_are_shown_whole(self):
         # A tiny design's figures, in this language, fit their labels; ordinary ones keep the
@@ -2041,6 +2048,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--web-dir", required=True)
     parser.add_argument("--calc", required=True)
+    parser.add_argument("--module", help="the WebAssembly the page was built with")
     parser.add_argument("--no-web", action="store_true",
                         help="the web edition was not built: em++ is missing")
     ARGS, rest = parser.parse_known_args()
