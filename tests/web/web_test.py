@@ -1956,6 +1956,34 @@ class PageLanguage(BrowserTest, unittest.TestCase):
         missing = {c for c in shown if not c.isspace() and ord(c) not in mapped}
         self.assertEqual(missing, set())
 
+    def test_balance_profile_is_worded_and_drawn_in_either_language(self):
+        # The temperature along the filament and its figures follow the language chosen, in the
+        # page's own font, as the rest of the page does.
+        try:
+            from fontTools.ttLib import TTFont
+        except ImportError:
+            self.skipTest("no fontTools to read the font with")
+        mapped = set(TTFont(os.path.join(ARGS.web_dir, "LiberationSans-Subset.woff")).getBestCmap())
+        self.run_js("localStorage.setItem('dravelin-balance', '750;3;1;thoriated;1900')")
+        self.load("?lang=en")
+        self.driver.find_element("id", "Balance").click()
+        self.compute_and_show_operating()
+        self.driver.find_element("id", "ShowSheet").click()
+        profile = ("return [document.getElementById('ProfileTitle').textContent,"
+                   " document.getElementById('ProfileChart').textContent,"
+                   " document.getElementById('ProfileFigures').innerText]")
+        english = self.run_js(profile)
+        self.assertEqual(english[0], self.english["Temperatura wzdłuż włókna"])
+        self.assert_english(self.run_js(SHOWN_TEXTS), "on the balance")
+        shown = "".join(self.run_js(SHOWN_TEXTS))
+        self.choose("pl")
+        polish = self.run_js(profile)
+        self.assertEqual(polish[0], "Temperatura wzdłuż włókna")
+        for part, (in_english, in_polish) in enumerate(zip(english, polish)):
+            self.assertNotEqual(in_english, in_polish, part)
+        shown += "".join(self.run_js(SHOWN_TEXTS))
+        self.assertEqual({c for c in shown if not c.isspace() and ord(c) not in mapped}, set())
+
     def test_switching_keeps_the_entries_and_results_and_is_remembered(self):
         polish = self.state()
         self.assertEqual((polish["lang"], polish["chosen"], polish["title"]),
