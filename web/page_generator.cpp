@@ -650,6 +650,34 @@ std::string WithoutCommentLines(std::string_view script) {
   return code;
 }
 
+// The style without its comments, blank lines and indentation, for the reason the script is
+// written without them. The style quotes no "/*".
+std::string WithoutComments(std::string_view style) {
+  std::string kept;
+  kept.reserve(style.size());
+  for (std::size_t at = 0; at < style.size();) {
+    const std::size_t opens = style.find("/*", at);
+    kept.append(style.substr(at, opens - at));
+    if (opens == std::string_view::npos) {
+      break;
+    }
+    const std::size_t closes = style.find("*/", opens + 2);
+    at = closes == std::string_view::npos ? style.size() : closes + 2;
+  }
+  std::string compact;
+  compact.reserve(kept.size());
+  for (std::string_view rest = kept; !rest.empty();) {
+    const std::size_t end = rest.find('\n');
+    const std::string_view line = rest.substr(0, end == std::string_view::npos ? end : end + 1);
+    rest.remove_prefix(line.size());
+    if (const std::size_t first = line.find_first_not_of(" \t\r\n");
+        first != std::string_view::npos) {
+      compact.append(line.substr(first));
+    }
+  }
+  return compact;
+}
+
 // The digits of the module's text: the printable ASCII from "!" on, without "<", which could
 // begin the end tag of the element the text stands in; 85 of them. The page's script
 // (index.html.in) takes the same digits.
@@ -759,7 +787,7 @@ int main(int argc, char** argv) {
                {"@NOTES@", NotesHtml(), "body", argv[1]},
                {"@PAGE_TEXTS@", PageTextsJson(), "script", argv[1]},
                {"@NUMBER_SYMBOLS@", NumberSymbolsJson(), "script", argv[1]},
-               {"@STYLE@", read[1], "style", argv[2]},
+               {"@STYLE@", WithoutComments(read[1]), "style", argv[2]},
                {"@MODULE_SCRIPT@", read[2], "script", argv[3]},
                {"@PAGE_SCRIPT@", WithoutCommentLines(read[3]), "script", argv[4]},
                {"@MODULE_CODE@", Base85(read[4]), "script", argv[5]}};
