@@ -24,6 +24,7 @@
 // receives every text the page can show (captions, messages and the design sheet's), from which
 // the font is cut down.
 
+#include "core/balance_settings.h"
 #include "core/catalogue.h"
 #include "core/design_sheet.h"
 #include "core/evaluation.h"
@@ -297,6 +298,55 @@ std::string ActionsHtml() {
   return html + "</select>\n</div>";
 }
 
+// The heat balance's dialog, as the window's asks for the settings: a field for each of Ts, N,
+// M and the hottest point (blank: the hottest that lasts), and the material's list, each input
+// with the id the settings' field has on the page; captioned in Polish, worded again by the
+// script (data-text, data-placeholder).
+constexpr std::array<std::string_view, 5> kBalanceInputIds{"Tsupport", "Spans", "Strands",
+                                                           "Material", "AtTemperature"};
+std::string BalanceDialogHtml() {
+  std::string html =
+      "<dialog id=\"BalanceDialog\" aria-labelledby=\"BalanceDialogTitle\">\n<form "
+      "method=\"dialog\">\n<div class=\"title\" id=\"BalanceDialogTitle\" "
+      "data-text=\"balanceTitle\">";
+  html += Escaped(CaptionWithoutEllipsis(FormAction::Balance));
+  html += "</div>\n<div class=\"settings\">\n";
+  for (std::size_t i = 0; i < kBalanceInputIds.size(); ++i) {
+    const std::string_view id = kBalanceInputIds[i];
+    const std::string key = std::string("balance").append(id);
+    html += "<label" + Attribute("for", id) + Attribute("data-text", key) + ">" +
+            Escaped(kBalanceFieldCaptions[i]) + "</label>\n";
+    if (static_cast<BalanceField>(i) == BalanceField::Material) {
+      html += "<select" + Attribute("id", id) + ">";
+      for (const FilamentMaterial material :
+           {FilamentMaterial::Tungsten, FilamentMaterial::Thoriated}) {
+        const auto index = static_cast<std::size_t>(material);
+        html += "<option" + Attribute("value", std::to_string(index)) +
+                Attribute("data-text", std::string("material").append(std::to_string(index))) +
+                ">" + Escaped(kMaterialNames[index]) + "</option>";
+      }
+      html += "</select>\n";
+      continue;
+    }
+    html += "<input class=\"field\" type=\"text\"" + Attribute("id", id) +
+            " autocomplete=\"off\" spellcheck=\"false\"";
+    if (static_cast<BalanceField>(i) == BalanceField::HottestKelvin) {
+      // Blank, it says what it stands for.
+      html += Attribute("placeholder", kHottestThatLastsCaption) +
+              Attribute("data-placeholder", "hottestThatLasts") +
+              Attribute("title", kHottestThatLastsNote) +
+              Attribute("data-title", "hottestThatLastsNote");
+    }
+    html += ">\n";
+  }
+  html +=
+      "</div>\n<div class=\"buttons\"><button class=\"button\" id=\"BalanceOk\">OK</button>\n"
+      "<button class=\"button\" type=\"button\" id=\"BalanceCancel\" data-text=\"cancel\">";
+  html += Escaped(kCancelCaption);
+  html += "</button></div>\n</form>\n</dialog>";
+  return html;
+}
+
 // The key of the page's text that says results no longer follow the entries.
 constexpr std::string_view kStaleResultsKey = "staleResults";
 
@@ -556,6 +606,17 @@ PageTexts PageTextsIn(Language language) {
   add("title", translated(kWindowTitle));
   add("anyTemperature", translated(kAnyTemperatureTitleSuffix));
   add("balance", translated(kBalanceTitleSuffix));
+  add("balanceHottestNote", translated(kBalanceHottestNote));
+  add("balanceEmissionNote", translated(kBalanceEmissionNote));
+  add("balanceTitle", CaptionWithoutEllipsis(translated(ActionRow(FormAction::Balance).caption)));
+  for (std::size_t i = 0; i < kBalanceInputIds.size(); ++i) {
+    add(std::string("balance").append(kBalanceInputIds[i]), translated(kBalanceFieldCaptions[i]));
+  }
+  for (std::size_t i = 0; i < kMaterialNames.size(); ++i) {
+    add(std::string("material").append(std::to_string(i)), translated(kMaterialNames[i]));
+  }
+  add("hottestThatLasts", translated(kHottestThatLastsCaption));
+  add("hottestThatLastsNote", translated(kHottestThatLastsNote));
   add("requirement", translated(kRequiredEmissionText));
   add("serviceTitle", translated(kServiceTitle));
   add("byVoltage", translated(kHeatingQuantityCaptions[0]));
@@ -785,6 +846,7 @@ int main(int argc, char** argv) {
   } parts[] = {{"@CONTROLS@", controls, "main", argv[1]},
                {"@ACTIONS@", ActionsHtml(), "body", argv[1]},
                {"@NOTES@", NotesHtml(), "body", argv[1]},
+               {"@BALANCE_DIALOG@", BalanceDialogHtml(), "body", argv[1]},
                {"@PAGE_TEXTS@", PageTextsJson(), "script", argv[1]},
                {"@NUMBER_SYMBOLS@", NumberSymbolsJson(), "script", argv[1]},
                {"@STYLE@", WithoutComments(read[1]), "style", argv[2]},

@@ -436,8 +436,8 @@ class BrowserTest:
         return fit
 
 
-class PageTest(BrowserTest):
-    # --- helpers -------------------------------------------------------------------------------
+class PageHelpers(BrowserTest):
+    """What the tests of the page do to it and read from it."""
 
     def element(self, id_):
         from selenium.webdriver.common.by import By
@@ -483,6 +483,7 @@ class PageTest(BrowserTest):
     def expected(self, texts):
         return [in_language(text, self.LANGUAGE) for text in texts]
 
+class PageTest(PageHelpers):
     # --- the window -----------------------------------------------------------------------------
 
     def test_page_is_the_window(self):
@@ -1762,6 +1763,315 @@ class PolishBrowser(PageTest, unittest.TestCase):
 
 
 class EnglishBrowser(PageTest, unittest.TestCase):
+    LANGUAGE = "en-US"
+
+
+# The heat balance's messages for each of its settings, as dravelin-calc words them.
+BALANCE_SUPPORT_TOO_COLD = "Temperatura podpór musi być liczbą co najmniej 300 K!"
+BALANCE_SUPPORT_NOT_BELOW = ("Temperatura podpór musi być niższa od temperatury najgorętszego "
+                             "punktu katody, a gdy jej nie podano, niższa od 1800 K (dla "
+                             "wolframu torowanego od 2000 K)!")
+BALANCE_SPANS = "Liczba przęseł musi być liczbą całkowitą od 1 do 1000!"
+BALANCE_STRANDS = "Liczba żył równoległych musi być liczbą całkowitą od 1 do 1000!"
+BALANCE_HOTTEST = ("Temperatura najgorętszego punktu musi być pełnym kelwinem od 1800 do 3200 K, "
+                   "a dla wolframu torowanego od 1800 do 2000 K!")
+THORIATED_LIFETIME = ("Trwałości katody z wolframu torowanego się nie oblicza: wyznacza ją zapas "
+                      "toru w drucie, nie parowanie wolframu.")
+BALANCE_EMISSION_NOTE = ("Bilans cieplny: emisja scałkowana wzdłuż włókna, od podpory do "
+                         "podpory, z końcami chłodzonymi.")
+BALANCE_KEY = "dravelin-balance"
+BALANCE_FIELDS = ["Tsupport", "Spans", "Strands", "Material", "AtTemperature"]
+MODEL_IDS = ["Levels", "AnyTemperature", "Balance"]
+
+# Designs on the balance, each with its settings as dravelin-calc's options and as the dialog
+# is given them (field id: text, in dots; the material by its number).
+BALANCE_DESIGNS = [
+    (("100", "1000", "4"), [], {}),
+    (("100", "1000", "4"), ["--supports-at", "1000", "--spans", "3"],
+     {"Tsupport": "1000", "Spans": "3"}),
+    (("4", "20000", "3"), ["--strands", "2", "--supports-at", "600.5"],
+     {"Strands": "2", "Tsupport": "600.5"}),
+    (("20", "20000", "4"), ["--at", "2400"], {"AtTemperature": "2400"}),
+    (("100", "1000", "4"), ["--material", "thoriated"], {"Material": "1"}),
+    (("2.5", "1000", "6.3"), ["--material", "thoriated", "--at", "1900", "--spans", "2"],
+     {"Material": "1", "AtTemperature": "1900", "Spans": "2"}),
+]
+
+
+def native_balance_texts(entries, options, language):
+    """The seven texts dravelin-calc writes for the entries on the balance with `options`, in the
+    language's locale, as the page writes its numbers."""
+    locale = native_locale(language)
+    env = dict(os.environ, LC_ALL=locale, LANG=locale, LANGUAGE="")
+    done = subprocess.run([ARGS.calc, "--temperature", "balance", *options, *entries],
+                          capture_output=True, text=True, env=env)
+    if done.returncode not in (0, 1):
+        raise RuntimeError(f"dravelin-calc failed: {done.stderr}")
+    texts = {}
+    for line in done.stdout.split("\n"):
+        row = re.match(r"^(.*?:)\s+(\S+)\s+(\[.*\])$", line)
+        if row and row.group(1) in CAPTION_OF:
+            texts[CAPTION_OF[row.group(1)]] = as_the_page_writes(row.group(2))
+    return [texts[name] for name in RESULT_IDS]
+
+
+class BalanceTest(PageHelpers):
+    """The three models in the bar and the heat balance's dialog, its settings kept in the
+    browser next to the language."""
+
+    def setUp(self):
+        super().setUp()
+        self.driver.execute_script("localStorage.clear()")
+        super().setUp()
+
+    def chosen(self):
+        return [self.element(id_).is_selected() for id_ in MODEL_IDS]
+
+    def balance_dialog(self):
+        """The balance's dialog as its inputs' values by id and the focused id, or None."""
+        return self.driver.execute_script(
+            "const d = document.getElementById('BalanceDialog');"
+            "if (!d.open) return null;"
+            "return [Object.fromEntries(arguments[0].map((id) =>"
+            " [id, document.getElementById(id).value])), document.activeElement.id]",
+            BALANCE_FIELDS)
+
+    def wait_for_dialog(self):
+        from selenium.webdriver.support.ui import WebDriverWait
+        WebDriverWait(self.driver, 10).until(lambda _: self.balance_dialog() is not None)
+        return self.balance_dialog()
+
+    def give_balance(self, settings):
+        """The dialog's fields given `settings` (id: text, dots written as the language writes
+        them), then OK."""
+        for id_, text in settings.items():
+            if id_ == "Material":
+                from selenium.webdriver.support.ui import Select
+                Select(self.element(id_)).select_by_value(text)
+                continue
+            field = self.element(id_)
+            field.clear()
+            if text:
+                field.send_keys(in_language(text, self.LANGUAGE))
+        self.element("BalanceOk").click()
+
+    def choose_balance(self, settings):
+        self.element("Balance").click()
+        self.wait_for_dialog()
+        self.give_balance(settings)
+        self.assertIsNone(self.balance_dialog())
+
+    def test_three_models_in_the_bar(self):
+        from selenium.webdriver.common.keys import Keys
+        self.assertEqual(self.chosen(), [True, False, False])
+        self.compute(("100", "1000", "4"))
+        levels = self.results()
+        self.type_entries(("5", "5", "5"))  # what the results no longer follow
+        # The balance asks for its settings, the defaults first, Ts focused.
+        self.element("Balance").click()
+        offered, focused = self.wait_for_dialog()
+        self.assertEqual(offered, {"Tsupport": "750", "Spans": "1", "Strands": "1",
+                                   "Material": "0", "AtTemperature": ""})
+        self.assertEqual(focused, "Tsupport")
+        self.assertEqual(self.element("AtTemperature").get_attribute("placeholder"),
+                         "najgorętsza trwała")
+        self.element("BalanceOk").click()
+        balance = self.results()
+        self.assertEqual(balance, native_balance_texts(("100", "1000", "4"), [], self.LANGUAGE))
+        self.assertEqual(self.chosen(), [False, False, True])
+        self.assertEqual(self.driver.title, "Obliczanie Dravelin – bilans cieplny")
+        # By their shortcuts: any temperature, Ctrl+T again the levels, Ctrl+L the levels still.
+        steps = [("t", [False, True, False], None, "Obliczanie Dravelin – dowolna temperatura"),
+                 ("t", [True, False, False], levels, "Obliczanie Dravelin"),
+                 ("l", [True, False, False], levels, "Obliczanie Dravelin")]
+        for key, chosen, results, title in steps:
+            with self.subTest(key=key, chosen=chosen):
+                self.keys(key, modifier=Keys.CONTROL)
+                self.assertEqual(self.chosen(), chosen)
+                self.assertEqual(self.driver.title, title)
+                if results:
+                    self.assertEqual(self.results(), results)
+                else:
+                    self.assertEqual(self.element("LabelTemp").text, "2565")
+        # Ctrl+B opens the dialog; Anuluj leaves the model as it was.
+        self.keys("b", modifier=Keys.CONTROL)
+        self.wait_for_dialog()
+        self.element("BalanceCancel").click()
+        self.assertIsNone(self.balance_dialog())
+        self.assertEqual(self.chosen(), [True, False, False])
+        self.assertEqual(self.results(), levels)
+        self.assertEqual([self.element(i).get_attribute("value") for i in ENTRY_IDS],
+                         ["5", "5", "5"], "the fields are left as they are")
+        # From the balance, Escape keeps the balance.
+        self.choose_balance({})
+        self.element("Balance").click()
+        self.wait_for_dialog()
+        self.keys(Keys.ESCAPE)
+        self.assertIsNone(self.balance_dialog())
+        self.assertEqual(self.chosen(), [False, False, True])
+        self.assertEqual(self.results(), balance)
+
+    def test_balance_dialog_refusals(self):
+        cases = [
+            ({"Tsupport": "200"}, BALANCE_SUPPORT_TOO_COLD, "Tsupport"),
+            ({"Tsupport": "abc"}, BALANCE_SUPPORT_TOO_COLD, "Tsupport"),
+            ({"Tsupport": ""}, BALANCE_SUPPORT_TOO_COLD, "Tsupport"),
+            ({"Tsupport": "1900"}, BALANCE_SUPPORT_NOT_BELOW, "Tsupport"),
+            ({"Tsupport": "2400", "AtTemperature": "2400"}, BALANCE_SUPPORT_NOT_BELOW,
+             "Tsupport"),
+            ({"Spans": "0"}, BALANCE_SPANS, "Spans"),
+            ({"Spans": "1.5"}, BALANCE_SPANS, "Spans"),
+            ({"Spans": "1001"}, BALANCE_SPANS, "Spans"),
+            ({"Strands": "x"}, BALANCE_STRANDS, "Strands"),
+            ({"Strands": "2.5"}, BALANCE_STRANDS, "Strands"),
+            ({"AtTemperature": "3300"}, BALANCE_HOTTEST, "AtTemperature"),
+            ({"AtTemperature": "2400.5"}, BALANCE_HOTTEST, "AtTemperature"),
+            ({"Material": "1", "AtTemperature": "2500"}, BALANCE_HOTTEST, "AtTemperature"),
+        ]
+        self.compute(("100", "1000", "4"))
+        shown = self.results()
+        for settings, message, focused in cases:
+            with self.subTest(settings=settings):
+                self.element("Balance").click()
+                self.wait_for_dialog()
+                self.give_balance(settings)
+                self.assertEqual(self.box(), (WARNING_TITLE, message))
+                self.assertEqual(self.results(), shown, "the results before the box is closed")
+                self.close_box()
+                offered, focus = self.wait_for_dialog()
+                for id_, text in settings.items():
+                    self.assertEqual(offered[id_], in_language(text, self.LANGUAGE) if
+                                     id_ != "Material" else text, "offered again as typed")
+                self.assertEqual(focus, focused)
+                self.element("BalanceCancel").click()
+                self.assertEqual(self.results(), shown)
+                self.assertEqual(self.chosen(), [True, False, False])
+                self.assertEqual(self.driver.title, "Obliczanie Dravelin")
+                self.assertIsNone(self.driver.execute_script(
+                    "return localStorage.getItem(arguments[0])", BALANCE_KEY))
+        # A dot before three digits, where the comma is the decimal sign, is no thousands
+        # separator: the box says so on a line of its own, as it does for the entries.
+        if self.LANGUAGE == "pl":
+            self.element("Balance").click()
+            self.wait_for_dialog()
+            self.element("Tsupport").clear()
+            self.element("Tsupport").send_keys("1.000")
+            self.element("BalanceOk").click()
+            self.assertEqual(self.box(), (WARNING_TITLE,
+                                          BALANCE_SUPPORT_TOO_COLD + "\n" + THOUSANDS_DOT))
+
+    def test_settings_kept_next_to_the_language(self):
+        self.driver.execute_script("localStorage.setItem('dravelin-language', 'en')")
+        self.setUp_keeping_storage()
+        self.compute(("100", "1000", "4"))
+        self.choose_balance({"Tsupport": "1000.5", "Spans": "3", "Strands": "4",
+                             "Material": "1", "AtTemperature": "1900"})
+        stored = self.driver.execute_script("return localStorage.getItem(arguments[0])",
+                                            BALANCE_KEY)
+        self.assertEqual(stored, "1000.5;3;4;thoriated;1900", "in dots in every language")
+        self.assertEqual(self.driver.title, "Dravelin filament design – heat balance – "
+                         "supports %s K, spans 3, strands 4, thoriated tungsten, hottest point "
+                         "1900 K" % in_language("1000.5", self.LANGUAGE))
+        # Loaded again: the levels, and the settings offered as they were given.
+        self.setUp_keeping_storage()
+        self.assertEqual(self.chosen(), [True, False, False])
+        self.assertEqual(self.driver.title, "Dravelin filament design")
+        self.element("Balance").click()
+        offered, _ = self.wait_for_dialog()
+        self.assertEqual(offered, {"Tsupport": in_language("1000.5", self.LANGUAGE),
+                                   "Spans": "3", "Strands": "4", "Material": "1",
+                                   "AtTemperature": "1900"})
+        self.element("BalanceCancel").click()
+        # Anything else kept there gives the defaults, and the language beside it stays.
+        for corrupt in ("garbage", "1000;3", "200;1;1;tungsten;", "1000;3;1;gold;",
+                        "1000;3;1;tungsten;abc", "1000,5;3;1;tungsten;", ""):
+            with self.subTest(stored=corrupt):
+                self.driver.execute_script("localStorage.setItem(arguments[0], arguments[1])",
+                                           BALANCE_KEY, corrupt)
+                self.setUp_keeping_storage()
+                self.assertEqual(self.driver.execute_script("return document.documentElement.lang"),
+                                 "en")
+                self.compute(("100", "1000", "4"))
+                self.element("Balance").click()
+                offered, _ = self.wait_for_dialog()
+                self.assertEqual(offered, {"Tsupport": "750", "Spans": "1", "Strands": "1",
+                                           "Material": "0", "AtTemperature": ""})
+                self.element("BalanceOk").click()
+                self.assertIsNone(self.box())
+                self.assertEqual(self.results(),
+                                 native_balance_texts(("100", "1000", "4"), [], self.LANGUAGE))
+
+    def setUp_keeping_storage(self):
+        BrowserTest.setUp(self)
+
+    def test_results_equal_dravelin_calc(self):
+        for entries, options, settings in BALANCE_DESIGNS:
+            with self.subTest(entries=entries, options=options):
+                self.compute(tuple(in_language(e, self.LANGUAGE) for e in entries))
+                if self.box():
+                    self.close_box()  # a shortfall on the levels
+                self.choose_balance({"Tsupport": "750", "Spans": "1", "Strands": "1",
+                                     "Material": "0", "AtTemperature": "", **settings})
+                if self.box():
+                    self.close_box()  # a shortfall on the balance: the results after it
+                self.assertEqual(self.results(),
+                                 native_balance_texts(entries, options, self.LANGUAGE))
+                self.keys_levels()
+
+    def keys_levels(self):
+        self.element("Levels").click()
+        if self.box():
+            self.close_box()  # a shortfall on the levels
+        self.assertEqual(self.chosen(), [True, False, False])
+
+    def test_thoriated_lifetime_is_a_dash_with_its_reason(self):
+        self.compute(("100", "1000", "4"))
+        self.assertNotIn(BALANCE_EMISSION_NOTE, self.notes("LabelIer"))
+        self.choose_balance({"Material": "1"})
+        tteor = self.element("LabelTteor")
+        self.assertEqual(tteor.text, "–")
+        self.assertIn(THORIATED_LIFETIME, tteor.get_attribute("title"))
+        self.assertIn(THORIATED_LIFETIME, self.notes("LabelTteor"))
+        self.assertNotIn("marked", tteor.get_attribute("class"), "said, not a warning")
+        self.assertIn(BALANCE_EMISSION_NOTE, self.notes("LabelIer"))
+        self.assertEqual(self.driver.title, "Obliczanie Dravelin – bilans cieplny – "
+                         "wolfram torowany")
+        self.choose_balance({"Material": "0"})
+        self.assertNotEqual(tteor.text, "–")
+        self.assertFalse(tteor.get_attribute("title"))
+        self.assertNotIn(THORIATED_LIFETIME, self.notes("LabelTteor"))
+        self.assertIn(BALANCE_EMISSION_NOTE, self.notes("LabelIer"))
+
+    def notes(self, id_):
+        """What a result's description says: the texts aria-describedby names."""
+        return self.driver.execute_script(
+            "return (arguments[0].getAttribute('aria-describedby') || '').split(' ')"
+            ".map((id) => document.getElementById(id)?.textContent ?? '').join(' ')",
+            self.element(id_))
+
+    def test_english_dialog(self):
+        self.driver.get(browser.page_url(ARGS.web_dir) + "?lang=en")
+        browser.wait_until_ready(self.driver)
+        self.element("Balance").click()
+        self.wait_for_dialog()
+        texts = self.driver.execute_script(
+            "return document.getElementById('BalanceDialog').innerText")
+        for text in ("Heat balance", "Support temperature Ts [K]:", "Number of spans N:",
+                     "Number of parallel strands M:", "Material:",
+                     "Hottest-point temperature [K]:", "Cancel"):
+            self.assertIn(text, texts)
+        self.assertEqual(self.element("AtTemperature").get_attribute("placeholder"),
+                         "hottest that lasts")
+        self.give_balance({"Spans": "0"})
+        self.assertEqual(self.box()[1], "The number of spans must be a whole number from 1 to "
+                         "1000!")
+
+
+class PolishBalance(BalanceTest, unittest.TestCase):
+    LANGUAGE = "pl"
+
+
+class EnglishBalance(BalanceTest, unittest.TestCase):
     LANGUAGE = "en-US"
 
 
