@@ -424,7 +424,8 @@ EMSCRIPTEN_KEEPALIVE int dravelin_match_on_wire(const char* texts, const std::ui
   const PageEntries entries = ReadPageEntries(texts, lengths, zeroDigit);
   const dravelin::NumberSymbols& symbols = entries.symbols;
   auto run = dravelin::EvaluateWireForEmission(entries.texts[0], entries.texts[1],
-                                               *latestDesign->wireDiameter, symbols, model);
+                                               *latestDesign->wireDiameter, symbols, model,
+                                               balanceSettings);
   if (const auto* refusal = std::get_if<dravelin::WireRefusal>(&run)) {
     refusalText = dravelin::WireRefusalText(*refusal, symbols, language);
     if (refusal->message == dravelin::MessageId::NotANumber) {
@@ -515,8 +516,8 @@ EMSCRIPTEN_KEEPALIVE int dravelin_evaluate_on_wire(const char* texts, const std:
   if (const auto* refusal = std::get_if<dravelin::MessageId>(&diameter)) {
     return Refuse(*refusal, {text.data(), 1}, symbols);
   }
-  auto evaluation =
-      dravelin::EvaluateOnWire(latestDesign->inputs, std::get<double>(diameter), model);
+  auto evaluation = dravelin::EvaluateOnWire(latestDesign->inputs, std::get<double>(diameter),
+                                             model, balanceSettings);
   if (const auto* refusal = std::get_if<dravelin::MessageId>(&evaluation)) {
     return Refuse(*refusal, {}, symbols);
   }
@@ -670,6 +671,33 @@ EMSCRIPTEN_KEEPALIVE const char* dravelin_service_figure(int index, int part) {
                              : std::string(figure.unit);
   }
   return actionText.c_str();
+}
+
+// --- The heat balance --------------------------------------------------------------------------
+
+// The latest design's temperature along one span, as an SVG document, with its figures: "" for
+// a design on another model, or before the first. The figures are read after it.
+namespace {
+std::vector<dravelin::ProfileFigure> profileFigures;
+}  // namespace
+EMSCRIPTEN_KEEPALIVE const char* dravelin_profile_chart() {
+  actionText.clear();
+  profileFigures.clear();
+  if (latestDesign) {
+    actionText = dravelin::ProfileChartSvg(*latestDesign, latestSymbols, language);
+    profileFigures = dravelin::ProfileFigures(*latestDesign, latestSymbols, language);
+  }
+  return actionText.c_str();
+}
+
+// The latest profile's figure `index`: its caption (part 0) or its value with its unit (1); ""
+// past the last.
+EMSCRIPTEN_KEEPALIVE const char* dravelin_profile_figure(int index, int part) {
+  if (index < 0 || static_cast<std::size_t>(index) >= profileFigures.size()) {
+    return "";
+  }
+  const dravelin::ProfileFigure& figure = profileFigures[static_cast<std::size_t>(index)];
+  return part == 0 ? figure.label.c_str() : figure.value.c_str();
 }
 
 }  // extern "C"

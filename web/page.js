@@ -520,6 +520,10 @@
     const chart = document.getElementById('OperatingChart');
     const serviceTable = document.getElementById('OperatingTable');
     const unusableNote = document.getElementById('OperatingUnusable');
+    // Under the heat balance, the temperature along one span of the filament, with its figures.
+    const profile = document.getElementById('OperatingProfile');
+    const profileChart = document.getElementById('ProfileChart');
+    const profileFigures = document.getElementById('ProfileFigures').tBodies[0];
     // One more point, at a voltage or current the designer types: kept, and added again to the
     // tables that follow the results, until another is typed, the field is emptied or the
     // quantity changes (a voltage is no current).
@@ -645,10 +649,30 @@
       for (const part of chart.querySelectorAll('[id]')) part.id = `OperatingChart-${part.id}`;
       chart.setAttribute('aria-label', textOf(m._dravelin_service_name(0)));
       serviceTable.setAttribute('aria-label', textOf(m._dravelin_service_name(1)));
+      drawProfile();
       const wire = calc.wireTitle();
       serviceTitle.textContent =
         wire ? texts.serviceTitle + pageTexts.separator + wire : texts.serviceTitle;
       return true;
+    }
+
+    // The design's temperature along the filament, which only the balance gives: under the table
+    // in service, or nothing at all for the other models.
+    function drawProfile() {
+      const m = calc.module;
+      const svg = textOf(m._dravelin_profile_chart());
+      profile.hidden = svg === '';
+      if (svg === '') {
+        profileChart.replaceChildren();
+        profileFigures.replaceChildren();
+        return;
+      }
+      profileChart.innerHTML = inline(svg);
+      // Its ids are the sheet's too: on the page they are the chart's own.
+      for (const part of profileChart.querySelectorAll('[id]')) part.id = `ProfileChart-${part.id}`;
+      profileFigures.replaceChildren(...numbered((i) => textOf(m._dravelin_profile_figure(i, 0)))
+        .map((caption, i) => element('tr', element('th', caption),
+          element('td', textOf(m._dravelin_profile_figure(i, 1))))));
     }
 
     function showService() {
@@ -660,7 +684,11 @@
 
     function clearService() {
       operating.hidden = true;
-      for (const part of [chart, serviceHead, serviceBody, figuresBody]) part.replaceChildren();
+      profile.hidden = true;
+      for (const part of [chart, serviceHead, serviceBody, figuresBody, profileChart,
+        profileFigures]) {
+        part.replaceChildren();
+      }
     }
 
     // --- Drut o średnicy: the design shown made again on a stock wire whose diameter the

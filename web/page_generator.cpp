@@ -11,16 +11,18 @@
 // @HEIGHT@ and @WARNING@ where the window's title, inner size and warning colour go,
 // @WIRE_TITLE@, @WIRE_PROMPT@ and @CANCEL@ where the wire's dialog says what it asks,
 // @SERVICE_TITLE@, @BY_VOLTAGE@, @BY_CURRENT@, @BEYOND_NOTE@ and @INRUSH_NOTE@ where the
-// filament in service is named, run and noted, @SHEET_NAME@ where the sheet is named, a line
+// filament in service is named, run and noted, @PROFILE_TITLE@ where the temperature along it
+// is named, @SHEET_NAME@ where the sheet is named, a line
 // "@ACTIONS@" where the bar of the designer's actions goes (from the window's action table), a
 // line "@NOTES@" where the notes on the design shown go (the requirement of Dopasuj, and why a
 // design cannot be used), @PAGE_TEXTS@ where the page's texts in every language go for the
 // script,
 // @NUMBER_SYMBOLS@ where the locales' number symbols go, @STYLE@, @MODULE_SCRIPT@ and
 // @PAGE_SCRIPT@ where the three files given are written in whole, and @MODULE_CODE@ where the
-// WebAssembly (MODULE_CODE) is written in base64: the page arrives in one piece, with nothing to
-// fetch before it can compute. GLYPH_TEXT receives every text the page can show (captions, messages and the design
-// sheet's), from which the font is cut down.
+// WebAssembly (MODULE_CODE) is written in base 85, its length in bytes where @MODULE_BYTES@ is:
+// the page arrives in one piece, with nothing to fetch before it can compute. GLYPH_TEXT
+// receives every text the page can show (captions, messages and the design sheet's), from which
+// the font is cut down.
 
 #include "core/balance_settings.h"
 #include "core/catalogue.h"
@@ -39,6 +41,7 @@
 #include <QRect>
 #include <QString>
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -407,18 +410,27 @@ std::string GlyphTextIn(Language language) {
   }
   text.append(kUnusableRowMark).append("\n");
   text.append(kTypedRowMark).append("\n");
-  // The sheet's own words, from sheets that hold every part of it: both models, a shortfall and
-  // a design that is not usable.
+  // The sheet's own words, from sheets that hold every part of it: every model, a shortfall, a
+  // design that is not usable, and thoriated tungsten on the balance; with the temperature along
+  // the filament and its figures under the balance.
   const NumberSymbols decimalComma{",", "-", "+", "E", U'0'};
-  for (const auto& [inputs, model] :
-       {std::pair{CathodeInputs{100, 1000, 4}, TemperatureModel::Levels},
-        std::pair{CathodeInputs{100, 1000, 4}, TemperatureModel::Any},
-        std::pair{CathodeInputs{20, 20000, 4}, TemperatureModel::Any},
-        std::pair{CathodeInputs{100, 1000, 1}, TemperatureModel::Levels}}) {
-    const auto evaluation = Evaluate(inputs, model);
+  BalanceSettings thoriated;
+  thoriated.material = FilamentMaterial::Thoriated;
+  for (const auto& [inputs, model, settings] :
+       {std::tuple{CathodeInputs{100, 1000, 4}, TemperatureModel::Levels, BalanceSettings{}},
+        std::tuple{CathodeInputs{100, 1000, 4}, TemperatureModel::Any, BalanceSettings{}},
+        std::tuple{CathodeInputs{20, 20000, 4}, TemperatureModel::Any, BalanceSettings{}},
+        std::tuple{CathodeInputs{100, 1000, 1}, TemperatureModel::Levels, BalanceSettings{}},
+        std::tuple{CathodeInputs{100, 1000, 4}, TemperatureModel::Balance, BalanceSettings{}},
+        std::tuple{CathodeInputs{250, 1000, 5}, TemperatureModel::Balance, thoriated}}) {
+    const auto evaluation = Evaluate(inputs, model, settings);
     if (const auto* design = std::get_if<Design>(&evaluation)) {
       text += DesignSheetSvg(*design, decimalComma, {"", ""}, language);
       text += ServiceChartSvg(*design, decimalComma, language);
+      text += ProfileChartSvg(*design, decimalComma, language);
+      for (const ProfileFigure& figure : ProfileFigures(*design, decimalComma, language)) {
+        text.append(figure.label).append(" ").append(figure.value).append("\n");
+      }
       const ServiceTable table = ServiceTableOf(*design, HeatingQuantity::Voltage);
       for (const ServiceFigure& figure : ServiceFigures(table, decimalComma)) {
         text.append(Translate(language, figure.caption)).append(" ").append(figure.unit);
@@ -611,6 +623,7 @@ PageTexts PageTextsIn(Language language) {
   add("byCurrent", translated(kHeatingQuantityCaptions[1]));
   add("beyondNote", std::string(kBeyondTableMark).append(" ").append(translated(kBeyondTableNote)));
   add("inrushNote", translated(kInrushNote));
+  add("profileTitle", translated(kProfileTitle));
   add("sheet", translated(kSheetName));
   // The wire's dialog is titled by its action, without the "…" that announces it.
   std::string_view wireTitle = translated(ActionRow(FormAction::StockWire).caption);
@@ -673,40 +686,93 @@ bool CanInline(std::string_view text, std::string_view element) {
   return lower.find(std::string("</").append(element)) == std::string::npos;
 }
 
-// A script without its lines of comment (those whose first characters are "//"): they are for
-// whoever reads the source, and the page is read in whole before it is ready. The script's
-// lines of code, trailing comments and all, stay as they are.
+// A script without its lines of comment (those whose first characters are "//"), its blank lines
+// and its indentation: they are for whoever reads the source, and the page is read in whole
+// before it is ready. The script's lines of code, trailing comments and all, stay as they are,
+// and a line that begins inside a template literal stays whole, as its text is the literal's.
 std::string WithoutCommentLines(std::string_view script) {
   std::string code;
   code.reserve(script.size());
+  bool inTemplate = false;
   while (!script.empty()) {
     const std::size_t end = script.find('\n');
     const std::string_view line = script.substr(0, end == std::string_view::npos ? end : end + 1);
     script.remove_prefix(line.size());
-    const std::size_t first = line.find_first_not_of(" \t");
-    if (first == std::string_view::npos || line.substr(first, 2) != "//") {
+    const std::size_t first = line.find_first_not_of(" \t\r\n");
+    if (inTemplate) {
       code.append(line);
+    } else if (first != std::string_view::npos && line.substr(first, 2) != "//") {
+      code.append(line.substr(first));
+    } else {
+      continue;  // nothing of it is code, and no literal is open: no backtick to count
     }
+    inTemplate = (std::ranges::count(line, '`') % 2 == 1) != inTemplate;
   }
   return code;
 }
 
-// Binary data as base64 text (RFC 4648, with its padding), as the page's script decodes it.
-std::string Base64(std::string_view data) {
-  static constexpr std::string_view kDigits =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+// The style without its comments, blank lines and indentation, for the reason the script is
+// written without them. The style quotes no "/*".
+std::string WithoutComments(std::string_view style) {
+  std::string kept;
+  kept.reserve(style.size());
+  for (std::size_t at = 0; at < style.size();) {
+    const std::size_t opens = style.find("/*", at);
+    kept.append(style.substr(at, opens - at));
+    if (opens == std::string_view::npos) {
+      break;
+    }
+    const std::size_t closes = style.find("*/", opens + 2);
+    at = closes == std::string_view::npos ? style.size() : closes + 2;
+  }
+  std::string compact;
+  compact.reserve(kept.size());
+  for (std::string_view rest = kept; !rest.empty();) {
+    const std::size_t end = rest.find('\n');
+    const std::string_view line = rest.substr(0, end == std::string_view::npos ? end : end + 1);
+    rest.remove_prefix(line.size());
+    if (const std::size_t first = line.find_first_not_of(" \t\r\n");
+        first != std::string_view::npos) {
+      compact.append(line.substr(first));
+    }
+  }
+  return compact;
+}
+
+// The digits of the module's text: the printable ASCII from "!" on, without "<", which could
+// begin the end tag of the element the text stands in; 85 of them. The page's script
+// (index.html.in) takes the same digits.
+constexpr std::size_t kBase85 = 85;
+constexpr std::array<char, kBase85> Base85Digits() {
+  std::array<char, kBase85> digits{};
+  char c = '!';
+  for (char& digit : digits) {
+    if (c == '<') {
+      ++c;
+    }
+    digit = c++;
+  }
+  return digits;
+}
+
+// Binary data as text in base 85: each four bytes, the last padded with zeros, as a number
+// written in five digits, most significant first. A fifth denser than base64, which is most of
+// the page; the page is told the length, and drops the padding.
+std::string Base85(std::string_view data) {
+  static constexpr std::array<char, kBase85> kDigits = Base85Digits();
   std::string text;
-  text.reserve((data.size() + 2) / 3 * 4);
-  for (std::size_t at = 0; at < data.size(); at += 3) {
-    const std::size_t count = std::min<std::size_t>(3, data.size() - at);
+  text.reserve((data.size() + 3) / 4 * 5);
+  for (std::size_t at = 0; at < data.size(); at += 4) {
     std::uint32_t group = 0;
-    for (std::size_t i = 0; i < 3; ++i) {
-      const auto byte = i < count ? static_cast<unsigned char>(data[at + i]) : 0u;
+    for (std::size_t i = 0; i < 4; ++i) {
+      const auto byte = at + i < data.size() ? static_cast<unsigned char>(data[at + i]) : 0u;
       group = group << 8 | byte;
     }
-    for (std::size_t i = 0; i < 4; ++i) {
-      text.push_back(i <= count ? kDigits[group >> (18 - 6 * i) & 0x3f] : '=');
+    char digits[5];
+    for (std::size_t i = 5; i-- > 0; group /= kBase85) {
+      digits[i] = kDigits[group % kBase85];
     }
+    text.append(digits, sizeof digits);
   }
   return text;
 }
@@ -757,7 +823,9 @@ int main(int argc, char** argv) {
         {"@BEYOND_NOTE@",
          Escaped(std::string(kBeyondTableMark).append(" ").append(kBeyondTableNote))},
         {"@INRUSH_NOTE@", Escaped(kInrushNote)},
-        {"@SHEET_NAME@", Escaped(kSheetName)}}) {
+        {"@SHEET_NAME@", Escaped(kSheetName)},
+        {"@PROFILE_TITLE@", Escaped(kProfileTitle)},
+        {"@MODULE_BYTES@", std::to_string(read[4].size())}}) {
     for (std::size_t found; (found = html.find(mark)) != std::string::npos;) {
       html.replace(found, mark.size(), value);
     }
@@ -781,10 +849,10 @@ int main(int argc, char** argv) {
                {"@BALANCE_DIALOG@", BalanceDialogHtml(), "body", argv[1]},
                {"@PAGE_TEXTS@", PageTextsJson(), "script", argv[1]},
                {"@NUMBER_SYMBOLS@", NumberSymbolsJson(), "script", argv[1]},
-               {"@STYLE@", read[1], "style", argv[2]},
+               {"@STYLE@", WithoutComments(read[1]), "style", argv[2]},
                {"@MODULE_SCRIPT@", read[2], "script", argv[3]},
                {"@PAGE_SCRIPT@", WithoutCommentLines(read[3]), "script", argv[4]},
-               {"@MODULE_CODE@", Base64(read[4]), "script", argv[5]}};
+               {"@MODULE_CODE@", Base85(read[4]), "script", argv[5]}};
   for (const auto& part : parts) {
     const std::size_t at = html.find(part.mark);
     if (at == std::string::npos) {

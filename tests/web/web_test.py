@@ -135,6 +135,67 @@ PASTED = [
 # labels in the window's font.
 TINY_DESIGN = ("1e-6", "1", "1")
 
+# Designs on the heat balance: the entries, dravelin-calc's options for the balance's settings,
+# and the same settings as the page keeps them ("Ts;N;M;material;hottest"). The book's entries,
+# an ionization gauge's filament, a short-lived one hot enough to leave the book's levels,
+# thoriated tungsten, and the book's entries again on three spans.
+BALANCE_DESIGNS = [
+    (("100", "1000", "4"), (), "750;1;1;tungsten;"),
+    (("4", "20000", "3"), (), "750;1;1;tungsten;"),
+    (("1000", "20", "8"), (), "750;1;1;tungsten;"),
+    (("250", "1000", "5"), ("--material", "thoriated", "--at", "2000"), "750;1;1;thoriated;2000"),
+    (("100", "1000", "4"), ("--spans", "3"), "750;3;1;tungsten;"),
+]
+
+# section#Operating's temperature along the filament as shown: its figures as (caption, value),
+# the chart's texts by id, and how many charts there are; None while it is hidden.
+PROFILE = r"""
+const profile = document.getElementById('OperatingProfile');
+if (profile.hidden || profile.getClientRects().length === 0) {
+  return profile.querySelector('svg') ? 'hidden, with a chart' : null;
+}
+return {
+  title: document.getElementById('ProfileTitle').textContent,
+  charts: profile.querySelectorAll('#ProfileChart svg').length,
+  texts: Object.fromEntries([...profile.querySelectorAll('#ProfileChart text[id]')]
+    .map((t) => [t.id, t.textContent])),
+  figures: [...document.querySelectorAll('#ProfileFigures tr')]
+    .map((row) => [...row.cells].map((cell) => cell.textContent)),
+  under: document.getElementById('OperatingTable').getBoundingClientRect().bottom <=
+    document.getElementById('ProfileChart').getBoundingClientRect().top,
+};
+"""
+
+
+def native_balance_figures(entries, options, language):
+    """The balance's figures dravelin-calc prints under the seven results, by caption, as
+    (value, unit) in the language's locale."""
+    locale = native_locale(language)
+    env = dict(os.environ, LC_ALL=locale, LANG=locale, LANGUAGE="")
+    done = subprocess.run([ARGS.calc, "--temperature", "balance", *options, *entries],
+                          capture_output=True, text=True, env=env)
+    if done.returncode != 0:
+        raise RuntimeError(f"dravelin-calc failed: {done.stderr}")
+    return {match.group(1): (match.group(2), match.group(3)) for match in
+            re.finditer(r"^(.*?:)\s+(\S+)\s+\[(.*)\]$", done.stdout, re.M)}
+
+
+def native_sheet_pages(entries, options, language):
+    """dravelin-calc's sheet for the entries, page by page: each page's texts as (id, text)."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "sheet.svg")
+        env = dict(os.environ, LC_ALL=native_locale(language), LANGUAGE="")
+        done = subprocess.run([ARGS.calc, "--sheet", path, *options, *entries], env=env,
+                              capture_output=True)
+        if done.returncode != 0:
+            raise RuntimeError(f"dravelin-calc failed: {done.stderr}")
+        root = ElementTree.parse(path).getroot()
+    svg = "{http://www.w3.org/2000/svg}"
+    pages = [g for g in root.iter(f"{svg}g") if re.fullmatch(r"page-\d+", g.get("id") or "")]
+    return [[[t.get("id") or "", as_the_page_writes("".join(t.itertext()))]
+             for t in page.iter(f"{svg}text")] for page in pages]
+
+
 # Presses Alt with a key as a layout other than the US one reports it: (key, code, the button
 # pressed or None). The letter typed counts, not the key's place.
 ACCESS_KEYS = [
@@ -176,10 +237,17 @@ def run_calc(rows, *options, locale="C.UTF-8"):
     return done.stdout, done.stderr
 
 
-def native_texts(rows, language):
-    """What dravelin-calc prints for each row in the language's locale: (message or None,
-    the seven texts in writing order or None)."""
-    out, err = run_calc(rows, locale=native_locale(language))
+# What dravelin-calc prints under the seven results on the heat balance: the balance's own
+# figures, and why a thoriated filament's lifetime is not computed. The page shows them elsewhere.
+BALANCE_ROWS = ("moc żarzenia:", "temperatura podpór Ts:", "przęsła szeregowo N:",
+                "żyły równolegle M:", "materiał:", "spadek napięcia na końcu dVend:",
+                "długość chłodzona końca Lcend:", "Trwałości katody z wolframu torowanego")
+
+
+def native_texts(rows, language, *options):
+    """What dravelin-calc prints for each row in the language's locale, with the options given:
+    (message or None, the seven texts in writing order or None)."""
+    out, err = run_calc(rows, *options, locale=native_locale(language))
     outcomes = {line: [None, None] for line in range(1, len(rows) + 1)}
     for match in re.finditer(r"^wiersz (\d+): (.*)$", err, re.M):
         # The row's message; a shortfall's detail after it is the lifetime's mark on the page.
@@ -192,7 +260,7 @@ def native_texts(rows, language):
         for row in lines[1:]:
             # The notes under the results (why a design cannot be used or built, by how much it
             # falls short) are the page's marks, tested on their own.
-            if row.startswith(("Uwaga:", "Nawet w ")):
+            if row.startswith(("Uwaga:", "Nawet w ") + BALANCE_ROWS):
                 continue
             caption, value, _unit = re.match(r"^(.*?:)\s+(\S+)\s+(\[.*\])$", row).groups()
             texts[CAPTION_OF[caption]] = as_the_page_writes(value)
@@ -200,13 +268,13 @@ def native_texts(rows, language):
     return [tuple(outcomes[line]) for line in range(1, len(rows) + 1)]
 
 
-def native_service(entries, quantity, language, points=None):
+def native_service(entries, quantity, language, points=None, model=()):
     """dravelin-calc's filament in service for the entries, in the language's locale, as the page
     writes its numbers: per row (ratio, the other cells or the refusal's message, the marks
-    after it), and the values of the filament's figures."""
+    after it), and the values of the filament's figures. `model`: the model's options."""
     locale = native_locale(language)
     env = dict(os.environ, LC_ALL=locale, LANG=locale, LANGUAGE="")
-    options = ["--operating", quantity] + (["--points", points] if points else [])
+    options = [*model, "--operating", quantity] + (["--points", points] if points else [])
     done = subprocess.run([ARGS.calc, *options, *entries], capture_output=True, text=True,
                           env=env)
     if done.returncode not in (0, 1):
@@ -238,10 +306,11 @@ def nearest_single_bits(text):
     return min(candidates, key=lambda b: (abs(value(b) - exact), b & 1))
 
 
-def native_figures(rows):
-    """dravelin-calc's exact results: per row None (refused) or Tteor, Temp as integers and
-    the five singles as their bit patterns."""
-    out, _ = run_calc(rows, "--format", "csv")
+def native_figures(rows, *options):
+    """dravelin-calc's exact results with the options given: per row None (refused) or Tteor,
+    Temp as integers (Tteor None where the lifetime is not computed) and the five singles as
+    their bit patterns."""
+    out, _ = run_calc(rows, *options, "--format", "csv")
     lines = out.strip("\n").split("\n")
     header = lines[0].split(",")
     figures = []
@@ -250,7 +319,7 @@ def native_figures(rows):
         if cells["error"]:
             figures.append(None)
             continue
-        figures.append([int(cells["Tteor"]), int(cells["Temp"])] +
+        figures.append([int(cells["Tteor"]) if cells["Tteor"] else None, int(cells["Temp"])] +
                        [nearest_single_bits(cells[name]) for name in ("I", "d", "Lk", "Ls", "Ier")])
     return figures
 
@@ -600,20 +669,27 @@ class PageTest(PageHelpers):
         self.assertIsNone(self.box())
         self.assertEqual(self.results(), self.expected(WORKED_EXAMPLES[0][2]))
 
-    def test_module_is_read_without_the_native_base64_decoder(self):
-        # A browser without Uint8Array.fromBase64 reads the WebAssembly through atob.
-        added = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
-                                            {"source": "delete Uint8Array.fromBase64;"})
+    def test_module_is_read_whole_as_built(self):
+        # The page carries the WebAssembly as text and compiles what it reads back: byte for
+        # byte the module built, its last bytes too, whatever its length.
+        added = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            const Compiled = WebAssembly.Module;
+            WebAssembly.Module = function (bytes) {
+              window.compiledBytes = Array.from(bytes);
+              return new Compiled(bytes);
+            };"""})
         try:
             self.driver.get(browser.page_url(ARGS.web_dir))
             browser.wait_until_ready(self.driver)
-            self.assertFalse(self.driver.execute_script("return 'fromBase64' in Uint8Array"))
-            self.compute(WORKED_EXAMPLES[0][0])
-            self.assertIsNone(self.box())
-            self.assertEqual(self.results(), self.expected(WORKED_EXAMPLES[0][2]))
+            compiled = self.driver.execute_script("return window.compiledBytes")
         finally:
             self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
                                         {"identifier": added["identifier"]})
+        with open(ARGS.module, "rb") as built:
+            self.assertEqual(bytes(compiled), built.read())
+        self.compute(WORKED_EXAMPLES[0][0])
+        self.assertIsNone(self.box())
+        self.assertEqual(self.results(), self.expected(WORKED_EXAMPLES[0][2]))
 
     def test_results_are_shown_whole(self):
         # A tiny design's figures, in this language, fit their labels; ordinary ones keep the
@@ -1551,6 +1627,137 @@ class PageTest(PageHelpers):
         self.assertEqual(match.get_attribute("title"), "Ctrl+D")
 
 
+    # --- the heat balance -------------------------------------------------------------------------
+
+    def choose_balance(self, stored):
+        """The page loaded afresh with the balance's settings kept as `stored`, and the balance
+        chosen in the bar."""
+        self.driver.execute_script("localStorage.setItem('dravelin-balance', arguments[0])", stored)
+        self.setUp()
+        self.element("Balance").click()
+        self.assertIsNone(self.box())
+        self.assertTrue(self.element("Balance").is_selected())
+
+    def profile(self):
+        return self.driver.execute_script(PROFILE)
+
+    def test_balance_designs_are_the_native_ones(self):
+        for entries, options, stored in BALANCE_DESIGNS:
+            with self.subTest(entries=entries, options=options):
+                self.choose_balance(stored)
+                model = ("--temperature", "balance", *options)
+                (boxes, shown), = self.compute_by_script(
+                    [[in_language(text, self.LANGUAGE) for text in entries]])
+                (message, texts), = native_texts([entries], self.LANGUAGE, *model)
+                self.assertEqual([text for _, text, _ in boxes], [message] if message else [])
+                self.assertEqual(shown, texts)
+                # The table in service is the balance's filament, as dravelin-calc's.
+                self.element("ShowOperating").click()
+                for quantity in ("voltage", "current"):
+                    self.choose_quantity(quantity)
+                    self.assert_service_is_native(
+                        self.operating(),
+                        native_service(entries, quantity, self.LANGUAGE, model=model))
+                # The figures themselves, to the bit; a lifetime not computed has none to compare.
+                page, = self.driver.execute_script(FIGURES_ALL, [list(entries)])
+                native, = native_figures([entries], *model)
+                self.assertEqual(page[native[0] is None:], native[native[0] is None:])
+        # A line the page cannot have kept gives the defaults, and the defaults' design.
+        self.choose_balance("750;0;1;tungsten;")
+        (_, shown), = self.compute_by_script([("100", "1000", "4")])
+        self.assertEqual(shown, native_texts([("100", "1000", "4")], self.LANGUAGE,
+                                             "--temperature", "balance")[0][1])
+
+    def test_profile_is_shown_under_the_balance_alone(self):
+        for entries, options, stored in (BALANCE_DESIGNS[0], BALANCE_DESIGNS[4],
+                                         BALANCE_DESIGNS[3]):
+            with self.subTest(entries=entries, options=options):
+                self.choose_balance(stored)
+                self.compute([in_language(text, self.LANGUAGE) for text in entries])
+                while self.box():
+                    self.close_box()
+                self.element("ShowOperating").click()
+                shown = self.profile()
+                self.assertIsNotNone(shown)
+                self.assertEqual(shown["title"], "Temperatura wzdłuż włókna")
+                self.assertEqual(shown["charts"], 1)
+                self.assertTrue(shown["under"], "the chart stands under the table in service")
+                # The figures are dravelin-calc's, each with its unit.
+                native = native_balance_figures(entries, options, self.LANGUAGE)
+                figures = dict(shown["figures"])
+                for caption in ("temperatura podpór Ts:", "przęsła szeregowo N:",
+                                "żyły równolegle M:", "spadek napięcia na końcu dVend:",
+                                "długość chłodzona końca Lcend:"):
+                    value, unit = native[caption]
+                    self.assertEqual(figures.pop(caption),
+                                     value if unit == "–" else f"{value} {unit}", caption)
+                (share, value), = figures.items()
+                self.assertEqual(share, "moc żarzenia odprowadzona do podpór:")
+                self.assertTrue(value.endswith(" %") and
+                                0 < self.number(value[:-2]) < 100, value)
+                # The chart is the design's: its hottest point and the length cooled per end.
+                self.assertIn(f"Tm = {self.element('LabelTemp').text} K",
+                              shown["texts"]["ProfileChart-profile-hottest-legend"])
+                self.assertIn(native["długość chłodzona końca Lcend:"][0],
+                              shown["texts"]["ProfileChart-profile-cooled-legend"])
+        # The other models have none: switched to, they take it away, and the balance chosen
+        # again brings it back, for the design made again from the same entries.
+        shown = self.profile()
+        for model, profile in (("Levels", None), ("AnyTemperature", None), ("Balance", shown)):
+            with self.subTest(model=model):
+                self.element(model).click()
+                self.assertIsNone(self.box())
+                self.assertIsNotNone(self.operating())
+                self.assertEqual(self.profile(), profile)
+        # A refusal leaves the design shown; a design on another model has none from the start.
+        self.compute(("100", "-1000", "4"))
+        self.close_box()
+        self.assertEqual(self.profile(), shown)
+        self.setUp()
+        self.compute(("100", "1000", "4"))
+        self.element("ShowOperating").click()
+        self.assertIsNotNone(self.operating())
+        self.assertIsNone(self.profile())
+
+    def test_print_gives_every_page_of_the_balance_sheet(self):
+        from selenium.webdriver.support.ui import WebDriverWait
+        import base64
+        d = self.driver
+        for entries, options, stored in (BALANCE_DESIGNS[1], BALANCE_DESIGNS[3]):
+            with self.subTest(entries=entries, options=options):
+                self.choose_balance(stored)
+                self.compute([in_language(text, self.LANGUAGE) for text in entries])
+                while self.box():
+                    self.close_box()
+                native = native_sheet_pages(entries, ("--temperature", "balance", *options),
+                                            self.LANGUAGE)
+                try:
+                    d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+                    WebDriverWait(d, 10).until(lambda _: self.displayed("#Sheet svg"))
+                    pages = d.execute_script("""
+                        return [...document.querySelectorAll('#Sheet > .page')].map((page) => {
+                          const r = page.querySelector('svg').getBoundingClientRect();
+                          return [r.width / r.height, getComputedStyle(page).breakAfter,
+                                  [...page.querySelectorAll('svg text')]
+                                    .map((t) => [t.id, t.textContent])];
+                        });""")
+                finally:
+                    d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
+                # Every page dravelin-calc writes, in its order and with its texts but the date,
+                # each on its own A4 sheet of paper.
+                self.assertEqual(len(pages), len(native))
+                self.assertGreaterEqual(len(pages), 2)
+                for (ratio, _, texts), native_texts_of_page in zip(pages, native):
+                    self.assertAlmostEqual(ratio, 210 / 297, places=3)
+                    self.assertEqual([t for t in texts if t[0] != "date"],
+                                     [t for t in native_texts_of_page if t[0] != "date"])
+                self.assertEqual([page[1] for page in pages],
+                                 ["page"] * (len(pages) - 1) + ["auto"])
+                pdf = base64.b64decode(d.execute_cdp_cmd("Page.printToPDF", {
+                    "preferCSSPageSize": True, "printBackground": True})["data"])
+                self.assertEqual(len(re.findall(rb"/Type\s*/Page\b", pdf)), len(native))
+
+
 class PolishBrowser(PageTest, unittest.TestCase):
     LANGUAGE = "pl"
 
@@ -2060,6 +2267,34 @@ class PageLanguage(BrowserTest, unittest.TestCase):
         missing = {c for c in shown if not c.isspace() and ord(c) not in mapped}
         self.assertEqual(missing, set())
 
+    def test_balance_profile_is_worded_and_drawn_in_either_language(self):
+        # The temperature along the filament and its figures follow the language chosen, in the
+        # page's own font, as the rest of the page does.
+        try:
+            from fontTools.ttLib import TTFont
+        except ImportError:
+            self.skipTest("no fontTools to read the font with")
+        mapped = set(TTFont(os.path.join(ARGS.web_dir, "LiberationSans-Subset.woff")).getBestCmap())
+        self.run_js("localStorage.setItem('dravelin-balance', '750;3;1;thoriated;1900')")
+        self.load("?lang=en")
+        self.driver.find_element("id", "Balance").click()
+        self.compute_and_show_operating()
+        self.driver.find_element("id", "ShowSheet").click()
+        profile = ("return [document.getElementById('ProfileTitle').textContent,"
+                   " document.getElementById('ProfileChart').textContent,"
+                   " document.getElementById('ProfileFigures').innerText]")
+        english = self.run_js(profile)
+        self.assertEqual(english[0], self.english["Temperatura wzdłuż włókna"])
+        self.assert_english(self.run_js(SHOWN_TEXTS), "on the balance")
+        shown = "".join(self.run_js(SHOWN_TEXTS))
+        self.choose("pl")
+        polish = self.run_js(profile)
+        self.assertEqual(polish[0], "Temperatura wzdłuż włókna")
+        for part, (in_english, in_polish) in enumerate(zip(english, polish)):
+            self.assertNotEqual(in_english, in_polish, part)
+        shown += "".join(self.run_js(SHOWN_TEXTS))
+        self.assertEqual({c for c in shown if not c.isspace() and ord(c) not in mapped}, set())
+
     def test_switching_keeps_the_entries_and_results_and_is_remembered(self):
         polish = self.state()
         self.assertEqual((polish["lang"], polish["chosen"], polish["title"]),
@@ -2152,6 +2387,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--web-dir", required=True)
     parser.add_argument("--calc", required=True)
+    parser.add_argument("--module", help="the WebAssembly the page was built with")
     parser.add_argument("--no-web", action="store_true",
                         help="the web edition was not built: em++ is missing")
     ARGS, rest = parser.parse_known_args()
