@@ -1486,5 +1486,9 @@ Exit status of --sheet: 0 the sheet was written (a lifetime shortfall is a warni
 only), 1 entries refused, 2 a usage error or the sheet could not be written.
 </translation>
     </message>
+    <message>
+        <source>Bilans cieplny projektuje na rzeczywisty prąd emisji: obliczony równa się wpisanemu, więc dopasowanie tylko wpisuje wymagany prąd emisji z powrotem w pole.</source>
+        <translation>The heat balance designs for the real emission current: the calculated one equals the one typed, so matching only writes the required emission current back into its field.</translation>
+    </message>
 </context>
 </TS>
