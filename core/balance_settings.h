@@ -6,10 +6,12 @@
 // they are typed in the window's dialog, in the page's or on dravelin-calc's command line.
 
 #include "calculation/heat_balance.h"
+#include "core/catalogue.h"
 #include "core/language.h"
 #include "core/messages.h"
 #include "core/number_text.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -17,6 +19,17 @@
 namespace dravelin {
 
 enum class BalanceField { SupportKelvin, Spans, Strands, Material, HottestKelvin };
+
+// What the window's and the page's dialog say beside each field, by BalanceField.
+inline constexpr std::array<std::string_view, 5> kBalanceFieldCaptions{
+    DRAVELIN_TEXT("Temperatura podpór Ts [K]:"), DRAVELIN_TEXT("Liczba przęseł N:"),
+    DRAVELIN_TEXT("Liczba żył równoległych M:"), DRAVELIN_TEXT("Materiał:"),
+    DRAVELIN_TEXT("Temperatura najgorętszego punktu [K]:")};
+// The hottest point's choice when no temperature is typed, and what it stands for.
+inline constexpr std::string_view kHottestThatLastsCaption = DRAVELIN_TEXT("najgorętsza trwała");
+inline constexpr std::string_view kHottestThatLastsNote =
+    DRAVELIN_TEXT("Bez podanej temperatury: najgorętszy pełny kelwin, w którym katoda wytrzymuje "
+                  "zakładaną trwałość; dla wolframu torowanego 2000 K.");
 
 // The settings' fields as typed, numbers in the locale's form.
 struct BalanceSettingsTexts {

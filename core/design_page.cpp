@@ -6,6 +6,7 @@
 
 #include "calculation/any_temperature.h"
 #include "calculation/cathode.h"
+#include "calculation/heat_balance.h"
 #include "calculation/operating.h"
 #include "core/captions.h"
 #include "core/catalogue.h"
@@ -32,10 +33,11 @@ namespace {
 struct SheetContext {
   const Design& design;
   const NumberSymbols& symbols;
-  std::optional<Design> levelsDesign;  // under any temperature: what the levels give
+  std::optional<Design> levelsDesign;  // under any temperature and the balance: the levels'
   Language language;
 
   std::string_view translated(std::string_view polish) const { return Translate(language, polish); }
+  bool onBalance() const { return design.model == TemperatureModel::Balance && design.balance; }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -66,8 +68,18 @@ double Entries(SvgWriter& svg, const SheetContext& sheet, double y) {
   }
   y += kRowHeight;
   svg.Text(kLeft, y, sheet.translated(kModelCaption));
-  svg.Text(kLeft + 12, y, ModelDescription(sheet.design, sheet.symbols, sheet.language),
-           "id=\"model\"");
+  // The balance's description with its settings is longer than the room left of the diagram:
+  // its settings go on a line of their own, after the colon that ends the model's name.
+  const std::string description = ModelDescription(sheet.design, sheet.symbols, sheet.language);
+  constexpr double kModelX = kLeft + 12;
+  const std::size_t colon = description.find(": ");
+  if (sheet.onBalance() && colon != std::string::npos) {
+    svg.Text(kModelX, y, description.substr(0, colon + 1), "id=\"model\"");
+    y += kRowHeight;
+    svg.Text(kModelX, y, description.substr(colon + 2), "id=\"model-settings\"");
+  } else {
+    svg.Text(kModelX, y, description, "id=\"model\"");
+  }
   return y + 10;
 }
 
@@ -139,7 +151,9 @@ double Results(SvgWriter& svg, const SheetContext& sheet, double y) {
   SectionTitle(svg, kLeft, y, sheet.translated(DRAVELIN_TEXT("Wyniki")));
   const bool sideBySide = sheet.levelsDesign.has_value();
   if (sideBySide) {
-    svg.Text(kValueColumn, y, sheet.translated(DRAVELIN_TEXT("dowolna temperatura")),
+    svg.Text(kValueColumn, y,
+             sheet.onBalance() ? sheet.translated(DRAVELIN_TEXT("bilans cieplny"))
+                               : sheet.translated(DRAVELIN_TEXT("dowolna temperatura")),
              "text-anchor=\"end\" font-size=\"2.9\"");
     svg.Text(kLevelsColumn, y, sheet.translated(DRAVELIN_TEXT("poziomy")),
              "text-anchor=\"end\" font-size=\"2.9\"");
@@ -296,13 +310,27 @@ std::string PowerSpentOnTheWire(const SheetContext& sheet) {
 double Notes(SvgWriter& svg, const SheetContext& sheet, double y) {
   const CathodeResults& r = sheet.design.results;
   const NumberSymbols& s = sheet.symbols;
-  if (sheet.levelsDesign && sheet.design.wireDiameter && sheet.levelsDesign->results.P < r.P) {
+  // The power saved or spent at any temperature; the balance sets its figures beside the
+  // levels' for the reader to weigh, both being models of the same filament.
+  const bool any = sheet.design.model == TemperatureModel::Any && sheet.levelsDesign;
+  if (!sheet.design.lifetimeKnown()) {
+    bool first = true;
+    for (const std::string& line : WrappedAtSpaces(
+             sheet.translated(MessageFor(MessageId::ThoriatedLifetimeNotComputed).text), 100)) {
+      svg.Text(kLeft, y, line,
+               std::string(first ? "id=\"lifetime-unknown\" " : "") + "class=\"lifetime-unknown\"");
+      first = false;
+      y += kRowHeight;
+    }
+    y += 8 - kRowHeight;
+  }
+  if (any && sheet.design.wireDiameter && sheet.levelsDesign->results.P < r.P) {
     for (const std::string& line : WrappedAtSpaces(PowerSpentOnTheWire(sheet), 100)) {
       svg.Text(kLeft, y, line, "class=\"power-spent\"");
       y += kRowHeight;
     }
     y += 8 - kRowHeight;
-  } else if (sheet.levelsDesign) {
+  } else if (any) {
     const float levelsPower = sheet.levelsDesign->results.P;
     const float saved = levelsPower - r.P;
     const float percent = std::round(1000.0f * saved / levelsPower) / 10.0f;
@@ -394,8 +422,8 @@ double Walk(SvgWriter& svg, const SheetContext& sheet, double y) {
   }
   svg.Text(kWalkColumns.back() + 4, y, sheet.translated(DRAVELIN_TEXT("trwałość")), kHeading);
   svg.Line(kLeft, y + 1.5, kRight, y + 1.5, "stroke=\"#999999\" stroke-width=\"0.2\"");
-  // At any temperature and on the balance the design kept is none of the levels: it comes
-  // after them, as the one kept.
+  // At any temperature the design kept is none of the levels: it comes after them, as the one
+  // kept. The balance lists its own trials instead (BalanceTrials).
   const bool any = sheet.design.model != TemperatureModel::Levels;
   struct WalkRow {
     std::string name;
@@ -435,11 +463,7 @@ double Walk(SvgWriter& svg, const SheetContext& sheet, double y) {
   }
   if (any) {
     const CathodeResults& r = sheet.design.results;
-    const bool balance = sheet.design.model == TemperatureModel::Balance;
-    row(sheet.translated(balance ? DRAVELIN_TEXT("bilans cieplny")
-                                 : DRAVELIN_TEXT("dowolna temperatura")),
-        r.Temp, r.P, r.d,
-        sheet.design.lifetimeKnown() ? r.Tteor : std::numeric_limits<double>::quiet_NaN(),
+    row(sheet.translated(DRAVELIN_TEXT("dowolna temperatura")), r.Temp, r.P, r.d, r.Tteor,
         !r.levelExhausted, true);
   }
   // The power and the diameter each in one form down the column.
@@ -623,6 +647,241 @@ double Chart(SvgWriter& svg, const SheetContext& sheet, double y) {
   return legendY + 6;
 }
 
+// ---------------------------------------------------------------------------------------------
+// On the balance: the temperatures tried, and the lifetime over the balance's span.
+
+// The trials in two columns side by side, down the first and then the second: there may be a
+// dozen of them, each a hottest-point temperature with its lifetime.
+double BalanceTrials(SvgWriter& svg, const SheetContext& sheet, double y) {
+  const NumberSymbols& s = sheet.symbols;
+  const BalanceDesign& balance = *sheet.design.balance;
+  SectionTitle(svg, kLeft, y, sheet.translated(DRAVELIN_TEXT("Temperatury próbowane")));
+  y += kRowHeight + 1;
+  const std::vector<BalanceTrial>& trials = balance.trials;
+  const std::size_t rows = (trials.size() + 1) / 2;
+  const std::size_t columns = trials.size() > 1 ? 2 : 1;
+  constexpr double kColumnWidth = 92;
+  // Right edges of the temperature and the lifetime, and where the verdict starts, in a column.
+  constexpr std::array<double, 3> kCells{22, 48, 51};
+  constexpr std::string_view kHeading = "font-size=\"2.9\" fill=\"#555555\"";
+  for (std::size_t column = 0; column < columns; ++column) {
+    const double x = kLeft + kColumnWidth * static_cast<double>(column);
+    const std::string end = std::string(kHeading) + " text-anchor=\"end\"";
+    svg.Text(x, y, sheet.translated(DRAVELIN_TEXT("próba")), kHeading);
+    svg.Text(x + kCells[0], y, "Tm [K]", end);
+    svg.Text(x + kCells[1], y, "Tteor [h]", end);
+    svg.Text(x + kCells[2], y, sheet.translated(DRAVELIN_TEXT("trwałość")), kHeading);
+  }
+  svg.Line(kLeft, y + 1.5, kRight, y + 1.5, "stroke=\"#999999\" stroke-width=\"0.2\"");
+  const double firstRow = y;
+  for (std::size_t i = 0; i < trials.size(); ++i) {
+    const BalanceTrial& trial = trials[i];
+    const bool kept = i + 1 == trials.size();
+    const double x = kLeft + kColumnWidth * static_cast<double>(i / rows);
+    const double rowY = firstRow + kRowHeight * static_cast<double>(i % rows + 1);
+    const std::string weight = kept ? " font-weight=\"bold\"" : "";
+    const std::string cell = "id=\"trial-cell-" + std::to_string(i) + '-';
+    svg.Text(x, rowY, FormatInteger(static_cast<std::int32_t>(i + 1), s),
+             std::string(kept ? "class=\"trial-kept\"" : "class=\"trial\"") + weight);
+    svg.Text(x + kCells[0], rowY, FormatInteger(trial.kelvin, s),
+             "text-anchor=\"end\" " + cell + "0\"" + weight);
+    const bool known = sheet.design.lifetimeKnown();
+    svg.Text(x + kCells[1], rowY,
+             known ? FormatWhole(trial.lifetime, s) : std::string(kMissingFigure),
+             "text-anchor=\"end\" " + cell + "1\"" + weight);
+    std::string_view verdict;
+    if (!known) {
+      verdict = sheet.translated(DRAVELIN_TEXT("wybrana"));
+    } else if (kept) {
+      verdict = trial.lasts ? sheet.translated(DRAVELIN_TEXT("wystarcza — wybrana"))
+                            : sheet.translated(DRAVELIN_TEXT("za krótka — wybrana"));
+    } else {
+      verdict = trial.lasts ? sheet.translated(DRAVELIN_TEXT("wystarcza"))
+                            : sheet.translated(DRAVELIN_TEXT("za krótka"));
+    }
+    svg.Text(x + kCells[2], rowY, verdict, weight.empty() ? "" : weight.substr(1));
+  }
+  return firstRow + kRowHeight * static_cast<double>(rows) + 10;
+}
+
+// The balance's span of hottest-point temperatures across the chart.
+struct BalanceTemperatureAxis {
+  double left = 0;
+  double right = 0;
+  double x(double kelvin) const {
+    return left +
+           (kelvin - kCoolestOnBalance) / (kHottestOnBalance - kCoolestOnBalance) * (right - left);
+  }
+};
+
+constexpr std::string_view kLevelBandColour = "#fbe7a6";
+
+// The lifetime of the balance's design at each hottest-point temperature from 1800 to 3200 K,
+// the book's band 2400–2700 K shaded, the temperatures tried, the levels' own lifetimes and the
+// design kept. Nothing for thoriated tungsten, whose lifetime is not computed.
+double BalanceChart(SvgWriter& svg, const SheetContext& sheet, double y) {
+  const NumberSymbols& s = sheet.symbols;
+  const CathodeInputs& in = sheet.design.inputs;
+  const BalanceDesign& balance = *sheet.design.balance;
+  if (!sheet.design.lifetimeKnown()) {
+    return y;  // the notes say why there is nothing to draw
+  }
+  SectionTitle(svg, kLeft, y,
+               sheet.translated(DRAVELIN_TEXT("Trwałość a temperatura najgorętszego punktu")));
+  // The balance's design at every 10 K, its lifetime before it is rounded to the hour, so that
+  // the short lives of the hottest stay on the chart; on a stock wire the wire's own lifetime at
+  // that temperature, whatever its length.
+  const auto lifetimeAt = [&](int kelvin) {
+    if (sheet.design.wireDiameter) {
+      return LifetimeFactor(kelvin) * *sheet.design.wireDiameter / 10;
+    }
+    const BalanceDesign at = DesignOnBalanceAt(in, balance.settings, kelvin);
+    return at.refusal == BalanceRefusal::None ? LifetimeFactor(kelvin) * at.d / 10
+                                              : std::numeric_limits<double>::quiet_NaN();
+  };
+  constexpr int kStep = 10;
+  std::vector<std::array<double, 2>> curve;  // kelvin, lifetime
+  for (int kelvin = kCoolestOnBalance; kelvin <= kHottestOnBalance; kelvin += kStep) {
+    const double lifetime = lifetimeAt(kelvin);
+    if (lifetime > 0 && std::isfinite(lifetime)) {
+      curve.push_back({static_cast<double>(kelvin), lifetime});
+    }
+  }
+  std::vector<std::array<double, 2>> tried;  // kelvin, lifetime
+  for (const BalanceTrial& trial : balance.trials) {
+    tried.push_back({static_cast<double>(trial.kelvin), lifetimeAt(trial.kelvin)});
+  }
+  std::vector<std::array<double, 2>> levels;
+  if (!sheet.design.wireDiameter) {
+    for (const TemperatureLevel& level : kTemperatureLevels) {
+      levels.push_back({static_cast<double>(level.Temp), TryLevel(level, in).lifetime});
+    }
+  }
+  double smallest = in.T;
+  double largest = in.T;
+  const auto include = [&](double value) {
+    if (value > 0 && std::isfinite(value)) {
+      smallest = std::min(smallest, value);
+      largest = std::max(largest, value);
+    }
+  };
+  for (const auto& point : curve) {
+    include(point[1]);
+  }
+  for (const auto& point : levels) {
+    include(point[1]);
+  }
+  for (const auto& point : tried) {
+    include(point[1]);
+  }
+  const double top = y + 6;
+  const LogAxis axis = FittedLogAxis(smallest, largest, top, std::min(top + 80, kPageHeight - 30),
+                                     {static_cast<double>(in.T), balance.lifetime});
+  const BalanceTemperatureAxis temperature{kLeft + 20, kRight - 2};
+  const double left = temperature.left;
+  const double right = temperature.right;
+
+  svg.Raw("<g id=\"chart\">\n");
+  const double bandLeft = temperature.x(kCoolestTemperature);
+  svg.Rect(bandLeft, axis.top, temperature.x(kHottestTemperature) - bandLeft,
+           axis.bottom - axis.top,
+           std::string("id=\"level-band\" fill=\"") + std::string(kLevelBandColour) + '"');
+  constexpr std::string_view kGrid = "stroke=\"#d8d8d8\" stroke-width=\"0.15\"";
+  for (int kelvin = kCoolestOnBalance; kelvin <= kHottestOnBalance; kelvin += 100) {
+    const double x = temperature.x(kelvin);
+    svg.Line(x, axis.top, x, axis.bottom, kGrid);
+    svg.Line(x, axis.bottom, x, axis.bottom + 1.2,
+             "class=\"x-tick\" data-kelvin=\"" + std::to_string(kelvin) +
+                 "\" stroke=\"black\" stroke-width=\"0.25\"");
+    if (kelvin % 200 == 0) {
+      svg.Text(x, axis.bottom + 4.5, FormatInteger(kelvin, s),
+               "text-anchor=\"middle\" font-size=\"2.9\"");
+    }
+  }
+  DecadeGrid(svg, axis, left, right, s, "");
+  svg.Rect(left, axis.top, right - left, axis.bottom - axis.top,
+           "fill=\"none\" stroke=\"black\" stroke-width=\"0.3\"");
+  svg.Text((left + right) / 2, axis.bottom + 9.5,
+           sheet.translated(DRAVELIN_TEXT("temperatura najgorętszego punktu [K]")),
+           "text-anchor=\"middle\"");
+  const double labelX = kLeft + 3;
+  const double labelY = (axis.top + axis.bottom) / 2;
+  svg.Text(labelX, labelY, sheet.translated(DRAVELIN_TEXT("trwałość obliczona [h]")),
+           "text-anchor=\"middle\" transform=\"rotate(-90 " + Coordinate(labelX) + ' ' +
+               Coordinate(labelY) + ")\"");
+
+  const double requiredY = axis.y(in.T);
+  svg.Line(left, requiredY, right, requiredY,
+           std::string("id=\"required-lifetime\" stroke=\"") + std::string(kKeptColour) +
+               "\" stroke-width=\"0.35\" stroke-dasharray=\"2,1\"");
+  std::vector<std::array<double, 2>> drawn;
+  for (const auto& point : curve) {
+    drawn.push_back({temperature.x(point[0]), axis.y(point[1])});
+  }
+  svg.Polyline(drawn, std::string("id=\"lifetime-curve\" fill=\"none\" stroke=\"") +
+                          std::string(kCurveColour) + "\" stroke-width=\"0.45\"");
+  for (const auto& point : levels) {
+    const double x = temperature.x(point[0]);
+    const double pointY = axis.y(point[1]);
+    svg.Rect(x - 1.1, pointY - 1.1, 2.2, 2.2,
+             "class=\"level-point\" fill=\"white\" stroke=\"black\" stroke-width=\"0.3\"");
+  }
+  for (const auto& point : tried) {
+    svg.Circle(temperature.x(point[0]), axis.y(point[1]), 0.7,
+               std::string("class=\"trial-point\" fill=\"") + std::string(kCurveColour) + '"');
+  }
+  const double keptX = temperature.x(balance.Temp);
+  const double keptY = axis.y(tried.empty() ? balance.lifetime : tried.back()[1]);
+  svg.Circle(
+      keptX, keptY, 2.4,
+      std::string("fill=\"none\" stroke-width=\"0.5\" stroke=\"") + std::string(kKeptColour) + '"');
+  svg.Circle(keptX, keptY, 0.8,
+             std::string("id=\"kept-point\" fill=\"") + std::string(kKeptColour) + '"');
+  svg.Raw("</g>\n");
+
+  double legendY = axis.bottom + 16;
+  double x = left;
+  svg.Line(x, legendY - 1, x + 7, legendY - 1,
+           std::string("stroke=\"") + std::string(kCurveColour) + "\" stroke-width=\"0.45\"");
+  svg.Text(x + 9, legendY, sheet.translated(DRAVELIN_TEXT("bilans cieplny")), "font-size=\"2.9\"");
+  x += 32;
+  svg.Circle(x + 3.5, legendY - 1, 0.7, std::string("fill=\"") + std::string(kCurveColour) + '"');
+  svg.Text(x + 7, legendY, sheet.translated(DRAVELIN_TEXT("temperatury próbowane")),
+           "font-size=\"2.9\"");
+  x += 40;
+  if (!levels.empty()) {
+    svg.Rect(x + 2.4, legendY - 2.1, 2.2, 2.2,
+             "fill=\"white\" stroke=\"black\" stroke-width=\"0.3\"");
+    svg.Text(x + 7, legendY, sheet.translated(DRAVELIN_TEXT("poziomy z tablicy")),
+             "font-size=\"2.9\"");
+  }
+  x += 34;
+  svg.Circle(
+      x + 3.5, legendY - 1, 1.6,
+      std::string("fill=\"none\" stroke-width=\"0.4\" stroke=\"") + std::string(kKeptColour) + '"');
+  svg.Circle(x + 3.5, legendY - 1, 0.6, std::string("fill=\"") + std::string(kKeptColour) + '"');
+  svg.Text(x + 7, legendY,
+           TranslateWith(sheet.language, DRAVELIN_TEXT("wybrany projekt: %1 K, %2 h"),
+                         {FormatInteger(balance.Temp, s), FormatWhole(balance.lifetime, s)}),
+           "font-size=\"2.9\"");
+  legendY += 4.5;
+  svg.Line(left, legendY - 1, left + 7, legendY - 1,
+           std::string("stroke=\"") + std::string(kKeptColour) +
+               "\" stroke-width=\"0.35\" stroke-dasharray=\"2,1\"");
+  svg.Text(left + 9, legendY,
+           TranslateWith(sheet.language, DRAVELIN_TEXT("wymagana trwałość T = %1 h"),
+                         {EntryFigure(sheet.design, EntryField::T, s)}),
+           "font-size=\"2.9\"");
+  x = left + 72;
+  svg.Rect(x, legendY - 2.6, 7, 3.2, std::string("fill=\"") + std::string(kLevelBandColour) + '"');
+  svg.Text(
+      x + 9, legendY,
+      TranslateWith(sheet.language, DRAVELIN_TEXT("poziomy z tablicy %1–%2 K"),
+                    {FormatInteger(kCoolestTemperature, s), FormatInteger(kHottestTemperature, s)}),
+      "font-size=\"2.9\"");
+  return legendY + 6;
+}
+
 }  // namespace
 
 void DesignPage(SvgWriter& svg, const Design& given, const NumberSymbols& symbols,
@@ -634,7 +893,8 @@ void DesignPage(SvgWriter& svg, const Design& given, const NumberSymbols& symbol
     design.requiredIer = design.inputs.Ie;
   }
   SheetContext sheet{design, symbols, std::nullopt, language};
-  if (design.model == TemperatureModel::Any) {
+  if (design.model == TemperatureModel::Any ||
+      (design.model == TemperatureModel::Balance && design.balance)) {
     // The same design under the levels: on the same wire when it is a stock wire's.
     auto levels = design.wireDiameter ? EvaluateOnWire(design.inputs, *design.wireDiameter,
                                                        TemperatureModel::Levels)
@@ -651,6 +911,11 @@ void DesignPage(SvgWriter& svg, const Design& given, const NumberSymbols& symbol
   FilamentDiagram(svg, sheet, 135, top);
   y = std::max(y, top + 92);
   y = Notes(svg, sheet, y);
+  if (sheet.onBalance()) {
+    y = BalanceTrials(svg, sheet, y);
+    BalanceChart(svg, sheet, y);
+    return;
+  }
   y = Walk(svg, sheet, y);
   Chart(svg, sheet, y);
 }

@@ -39,32 +39,69 @@ Design AsWritten(const Design& design) {
 
 }  // namespace
 
+namespace {
+
+// The pages in order, each drawn into the SVG being written: the design, on the balance the
+// temperature along the filament, and the filament in service; with each one's title.
+struct PageDrawer {
+  std::string title;
+  void (*draw)(sheet::SvgWriter&, const Design&, const NumberSymbols&, const SheetStamp&, Language);
+};
+
+std::vector<PageDrawer> PagesOf(const Design& design, Language language) {
+  using namespace sheet;
+  std::vector<PageDrawer> pages;
+  pages.push_back({std::string(Translate(language, kSheetTitle)), DesignPage});
+  if (design.model == TemperatureModel::Balance && design.balance) {
+    std::string title(Translate(language, kSheetTitle));
+    title += " — ";
+    title += Translate(language, kProfileTitle);
+    pages.push_back({std::move(title), ProfilePage});
+  }
+  pages.push_back({ServicePageTitle(language), ServicePage});
+  return pages;
+}
+
+}  // namespace
+
 std::vector<std::string> DesignSheetPages(const Design& design, const NumberSymbols& symbols,
                                           const SheetStamp& stamp, Language language) {
   using namespace sheet;
-  SvgWriter first;
-  first.Raw(DocumentStart(kPageWidth, kPageHeight, Translate(language, kSheetTitle)));
   const Design written = AsWritten(design);
-  DesignPage(first, written, symbols, stamp, language);
-  first.Raw("</svg>\n");
-  SvgWriter second;
-  second.Raw(DocumentStart(kPageWidth, kPageHeight, ServicePageTitle(language)));
-  ServicePage(second, written, symbols, stamp, language);
-  second.Raw("</svg>\n");
-  return {first.Take(), second.Take()};
+  std::vector<std::string> documents;
+  for (const PageDrawer& page : PagesOf(written, language)) {
+    SvgWriter svg;
+    svg.Raw(DocumentStart(kPageWidth, kPageHeight, page.title));
+    page.draw(svg, written, symbols, stamp, language);
+    svg.Raw("</svg>\n");
+    documents.push_back(svg.Take());
+  }
+  return documents;
 }
 
 std::string DesignSheetSvg(const Design& design, const NumberSymbols& symbols,
                            const SheetStamp& stamp, Language language) {
   using namespace sheet;
-  SvgWriter svg;
-  svg.Raw(DocumentStart(kPageWidth, 2 * kPageHeight, Translate(language, kSheetTitle)));
-  svg.Raw("<g id=\"page-1\">\n");
   const Design written = AsWritten(design);
-  DesignPage(svg, written, symbols, stamp, language);
-  svg.Raw("</g>\n<g id=\"page-2\" transform=\"translate(0," + Coordinate(kPageHeight) + ")\">\n");
-  ServicePage(svg, written, symbols, stamp, language);
-  svg.Raw("</g>\n</svg>\n");
+  const std::vector<PageDrawer> pages = PagesOf(written, language);
+  SvgWriter svg;
+  svg.Raw(DocumentStart(kPageWidth, kPageHeight * static_cast<double>(pages.size()),
+                        Translate(language, kSheetTitle)));
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    std::string group = "<g id=\"page-";
+    group += std::to_string(i + 1);
+    group += '"';
+    if (i > 0) {
+      group += " transform=\"translate(0,";
+      group += Coordinate(kPageHeight * static_cast<double>(i));
+      group += ")\"";
+    }
+    group += ">\n";
+    svg.Raw(group);
+    pages[i].draw(svg, written, symbols, stamp, language);
+    svg.Raw("</g>\n");
+  }
+  svg.Raw("</svg>\n");
   return svg.Take();
 }
 

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The design sheet: two A4 portrait pages in the language asked for (Polish unless English is),
-// that the designer keeps with the tube: the design, and the filament in service ("Katoda w
-// pracy"). Written here once as SVG text; the window saves and prints it, dravelin-calc writes it
-// and the web page shows it, all from these functions.
+// The design sheet: A4 portrait pages in the language asked for (Polish unless English is), that
+// the designer keeps with the tube: the design, on the heat balance the temperature along the
+// filament ("Temperatura wzdłuż włókna"), and the filament in service ("Katoda w pracy"). Written
+// here once as SVG text; the window saves and prints it, dravelin-calc writes it and the web page
+// shows it, all from these functions.
 
 #include "calculation/operating.h"
 #include "core/catalogue.h"
@@ -35,16 +36,17 @@ SheetStamp TodaysStamp();
 // malformed value is taken as unset rather than as 1970.
 SheetStamp StampFor(std::string_view sourceDateEpoch, std::time_t now);
 
-// The sheet's pages of an evaluated design, each a complete A4 SVG document (UTF-8): [0] the
-// design, [1] the filament in service. Numbers are written with `symbols`, as the window writes
-// them; the entries too, each as the single it was read as, not as it was typed, so that every
-// program writes the same sheet for the same entries and each line is in one digit system.
+// The sheet's pages of an evaluated design, each a complete A4 SVG document (UTF-8): the design
+// first and the filament in service last; on the balance the temperature along the filament
+// between them (three pages, two otherwise). Numbers are written with `symbols`, as the window
+// writes them; the entries too, each as the single it was read as, not as it was typed, so that
+// every program writes the same sheet for the same entries and each line is in one digit system.
 std::vector<std::string> DesignSheetPages(const Design& design, const NumberSymbols& symbols,
                                           const SheetStamp& stamp,
                                           Language language = Language::Polish);
 
-// Both pages in one SVG document, the second under the first (210 by 594 mm), each in a group of
-// its own (ids "page-1" and "page-2"): what dravelin-calc writes.
+// All the pages in one SVG document, each under the one before (210 by 297·n mm), each in a
+// group of its own (ids "page-1", "page-2", …): what dravelin-calc writes.
 std::string DesignSheetSvg(const Design& design, const NumberSymbols& symbols,
                            const SheetStamp& stamp, Language language = Language::Polish);
 

@@ -2,6 +2,7 @@
 #include "core/evaluation.h"
 
 #include "core/catalogue.h"
+#include "core/results_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -140,6 +141,15 @@ std::array<std::string, kResultCount> FormatResults(const CathodeResults& result
           FormatSingle(results.I, symbols),      FormatSingle(results.d, symbols),
           FormatSingle(results.Lk, symbols),     FormatSingle(results.Ls, symbols),
           FormatSingle(results.Ier, symbols)};
+}
+
+std::array<std::string, kResultCount> FormatResults(const Design& design,
+                                                    const NumberSymbols& symbols) {
+  auto texts = FormatResults(design.results, symbols);
+  if (!design.lifetimeKnown()) {
+    texts[static_cast<std::size_t>(ResultLabel::Tteor)] = std::string(kMissingFigure);
+  }
+  return texts;
 }
 
 }  // namespace dravelin

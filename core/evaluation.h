@@ -100,5 +100,9 @@ std::variant<Design, MessageId> DesignFromBalance(const CathodeInputs& inputs, B
 // The seven result texts, in ResultLabel order.
 std::array<std::string, kResultCount> FormatResults(const CathodeResults& results,
                                                     const NumberSymbols& symbols);
+// The same for a design as a front end shows it: a lifetime that is not computed (thoriated
+// tungsten on the balance) stands as kMissingFigure ("–").
+std::array<std::string, kResultCount> FormatResults(const Design& design,
+                                                    const NumberSymbols& symbols);
 
 }  // namespace dravelin

@@ -141,6 +141,9 @@ constexpr std::array kMessages{
     Message{MessageId::BalanceWireTooThin, kWarningTitle,
             DRAVELIN_TEXT("Drut jest zbyt cienki: nawet w 1800 K jego trwałość obliczona (%1 h) "
                           "jest krótsza od zakładanej!")},
+    Message{MessageId::BalanceSettingsNotKept, kWarningTitle,
+            DRAVELIN_TEXT("Ustawienia bilansu cieplnego obowiązują do zamknięcia programu: nie "
+                          "udało się ich zapamiętać na następne uruchomienie: %1")},
 };
 
 // The table is indexed by id; this keeps the two in step.

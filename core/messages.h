@@ -50,6 +50,7 @@ enum class MessageId {
   ServiceAboveBalance,            // in service, the hottest point above the balance's span
   ThoriatedLifetimeNotComputed,   // why a thoriated filament shows no lifetime
   BalanceWireTooThin,  // on the balance, no temperature lasts on the wire; "%1": its lifetime [h]
+  BalanceSettingsNotKept,  // the balance's settings could not be kept for the next start
 };
 
 struct Message {

@@ -112,6 +112,12 @@ void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols
   }
   const OperatingPoint& design100 = table.designPoint;
   const bool designRuns = design100.refusal == ServiceRefusal::None;
+  // Thoriated tungsten's lifetime is not computed: no lifetime axis, curve or point then, only
+  // the emission and the reason.
+  const bool lifetimeKnown =
+      samples.empty() || std::any_of(samples.begin(), samples.end(), [](const Sample& sample) {
+        return std::isfinite(sample.point.lifetime);
+      });
 
   const double left = x0 + 20;
   const double right = x0 + kServiceChartWidth - 20;
@@ -170,7 +176,9 @@ void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols
     svg.Text(tickX, bottom + 7.8, FormatSignificant(nominal * percent / 100, 3, s),
              "text-anchor=\"middle\" font-size=\"2.5\" fill=\"#555555\"");
   }
-  DecadeGrid(svg, life, left, right, s, "service-");
+  if (lifetimeKnown) {
+    DecadeGrid(svg, life, left, right, s, "service-");
+  }
   // The emission's steps on the right, their labels in one form down the axis.
   const long long firstStep = std::llround(emission.from / emission.step);
   const long long lastStep = std::llround(emission.to / emission.step);
@@ -201,10 +209,12 @@ void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols
            "text-anchor=\"middle\" id=\"service-x-caption\"");
   const double lifeLabelX = x0 + 3;
   const double labelY = (top + bottom) / 2;
-  svg.Text(lifeLabelX, labelY, translated(DRAVELIN_TEXT("trwałość obliczona [h]")),
-           std::string("text-anchor=\"middle\" fill=\"") + std::string(kCurveColour) +
-               "\" transform=\"rotate(-90 " + Coordinate(lifeLabelX) + ' ' + Coordinate(labelY) +
-               ")\"");
+  if (lifetimeKnown) {
+    svg.Text(lifeLabelX, labelY, translated(DRAVELIN_TEXT("trwałość obliczona [h]")),
+             std::string("text-anchor=\"middle\" fill=\"") + std::string(kCurveColour) +
+                 "\" transform=\"rotate(-90 " + Coordinate(lifeLabelX) + ' ' + Coordinate(labelY) +
+                 ")\"");
+  }
   const double emissionLabelX = x0 + kServiceChartWidth - 3;
   svg.Text(emissionLabelX, labelY, translated(DRAVELIN_TEXT("prąd emisji Ier [mA]")),
            std::string("text-anchor=\"middle\" fill=\"") + std::string(kEmissionColour) +
@@ -240,20 +250,25 @@ void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols
     }
     svg.Raw("</g>\n");
   };
-  curve("service-life", kCurveColour, kBeyondCurveColour,
-        [&](const OperatingPoint& p) { return life.y(p.lifetime); });
+  if (lifetimeKnown) {
+    curve("service-life", kCurveColour, kBeyondCurveColour,
+          [&](const OperatingPoint& p) { return life.y(p.lifetime); });
+  }
   curve("service-emission", kEmissionColour, kBeyondEmissionColour,
         [&](const OperatingPoint& p) { return emission.y(std::isfinite(p.Ier) ? p.Ier : 0.0); });
 
   // The design itself: a ring with a dot on the lifetime, a square on the emission.
   if (designRuns) {
     const double designX = x(100);
-    const double lifeY = life.y(design100.lifetime);
-    svg.Circle(designX, lifeY, 2.2,
-               std::string("fill=\"none\" stroke-width=\"0.5\" stroke=\"") +
-                   std::string(kKeptColour) + '"');
-    svg.Circle(designX, lifeY, 0.8,
-               std::string("id=\"service-design-point\" fill=\"") + std::string(kKeptColour) + '"');
+    if (lifetimeKnown) {
+      const double lifeY = life.y(design100.lifetime);
+      svg.Circle(designX, lifeY, 2.2,
+                 std::string("fill=\"none\" stroke-width=\"0.5\" stroke=\"") +
+                     std::string(kKeptColour) + '"');
+      svg.Circle(
+          designX, lifeY, 0.8,
+          std::string("id=\"service-design-point\" fill=\"") + std::string(kKeptColour) + '"');
+    }
     const double emissionY = emission.y(std::isfinite(design100.Ier) ? design100.Ier : 0.0);
     svg.Rect(designX - 1.3, emissionY - 1.3, 2.6, 2.6,
              std::string("id=\"service-design-emission\" fill=\"white\" stroke-width=\"0.5\" "
@@ -307,10 +322,12 @@ void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols
     }
     svg.Line(legendX, legendY - 1, legendX + 7, legendY - 1, attributes);
   };
-  key(kCurveColour, "");
-  svg.Text(legendX + 9, legendY, translated(DRAVELIN_TEXT("trwałość obliczona")),
-           "font-size=\"2.9\"");
-  legendX += 40;
+  if (lifetimeKnown) {
+    key(kCurveColour, "");
+    svg.Text(legendX + 9, legendY, translated(DRAVELIN_TEXT("trwałość obliczona")),
+             "font-size=\"2.9\"");
+    legendX += 40;
+  }
   key(kEmissionColour, "");
   svg.Text(legendX + 9, legendY, translated(DRAVELIN_TEXT("prąd emisji Ier")), "font-size=\"2.9\"");
   legendX += 34;
@@ -343,6 +360,17 @@ void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols
                            {value, FormatSignificant(at.Temp, 5, s), FormatWhole(at.lifetime, s),
                             FormatSignificant(at.Ier, 4, s)}),
              "id=\"service-typed-legend\" font-size=\"2.9\"");
+  }
+  if (!lifetimeKnown) {
+    bool first = true;
+    for (const std::string& line : WrappedAtSpaces(
+             translated(MessageFor(MessageId::ThoriatedLifetimeNotComputed).text), 95)) {
+      legendY += 4.5;
+      svg.Text(left, legendY, line,
+               std::string(first ? "id=\"service-lifetime-unknown\" " : "") +
+                   "class=\"service-lifetime-unknown\" font-size=\"2.9\"");
+      first = false;
+    }
   }
   const bool anyBeyond = std::any_of(samples.begin(), samples.end(),
                                      [](const Sample& sample) { return sample.point.beyondTable; });
@@ -486,18 +514,21 @@ double Figures(SvgWriter& svg, const ServiceTable& table, const NumberSymbols& s
 
 }  // namespace
 
+std::string DesignSummary(const Design& design, const NumberSymbols& s, Language language) {
+  return TranslateWith(
+      language, DRAVELIN_TEXT("Projekt: Ie = %1 mA, T = %2 h, U = %3 V; d = %4 mm, Lk = %5 cm"),
+      {EntryFigure(design, EntryField::Ie, s), EntryFigure(design, EntryField::T, s),
+       EntryFigure(design, EntryField::U, s), FormatFigure(design.results.d, s),
+       FormatFigure(design.results.Lk, s)});
+}
+
 void ServicePage(SvgWriter& svg, const Design& design, const NumberSymbols& symbols,
                  const SheetStamp& stamp, Language language) {
   const NumberSymbols& s = symbols;
   double y =
       PageHeading(svg, Translate(language, kServiceTitle), design, s, stamp, "service-", language);
   // Which design this is, as the first page gives it.
-  const std::string summary = TranslateWith(
-      language, DRAVELIN_TEXT("Projekt: Ie = %1 mA, T = %2 h, U = %3 V; d = %4 mm, Lk = %5 cm"),
-      {EntryFigure(design, EntryField::Ie, s), EntryFigure(design, EntryField::T, s),
-       EntryFigure(design, EntryField::U, s), FormatFigure(design.results.d, s),
-       FormatFigure(design.results.Lk, s)});
-  svg.Text(kLeft, y - 2, summary, "id=\"service-design\"");
+  svg.Text(kLeft, y - 2, DesignSummary(design, s, language), "id=\"service-design\"");
   y += 6;
   SectionTitle(svg, kLeft, y,
                Translate(language, DRAVELIN_TEXT("Trwałość i prąd emisji a napięcie żarzenia")));

@@ -18,6 +18,13 @@ void DesignPage(SvgWriter& svg, const Design& design, const NumberSymbols& symbo
 void ServicePage(SvgWriter& svg, const Design& design, const NumberSymbols& symbols,
                  const SheetStamp& stamp, Language language);
 
+// On the balance, the page between those two: the temperature along the filament.
+void ProfilePage(SvgWriter& svg, const Design& design, const NumberSymbols& symbols,
+                 const SheetStamp& stamp, Language language);
+
+// Which design a page after the first is about, on one line: its entries, d and Lk.
+std::string DesignSummary(const Design& design, const NumberSymbols& symbols, Language language);
+
 // The second page's chart with its axes' captions and legend, its top left corner at (x, y),
 // kServiceChartWidth by kServiceChartHeight mm: against the heating voltage or the heating
 // current, as `table` varies it.

@@ -187,6 +187,34 @@
         <translation>heating power conducted into the supports:</translation>
     </message>
     <message>
+        <source>Temperatura podpór Ts [K]:</source>
+        <translation>Support temperature Ts [K]:</translation>
+    </message>
+    <message>
+        <source>Liczba przęseł N:</source>
+        <translation>Number of spans N:</translation>
+    </message>
+    <message>
+        <source>Liczba żył równoległych M:</source>
+        <translation>Number of parallel strands M:</translation>
+    </message>
+    <message>
+        <source>Materiał:</source>
+        <translation>Material:</translation>
+    </message>
+    <message>
+        <source>Temperatura najgorętszego punktu [K]:</source>
+        <translation>Hottest-point temperature [K]:</translation>
+    </message>
+    <message>
+        <source>Poziomy temperatury z tablicy</source>
+        <translation>Temperature levels from the table</translation>
+    </message>
+    <message>
+        <source>Bilans cieplny…</source>
+        <translation>Heat balance…</translation>
+    </message>
+    <message>
         <source>--wire nie przyjmuje separatora tysięcy, podano &apos;%1&apos;</source>
         <translation>--wire takes no thousands separator, got &apos;%1&apos;</translation>
     </message>
@@ -467,10 +495,6 @@
         <translation>Heating voltage at 85–115 % of the design value</translation>
     </message>
     <message>
-        <source>Projekt: Ie = %1 mA, T = %2 h, U = %3 V; d = %4 mm, Lk = %5 cm</source>
-        <translation>Design: Ie = %1 mA, T = %2 h, U = %3 V; d = %4 mm, Lk = %5 cm</translation>
-    </message>
-    <message>
         <source>Trwałość i prąd emisji a napięcie żarzenia</source>
         <translation>Lifetime and emission current against heating voltage</translation>
     </message>
@@ -517,6 +541,46 @@
     <message>
         <source>długość chłodzona Lc = %1 cm od każdej podpory</source>
         <translation>cooled length Lc = %1 cm from each support</translation>
+    </message>
+    <message>
+        <source>Temperatury próbowane</source>
+        <translation>Temperatures tried</translation>
+    </message>
+    <message>
+        <source>próba</source>
+        <translation>trial</translation>
+    </message>
+    <message>
+        <source>wybrana</source>
+        <translation>chosen</translation>
+    </message>
+    <message>
+        <source>wystarcza — wybrana</source>
+        <translation>sufficient — chosen</translation>
+    </message>
+    <message>
+        <source>za krótka — wybrana</source>
+        <translation>too short — chosen</translation>
+    </message>
+    <message>
+        <source>Jedno przęsło od podpory do podpory</source>
+        <translation>One span from support to support</translation>
+    </message>
+    <message>
+        <source>Bilans cieplny</source>
+        <translation>Heat balance</translation>
+    </message>
+    <message>
+        <source>moc wypromieniowana:</source>
+        <translation>power radiated:</translation>
+    </message>
+    <message>
+        <source>moc odprowadzona do podpór:</source>
+        <translation>power conducted into the supports:</translation>
+    </message>
+    <message>
+        <source>Długość chłodzona końca Lcend = (Lk − Ls) / 2N, gdzie Ls = Ier / (M·J(Tm)·π·d): długość, która w całości w temperaturze Tm dałaby ten sam prąd emisji. Spadek napięcia na końcu dVend: o tyle mniej napięcia bierze katoda niż drut o tej samej długości w całości w temperaturze Tm, na każdy koniec.</source>
+        <translation>Cooled length per end Lcend = (Lk − Ls) / 2N, where Ls = Ier / (M·J(Tm)·π·d) is the length that, all of it at Tm, would give the same emission current. Voltage lost per end dVend: how much less voltage the filament takes than a wire of the same length all at Tm, for each end.</translation>
     </message>
 </context>
 <context>
@@ -1283,6 +1347,70 @@ csv and json columns:
     <message>
         <source>Temperatura wzdłuż włókna</source>
         <translation>Temperature along the filament</translation>
+    </message>
+    <message>
+        <source>Trwałość a temperatura najgorętszego punktu</source>
+        <translation>Lifetime against the hottest point&apos;s temperature</translation>
+    </message>
+    <message>
+        <source>temperatura najgorętszego punktu [K]</source>
+        <translation>hottest point&apos;s temperature [K]</translation>
+    </message>
+    <message>
+        <source>trwałość obliczona [h]</source>
+        <translation>calculated lifetime [h]</translation>
+    </message>
+    <message>
+        <source>bilans cieplny</source>
+        <translation>heat balance</translation>
+    </message>
+    <message>
+        <source>temperatury próbowane</source>
+        <translation>temperatures tried</translation>
+    </message>
+    <message>
+        <source>poziomy z tablicy</source>
+        <translation>table levels</translation>
+    </message>
+    <message>
+        <source>wybrany projekt: %1 K, %2 h</source>
+        <translation>chosen design: %1&#xa0;K, %2 h</translation>
+    </message>
+    <message>
+        <source>wymagana trwałość T = %1 h</source>
+        <translation>required lifetime T = %1 h</translation>
+    </message>
+    <message>
+        <source>poziomy z tablicy %1–%2 K</source>
+        <translation>the table&apos;s levels, %1–%2 K</translation>
+    </message>
+    <message>
+        <source>Projekt: Ie = %1 mA, T = %2 h, U = %3 V; d = %4 mm, Lk = %5 cm</source>
+        <translation>Design: Ie = %1 mA, T = %2 h, U = %3 V; d = %4 mm, Lk = %5 cm</translation>
+    </message>
+    <message>
+        <source>najgorętsza trwała</source>
+        <translation>hottest that lasts</translation>
+    </message>
+    <message>
+        <source>Bez podanej temperatury: najgorętszy pełny kelwin, w którym katoda wytrzymuje zakładaną trwałość; dla wolframu torowanego 2000 K.</source>
+        <translation>With no temperature given: the hottest whole kelvin at which the cathode lasts the required lifetime; for thoriated tungsten 2000&#xa0;K.</translation>
+    </message>
+    <message>
+        <source>Ustawienia bilansu cieplnego obowiązują do zamknięcia programu: nie udało się ich zapamiętać na następne uruchomienie: %1</source>
+        <translation>The heat balance settings hold until the program is closed: they could not be kept for the next start: %1</translation>
+    </message>
+    <message>
+        <source> – bilans cieplny</source>
+        <translation> – heat balance</translation>
+    </message>
+    <message>
+        <source>Bilans cieplny: temperatura najgorętszego punktu, w połowie przęsła.</source>
+        <translation>Heat balance: the temperature of the hottest point, mid-span.</translation>
+    </message>
+    <message>
+        <source>Bilans cieplny: emisja scałkowana wzdłuż włókna, od podpory do podpory, z końcami chłodzonymi.</source>
+        <translation>Heat balance: the emission integrated along the filament, from support to support, cooled ends included.</translation>
     </message>
     <message>
         <source>Użycie: dravelin [--language pl|en] [opcje Qt]

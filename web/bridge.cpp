@@ -8,6 +8,7 @@
 // the seven result texts, and the seven figures themselves as numbers (a single or an integer
 // widened to a double, which holds either exactly).
 
+#include "core/balance_settings.h"
 #include "core/catalogue.h"
 #include "core/design_notes.h"
 #include "core/design_sheet.h"
@@ -25,6 +26,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -85,6 +87,8 @@ PageEntries ReadPageEntries(const char* texts, const std::uint32_t* lengths,
 // The designer's actions: the model Oblicz and Dopasuj use, and the latest design computed with
 // the symbols it was written in, for the copy and the sheet.
 dravelin::TemperatureModel model = dravelin::TemperatureModel::Levels;
+// The balance's settings, which the page keeps as their stored line.
+dravelin::BalanceSettings balanceSettings;
 std::optional<dravelin::Design> latestDesign;
 dravelin::NumberSymbols latestSymbols;
 std::string actionText;  // handed out as a NUL-terminated copy, valid until the next call
@@ -136,10 +140,12 @@ void Show(dravelin::Design design, const dravelin::NumberSymbols& symbols) {
   if (const auto remark = design.remark()) {
     outcome.remark = static_cast<int>(*remark);
   }
-  outcome.texts = dravelin::FormatResults(design.results, symbols);
+  outcome.texts = dravelin::FormatResults(design, symbols);
   const dravelin::CathodeResults& r = design.results;
-  outcome.figures = {
-      static_cast<double>(r.Tteor), static_cast<double>(r.Temp), r.I, r.d, r.Lk, r.Ls, r.Ier};
+  // A lifetime not computed (thoriated tungsten on the balance) is no number.
+  const double tteor = design.lifetimeKnown() ? static_cast<double>(r.Tteor)
+                                              : std::numeric_limits<double>::quiet_NaN();
+  outcome.figures = {tteor, static_cast<double>(r.Temp), r.I, r.d, r.Lk, r.Ls, r.Ier};
   latestDesign = std::move(design);
   latestSymbols = symbols;
 }
@@ -166,7 +172,7 @@ EMSCRIPTEN_KEEPALIVE int dravelin_evaluate(const char* texts, const std::uint32_
   const PageEntries entries = ReadPageEntries(texts, lengths, zeroDigit);
   const dravelin::NumberSymbols& symbols = entries.symbols;
   outcome = Outcome{};
-  const auto evaluation = dravelin::Evaluate(entries.texts, symbols, model);
+  const auto evaluation = dravelin::Evaluate(entries.texts, symbols, model, balanceSettings);
   if (const auto* refusal = std::get_if<dravelin::MessageId>(&evaluation)) {
     outcome.refusal = Refuse(*refusal, entries.texts, symbols);
     return outcome.refusal;
@@ -182,7 +188,8 @@ EMSCRIPTEN_KEEPALIVE int dravelin_reevaluate() {
   if (!latestDesign) {
     return -1;
   }
-  const dravelin::Design earlier = *latestDesign;
+  dravelin::Design earlier = *latestDesign;
+  earlier.balanceSettings = balanceSettings;  // under the balance, with the settings now given
   // A design on a stock wire stays on that wire.
   const auto evaluation = dravelin::Redesign(earlier, model);
   if (const auto* refusal = std::get_if<dravelin::MessageId>(&evaluation)) {
@@ -293,9 +300,17 @@ EMSCRIPTEN_KEEPALIVE int dravelin_set_language(const char* code) {
 
 // --- The designer's actions ------------------------------------------------------------------
 
-// The model of the evaluations and matches that follow: 0 the levels, 1 any temperature.
-EMSCRIPTEN_KEEPALIVE void dravelin_set_any_temperature(int any) {
-  model = any != 0 ? dravelin::TemperatureModel::Any : dravelin::TemperatureModel::Levels;
+// The model of the evaluations and matches that follow, by its name on the command line
+// ("levels", "any", "balance"), and the balance's settings as the page keeps them (the stored
+// line; one the settings do not read back from gives the defaults). Gives the stored line of the
+// settings now in use, which the page keeps; an unknown name leaves the model as it was.
+EMSCRIPTEN_KEEPALIVE const char* dravelin_set_model(const char* name, const char* stored) {
+  if (const auto named = dravelin::TemperatureModelNamed(name)) {
+    model = *named;
+  }
+  balanceSettings = dravelin::RestoredBalanceSettings(stored);
+  actionText = dravelin::StoredBalanceSettings(balanceSettings);
+  return actionText.c_str();
 }
 
 // Dopasuj prąd emisji on the entries as typed (symbols as for dravelin_evaluate), the emission

@@ -61,7 +61,27 @@
   let language = spoken(new URLSearchParams(location.search).get('lang')) ??
     spoken(rememberedLanguage()) ?? Object.keys(pageTexts.languages)[0];
   let texts = pageTexts.languages[language];
-  const anyTemperature = document.getElementById('AnyTemperature');
+  // The model's choice in the bar, one radio button for each model (the window's exclusive
+  // actions), by the names the module and the command line give them; the levels' at every
+  // start, whatever the browser restores into the form.
+  const MODEL_NAMES = { Levels: 'levels', AnyTemperature: 'any', Balance: 'balance' };
+  const modelChoices = [...document.querySelectorAll('#Actions input[name=Model]')];
+  let modelChosen = 'Levels';
+  const showModelChoice = () => {
+    for (const choice of modelChoices) choice.checked = choice.id === modelChosen;
+  };
+  // The balance's settings are kept next to the language, as the line the module writes them in
+  // (the same as the window's settings file holds); a line it cannot read back gives the
+  // defaults.
+  const BALANCE_KEY = 'dravelin-balance';
+  function rememberedBalance() {
+    try {
+      return localStorage.getItem(BALANCE_KEY) ?? '';
+    } catch {
+      return ''; // storage refused: the defaults
+    }
+  }
+  let balanceStored = rememberedBalance();
   const matchButton = document.getElementById('MatchEmission');
   const matchShortcut = matchButton.title;
   const textOf = (pointer) => calc.module.UTF8ToString(pointer);
@@ -70,7 +90,8 @@
   // actions of the bar under it, so that the keyboard reaches every action as the mouse does.
   const focusable = () =>
     [...form.querySelectorAll('input, button'),
-      ...document.querySelectorAll('#Actions input, #Actions button')].filter((c) => !c.disabled);
+      ...document.querySelectorAll('#Actions input, #Actions button')]
+      .filter((c) => !c.disabled && (c.type !== 'radio' || c.checked)); // a radio group is one stop
   const box = document.getElementById('MessageBox');
   const boxTitle = document.getElementById('MessageBoxTitle');
   const boxText = document.getElementById('MessageBoxText');
@@ -138,19 +159,28 @@
       servicePoint(value, s) {
         return calc.withEntries(module._dravelin_service_point, [value], s);
       },
-      // A short text (the date) as C reads it: UTF-8 ending in a NUL.
-      withText(call, t) {
-        const bytes = encoder.encode(t);
-        const block = module._malloc(bytes.length + 1);
-        if (!block) throw new RangeError('the text does not fit in memory');
+      // Short texts (the date, the model's name) as C reads them: UTF-8 ending in a NUL, one
+      // block each.
+      withText(call, ...strings) {
+        const blocks = [];
         try {
-          module.HEAPU8.set(bytes, block);
-          module.HEAPU8[block + bytes.length] = 0;
-          return call(block);
+          for (const t of strings) {
+            const bytes = encoder.encode(t);
+            const block = module._malloc(bytes.length + 1);
+            if (!block) throw new RangeError('the text does not fit in memory');
+            blocks.push(block);
+            module.HEAPU8.set(bytes, block);
+            module.HEAPU8[block + bytes.length] = 0;
+          }
+          return call(...blocks);
         } finally {
-          module._free(block);
+          for (const block of blocks) module._free(block);
         }
       },
+      // The model chosen and the balance's settings, for the evaluations that follow; gives the
+      // settings' line as the module reads it (the defaults' for one it cannot).
+      setModel: (name, stored) =>
+        module.UTF8ToString(calc.withText(module._dravelin_set_model, name, stored)),
       warning: () => module._dravelin_warning(),
       resultText: text('_dravelin_result_text'),
       wireTitle: () => text('_dravelin_wire_title')(),
@@ -175,6 +205,11 @@
   }
   let calc = startCalculation();
   calc.speak(language);
+  // The module is told the model and the settings whenever they change, and when it starts anew.
+  const tellModel = () => {
+    balanceStored = calc.setModel(MODEL_NAMES[modelChosen], balanceStored);
+  };
+  tellModel();
 
   // One modal box; resolves when it is closed.
   // Answered as OK or Escape is pressed, not on the box's close event a turn later, so that
@@ -324,7 +359,8 @@
     const held = requirementHolds();
     const note = held ? texts.requirement.replace('%1', requirement.figure) : '';
     let title = texts.title;
-    if (anyTemperature?.checked) title += texts.anyTemperature;
+    if (modelChosen === 'AnyTemperature') title += texts.anyTemperature;
+    if (modelChosen === 'Balance') title += texts.balance;
     if (held) title += pageTexts.separator + note;
     const wire = calc.wireTitle();
     if (wire) title += pageTexts.separator + wire;
@@ -399,7 +435,7 @@
       calc = startCalculation();
       // The fresh module starts on the levels and in Polish; the switch under the window and the
       // language chosen say otherwise. It knows no requirement either.
-      calc.module._dravelin_set_any_temperature(anyTemperature?.checked ? 1 : 0);
+      tellModel();
       calc.speak(language);
       requirement = null;
       showState();
@@ -828,13 +864,31 @@
     for (const button of bar.querySelectorAll('button[data-form-action]')) {
       button.addEventListener('click', () => run(button.dataset.formAction));
     }
-    // Off at every start, whatever the browser restores into the form.
-    anyTemperature.checked = false;
-    anyTemperature.addEventListener('change', () => {
-      calc.module._dravelin_set_any_temperature(anyTemperature.checked ? 1 : 0);
+    // The model chosen, and the results shown designed again under it. The any temperature's
+    // chosen again goes back to the levels, as its switch always did (Ctrl+T, twice); the
+    // levels' chosen again stay chosen.
+    async function chooseModel(id) {
+      const next = id === 'AnyTemperature' && modelChosen === 'AnyTemperature' ? 'Levels' : id;
+      if (next === modelChosen && next !== 'Balance') {
+        showModelChoice();
+        return;
+      }
+      modelChosen = next;
+      showModelChoice();
+      tellModel();
       showState();
-      if (hasResults) run('redesign');
-    });
+      if (hasResults) await redesign();
+    }
+    showModelChoice();
+    for (const choice of modelChoices) {
+      actions[choice.id] = () => chooseModel(choice.id);
+      // Clicked, or pressed by its shortcut: the radio button is checked before the click is
+      // handled, and stays with the model chosen while a box keeps the page from acting.
+      choice.addEventListener('click', () => {
+        showModelChoice();
+        run(choice.id);
+      });
+    }
     form.addEventListener('results', () => {
       hasResults = true;
       for (const button of needResults) button.disabled = false;

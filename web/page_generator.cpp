@@ -264,11 +264,12 @@ std::string ActionsHtml() {
     if (!OnThePage(row.action)) {
       continue;
     }
-    if (row.checkable) {
+    if (row.modelChoice) {
+      // One radio group: the script checks the levels' at the start.
       html += "<label class=\"action\"" + Attribute("data-text", row.name) +
-              "><input type=\"checkbox\"" + Attribute("id", row.name) +
-              Attribute("data-form-action", row.name) + ShortcutAttributes(row.shortcut) + "> " +
-              Escaped(row.caption) + "</label>\n";
+              "><input type=\"radio\" name=\"Model\"" + Attribute("id", row.name) +
+              Attribute("value", row.name) + Attribute("data-form-action", row.name) +
+              ShortcutAttributes(row.shortcut) + "> " + Escaped(row.caption) + "</label>\n";
     } else {
       html += ActionButton(ButtonIdOf(row), row.name, row.caption, row.needsResults,
                            row.shortcut) +
@@ -542,6 +543,7 @@ PageTexts PageTextsIn(Language language) {
   add("addTypedPoint", translated(kAddTypedPointCaption));
   add("title", translated(kWindowTitle));
   add("anyTemperature", translated(kAnyTemperatureTitleSuffix));
+  add("balance", translated(kBalanceTitleSuffix));
   add("requirement", translated(kRequiredEmissionText));
   add("serviceTitle", translated(kServiceTitle));
   add("byVoltage", translated(kHeatingQuantityCaptions[0]));

@@ -51,14 +51,15 @@ void ShowDesign(ComputeView& view, const Design& design, const NumberSymbols& sy
     view.showWarning(MessageText(*warning, view.language()),
                      MessageTitle(*warning, view.language()));
   }
-  const auto resultTexts = FormatResults(design.results, symbols);
+  const auto resultTexts = FormatResults(design, symbols);
   for (std::size_t i = 0; i < resultTexts.size(); ++i) {
     view.setResultText(static_cast<ResultLabel>(i), QString::fromStdString(resultTexts[i]));
   }
 }
 
 std::optional<Design> RunComputeAction(ComputeView& view, const NumberSymbols& symbols,
-                                       TemperatureModel model, const BalanceSettings& balance) {
+                                       TemperatureModel model,
+                                       const BalanceSettings& balance) {
   if (!view.isEnabled()) {
     return std::nullopt;
   }

@@ -53,8 +53,8 @@ void ShowEntriesRefusal(ComputeView& view, MessageId refusal, const NumberSymbol
 void ShowDesign(ComputeView& view, const Design& design, const NumberSymbols& symbols);
 
 // The design now shown, with the entries as the fields hold them, or nothing when the entries
-// were refused (the labels then keep what they showed). Under the balance `balance` holds its
-// settings; the other models ignore them.
+// were refused (the labels then keep what they showed).
+// Under the balance, `balance` holds its settings.
 std::optional<Design> RunComputeAction(ComputeView& view, const NumberSymbols& symbols,
                                        TemperatureModel model = TemperatureModel::Levels,
                                        const BalanceSettings& balance = {});

@@ -52,6 +52,16 @@ inline constexpr std::string_view kWindowTitle = DRAVELIN_TEXT("Obliczanie Drave
 // Added to the title while the design follows the model of any temperature between the levels.
 inline constexpr std::string_view kAnyTemperatureTitleSuffix =
     DRAVELIN_TEXT(" – dowolna temperatura");
+// Added to the title while the design follows the heat balance along the wire; its settings
+// follow where they are not the defaults.
+inline constexpr std::string_view kBalanceTitleSuffix = DRAVELIN_TEXT(" – bilans cieplny");
+// What the results' descriptions add under the balance: the temperature is the hottest point's,
+// the emission is integrated along the filament, cooled ends included.
+inline constexpr std::string_view kBalanceHottestNote =
+    DRAVELIN_TEXT("Bilans cieplny: temperatura najgorętszego punktu, w połowie przęsła.");
+inline constexpr std::string_view kBalanceEmissionNote = DRAVELIN_TEXT(
+    "Bilans cieplny: emisja scałkowana wzdłuż włókna, od podpory do podpory, z końcami "
+    "chłodzonymi.");
 // Between the title and the real emission Dopasuj was asked for, while the fields hold what it
 // wrote.
 inline constexpr std::string_view kTitleSeparator = " – ";

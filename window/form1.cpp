@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/balance_settings.h"
+#include "window/balance_dialog.h"
 #include "window/form_texts.h"
 #include "window/help_action.h"
 #include "window/match_action.h"
@@ -53,7 +55,7 @@ std::size_t IndexOf(Enum value) {
 
 }  // namespace
 
-class Form1::View final : public WireView {
+class Form1::View final : public WireView, public BalanceSettingsView {
  public:
   explicit View(Form1& form) : form_(form) {}
 
@@ -86,6 +88,15 @@ class Form1::View final : public WireView {
       return std::nullopt;
     }
     return dialog.textValue();
+  }
+  std::optional<BalanceSettingsTexts> askBalanceSettings(const BalanceSettingsTexts& texts,
+                                                         BalanceField focused) override {
+    BalanceDialog dialog(texts, focused, form_.language_, &form_);
+    dialog.setFont(form_.font());
+    if (dialog.exec() != QDialog::Accepted) {
+      return std::nullopt;
+    }
+    return dialog.texts();
   }
 
  private:
@@ -215,14 +226,12 @@ void Form1::createActions() {
     action->setCheckable(row.checkable);
     action->setEnabled(!row.needsResults);
     addAction(action);  // the shortcut works without the menu
-    if (row.checkable) {
-      connect(action, &QAction::toggled, this,
-              [this](bool on) { setModel(on ? TemperatureModel::Any : TemperatureModel::Levels); });
-    } else {
+    if (!row.modelChoice) {
       connect(action, &QAction::triggered, this, [this, which = row.action] { run(which); });
     }
     actions_[IndexOf(row.action)] = action;
   }
+  createModelChoice();
   // The keyboard's ways to the menu, over the fields too.
   for (const QKeySequence& keys :
        {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
@@ -239,6 +248,78 @@ void Form1::createActions() {
         popUpMenu(below);
       }
     });
+  }
+}
+
+// The three models as one exclusive group, the levels' checked at the start. The group may be
+// left with none checked (its optional exclusion), so that the any temperature's shortcut, pressed
+// again, goes back to the levels as the switch it was always did; the levels' pressed again stay
+// chosen. The heat balance asks for its settings first (chooseBalance): its action is checked
+// only once they are given.
+void Form1::createModelChoice() {
+  auto* group = new QActionGroup(this);
+  group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+  QAction* levels = actions_[IndexOf(FormAction::Levels)];
+  QAction* any = actions_[IndexOf(FormAction::AnyTemperature)];
+  QAction* balance = actions_[IndexOf(FormAction::Balance)];
+  for (QAction* choice : {levels, any, balance}) {
+    group->addAction(choice);
+  }
+  levels->setChecked(true);
+  const auto noneChecked = [levels, any, balance] {
+    return !levels->isChecked() && !any->isChecked() && !balance->isChecked();
+  };
+  // Checked or unchecked, by the menu, a shortcut or a program: each state change is read here,
+  // while the group has already unchecked the one it replaces.
+  connect(levels, &QAction::toggled, this, [this, levels, noneChecked](bool on) {
+    if (on) {
+      setModel(TemperatureModel::Levels);
+    } else if (noneChecked()) {
+      levels->setChecked(true);
+    }
+  });
+  connect(any, &QAction::toggled, this, [this, levels, noneChecked](bool on) {
+    if (on) {
+      setModel(TemperatureModel::Any);
+    } else if (noneChecked()) {
+      levels->setChecked(true);  // off, the levels again
+    }
+  });
+  // Checked by the trigger before it is triggered, and checked or not as the settings are given.
+  connect(balance, &QAction::triggered, this, [this] { chooseBalance(); });
+}
+
+void Form1::showModelChoice() {
+  QAction* chosen = actions_[IndexOf(ModelAction(model_))];
+  if (!chosen->isChecked()) {
+    chosen->setChecked(true);  // the model is already model_: its switch only follows
+  }
+}
+
+void Form1::chooseBalance() {
+  if (!balanceSettingsRestored_) {
+    balanceSettings_ = SavedBalanceSettings();
+    balanceSettingsRestored_ = true;
+  }
+  View view(*this);
+  const std::optional<BalanceSettings> given =
+      RunBalanceSettingsAction(view, balanceSettings_, symbols_);
+  if (!given) {
+    showModelChoice();  // cancelled: the model stays as it was
+    return;
+  }
+  balanceSettings_ = *given;
+  keepBalanceSettings();
+  setModel(TemperatureModel::Balance);
+}
+
+void Form1::keepBalanceSettings() {
+  const std::optional<QString> problem = SaveBalanceSettings(balanceSettings_, language_);
+  // Said once, as for the language: the folder that refused them will refuse them again.
+  if (problem && !balanceNotKeptSaid_) {
+    balanceNotKeptSaid_ = true;
+    ShowMessageBox(this, MessageTitle(MessageId::BalanceSettingsNotKept, language_),
+                   MessageText(MessageId::BalanceSettingsNotKept, language_).arg(*problem));
   }
 }
 
@@ -296,23 +377,25 @@ void Form1::run(FormAction action) {
     case FormAction::MatchEmission: {
       if (design_ && design_->wireDiameter) {
         // On the wire shown: the emission typed is the real one, the voltage is what is found.
-        keep(
-            RunMatchEmissionOnWireAction(view, *design_->wireDiameter, symbols_, model_, balance_));
+        keep(RunMatchEmissionOnWireAction(view, *design_->wireDiameter, symbols_, model_,
+                                          balanceSettings_));
         break;
       }
       const QString typed = fields_[IndexOf(EntryField::Ie)]->text();
       const std::optional<QString> remembered =
           requirementHolds() ? std::optional(requirement_->emission) : std::nullopt;
       std::optional<Design> design =
-          RunMatchEmissionAction(view, symbols_, model_, remembered, balance_);
+          RunMatchEmissionAction(view, symbols_, model_, remembered, balanceSettings_);
       if (design && design->requiredIer) {
         requirement_ = Requirement{remembered.value_or(typed), *design->requiredIer, entryTexts()};
       }
       keep(std::move(design));
       break;
     }
+    case FormAction::Levels:
     case FormAction::AnyTemperature:
-      break;  // a switch: toggled, not triggered
+    case FormAction::Balance:
+      break;  // the model's choice (createModelChoice)
     case FormAction::CopyResults:
       RunCopyResultsAction(*design_, symbols_, language_);
       break;
@@ -326,27 +409,29 @@ void Form1::run(FormAction action) {
       showService();
       break;
     case FormAction::StockWire:
-      keep(RunStockWireAction(view, *design_, symbols_, model_, balance_), false);
+      keep(RunStockWireAction(view, *design_, symbols_, model_, balanceSettings_), false);
       break;
   }
 }
 
 // The results shown are computed again under the model now chosen, from the entries that gave
 // them, so that the labels always follow the model the title names.
-void Form1::setModel(TemperatureModel model, const std::optional<BalanceSettings>& balance) {
-  model_ = model;
-  if (balance) {
-    balance_ = *balance;
+void Form1::setModel(TemperatureModel model) {
+  if (model == model_ && model != TemperatureModel::Balance) {
+    showModelChoice();
+    return;  // the same model: the design shown is already its own
   }
+  model_ = model;
+  showModelChoice();
   if (!design_) {
     showState();
     return;
   }
   View view(*this);
-  // A design on a stock wire stays on its wire; it is made again with the settings now held.
-  Design shown = *design_;
-  shown.balanceSettings = balance_;
-  const auto evaluation = Redesign(shown, model);
+  // A design on a stock wire stays on its wire; under the balance, with the settings now given.
+  Design earlier = *design_;
+  earlier.balanceSettings = balanceSettings_;
+  const auto evaluation = Redesign(earlier, model);
   if (const auto* refusal = std::get_if<MessageId>(&evaluation)) {
     // Results of the other model must not stand under this title.
     view.showWarning(MessageText(*refusal, language_), MessageTitle(*refusal, language_));
@@ -440,6 +525,17 @@ void Form1::showState() {
     const QString any = Translated(language_, kAnyTemperatureTitleSuffix);
     parts.push_back({any, any, 2});
   }
+  // The balance's settings where they are not the defaults, left out first where there is no
+  // room for them.
+  if (model_ == TemperatureModel::Balance) {
+    const QString balance = Translated(language_, kBalanceTitleSuffix);
+    parts.push_back({balance, balance, 2});
+    const std::string beside = SettingsBesideDefaults(balanceSettings_, symbols_, language_);
+    if (!beside.empty()) {
+      const QString settings = separator + QString::fromStdString(beside);
+      parts.push_back({settings, settings, 3});
+    }
+  }
   // Where the designer sees it whatever the pointer and the focus are on: the emission field
   // then holds an assumed emission, and the title says what it stands for. The title bar gives
   // it in the notation of the results, the emission the design gives.
@@ -495,6 +591,22 @@ void Form1::showState() {
     }
     about << marks[i];
     tips << marks[i];
+    if (design_ && design_->balance) {
+      // Under the balance Temp is the hottest point's, and Ier the emission along the filament.
+      if (result == ResultLabel::Ier) {
+        about << Translated(language_, kBalanceEmissionNote);
+        tips << Translated(language_, kBalanceEmissionNote);
+      }
+      if (result == ResultLabel::Temp) {
+        about << Translated(language_, kBalanceHottestNote);
+        tips << Translated(language_, kBalanceHottestNote);
+      }
+      if (result == ResultLabel::Tteor && !design_->lifetimeKnown()) {
+        const QString why = MessageText(MessageId::ThoriatedLifetimeNotComputed, language_);
+        about << why;
+        tips << why;
+      }
+    }
     if (result == ResultLabel::Ier && design_ && design_->requiredIer) {
       about << requirementText(*design_->requiredIer);
       tips << requirementText(*design_->requiredIer);
@@ -561,7 +673,7 @@ void Form1::connectButton(QPushButton* button, ButtonAction action) {
     case ButtonAction::Compute:
       connect(button, &QPushButton::clicked, this, [this] {
         View view(*this);
-        keep(RunComputeAction(view, symbols_, model_, balance_));
+        keep(RunComputeAction(view, symbols_, model_, balanceSettings_));
       });
       break;
     case ButtonAction::Help:

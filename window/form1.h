@@ -46,11 +46,6 @@ class Form1 final : public QWidget {
   // once, and Qt's own; what opens later opens in it.
   void setLanguage(Language language);
 
-  // Designs from now on under `model`, the balance with `balance` when given (the settings held
-  // otherwise), and the results shown again under it, as the menu's model choice does.
-  void setModel(TemperatureModel model, const std::optional<BalanceSettings>& balance = {});
-  TemperatureModel model() const { return model_; }
-
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -76,6 +71,18 @@ class Form1 final : public QWidget {
   void keepLanguage();
   void retranslate();
   void run(FormAction action);
+  // The three models' actions as one exclusive choice.
+  void createModelChoice();
+  // The choice checked is the model's, whatever was pressed.
+  void showModelChoice();
+  // The heat balance, with the settings given in its dialog (and kept for the next start);
+  // cancelled, the model stays as it was.
+  void chooseBalance();
+  // Keeps the balance's settings for the next start; says once a run when it cannot.
+  void keepBalanceSettings();
+  // The model of the designs that follow; the design shown made again under it (under the
+  // balance also when only its settings changed).
+  void setModel(TemperatureModel model);
   // Opens the "Katoda w pracy" window, or raises it when it is open.
   void showService();
   // Keeps a design just shown (nothing: the labels kept the earlier one). A design computed from
@@ -106,7 +113,10 @@ class Form1 final : public QWidget {
   QPointer<QMenu> menu_;
   QPointer<ServiceWindow> service_;  // the window's own, closed and opened again as it is
   TemperatureModel model_ = TemperatureModel::Levels;
-  BalanceSettings balance_{};  // the balance's settings, held whatever the model
+  // The balance's settings, read from the settings file when the balance is first chosen: nothing
+  // of the balance is loaded before it is asked for.
+  BalanceSettings balanceSettings_{};
+  bool balanceSettingsRestored_ = false;
   // The design whose results the labels show: what is copied, saved and printed, whatever the
   // fields hold since.
   std::optional<Design> design_;
@@ -115,6 +125,7 @@ class Form1 final : public QWidget {
   bool resultsStale_ = false;
   QString menuHint_;  // the tooltip that names the context menu
   bool languageNotKeptSaid_ = false;
+  bool balanceNotKeptSaid_ = false;
 };
 
 }  // namespace dravelin

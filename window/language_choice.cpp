@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/language_choice.h"
 
+#include "core/balance_settings.h"
 #include "core/file_output.h"
 
 #include <fcntl.h>
@@ -22,6 +23,8 @@ namespace {
 
 // The key and its values are the settings' own machine form: the language's code.
 constexpr char kLanguageKey[] = "language";
+// The balance's settings, in StoredBalanceSettings' line.
+constexpr char kBalanceKey[] = "balance";
 
 QSettings UserSettings() {
   return QSettings(QSettings::NativeFormat, QSettings::UserScope,
@@ -69,11 +72,13 @@ int WhySettingsCannotBeWritten(const QString& fileName) {
 
 }  // namespace
 
-std::optional<QString> SaveLanguage(Language language, Language wording) {
-  const std::string_view code = LanguageCode(language);
+namespace {
+
+// Keeps `value` under `key`: nothing, or where and why it was not kept.
+std::optional<QString> Save(const char* key, std::string_view value, Language wording) {
   QSettings settings = UserSettings();
-  settings.setValue(QString::fromLatin1(kLanguageKey),
-                    QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size())));
+  settings.setValue(QString::fromLatin1(key),
+                    QString::fromLatin1(value.data(), static_cast<qsizetype>(value.size())));
   settings.sync();  // written now, so that a failure is known while the user is there
   if (settings.status() == QSettings::NoError) {
     return std::nullopt;
@@ -81,6 +86,24 @@ std::optional<QString> SaveLanguage(Language language, Language wording) {
   return settings.fileName() + QStringLiteral(": ") +
          QString::fromStdString(
              SystemReason(WhySettingsCannotBeWritten(settings.fileName()), wording));
+}
+
+}  // namespace
+
+std::optional<QString> SaveLanguage(Language language, Language wording) {
+  return Save(kLanguageKey, LanguageCode(language), wording);
+}
+
+BalanceSettings SavedBalanceSettings() {
+  // A value of another type (a list, a number written by hand) reads as no text: the defaults.
+  const QByteArray line =
+      UserSettings().value(QString::fromLatin1(kBalanceKey)).toString().toUtf8();
+  return RestoredBalanceSettings(
+      std::string_view(line.constData(), static_cast<std::size_t>(line.size())));
+}
+
+std::optional<QString> SaveBalanceSettings(const BalanceSettings& settings, Language wording) {
+  return Save(kBalanceKey, StoredBalanceSettings(settings), wording);
 }
 
 QtTranslation::QtTranslation() = default;

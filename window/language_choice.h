@@ -5,6 +5,7 @@
 // (~/.config/Dravelin/dravelin.conf, QSettings' standard place), Polish while nothing is kept;
 // and Qt's own texts (the file and print dialogs, a field's edit menu) in the same language.
 
+#include "calculation/heat_balance.h"
 #include "core/language.h"
 
 #include <QString>
@@ -27,6 +28,15 @@ Language SavedLanguage();
 // system's reason worded in `wording` ("/home/u/.config/Dravelin/dravelin.conf: Read-only file
 // system"): a settings folder that cannot be made or written, a full disk.
 std::optional<QString> SaveLanguage(Language language, Language wording);
+
+// The heat balance's settings as the dialog last gave them (core/balance_settings.h, one line
+// next to the language); the defaults when none are kept, or the line kept is not one the
+// settings read back from (a file edited by hand, another version's).
+BalanceSettings SavedBalanceSettings();
+
+// Keeps `settings` for the next start. Nothing when they are kept; otherwise where and why not,
+// as SaveLanguage says it.
+std::optional<QString> SaveBalanceSettings(const BalanceSettings& settings, Language wording);
 
 // Qt's own catalogue for a language: Qt's texts are English without one. Installed for Polish
 // (qtbase_pl.qm from Qt's translations folder, Debian's qt6-translations-l10n), removed for

@@ -582,7 +582,7 @@ TEST(BalanceSolve, GivesTheRequiredEmission) {
       << thin.err.toStdString();
 }
 
-// The sheet of a balance design names the model and its settings on its model line.
+// The sheet of a balance design names the model, and its settings on the line under it.
 TEST(BalanceSheet, NamesTheModelAndItsSettings) {
   QTemporaryDir directory;
   ASSERT_TRUE(directory.isValid());
@@ -595,9 +595,11 @@ TEST(BalanceSheet, NamesTheModelAndItsSettings) {
   QFile sheet(path);
   ASSERT_TRUE(sheet.open(QIODevice::ReadOnly));
   const QString svg = QString::fromUtf8(sheet.readAll());
-  EXPECT_TRUE(svg.contains(QStringLiteral(
-      "id=\"model\">heat balance 1800–3200 K: supports 600 K, spans 3, strands 2, tungsten<")))
+  EXPECT_TRUE(svg.contains(QStringLiteral("id=\"model\">heat balance 1800–3200 K:<")))
       << svg.mid(svg.indexOf(QStringLiteral("id=\"model\"")), 120).toStdString();
+  EXPECT_TRUE(svg.contains(
+      QStringLiteral("id=\"model-settings\">supports 600 K, spans 3, strands 2, tungsten<")))
+      << svg.mid(svg.indexOf(QStringLiteral("id=\"model-settings\"")), 120).toStdString();
 }
 
 // The help says the five options with their ranges, in both languages.

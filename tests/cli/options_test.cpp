@@ -351,7 +351,8 @@ TEST_P(BalanceRefusals, NameTheOptionTheValueAndTheRange) {
     } else {
       expected = std::string(Translate(language, c.ownPattern));
       for (std::size_t i = 0; i < c.ownArgs.size(); ++i) {
-        const std::string mark = "%" + std::to_string(i + 1);
+        std::string mark = "%";  // appended: GCC 12 warns of an overlap in "%" + a string
+        mark += std::to_string(i + 1);
         expected.replace(expected.find(mark), mark.size(), c.ownArgs[i]);
       }
     }

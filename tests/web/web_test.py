@@ -50,8 +50,8 @@ UNUSABLE_DESCRIPTION = NEGATIVE_LENGTH + " Należy zwiększyć napięcie żarzen
 WARNING_COLOUR = "rgb(176, 0, 0)"
 
 # The bar of the designer's actions under the window.
-ACTION_IDS = ["MatchEmission", "AnyTemperature", "CopyResults", "ShowOperating", "Wire",
-              "ShowSheet"]
+ACTION_IDS = ["MatchEmission", "Levels", "AnyTemperature", "Balance", "CopyResults",
+              "ShowOperating", "Wire", "ShowSheet"]
 
 # The result labels in the order the window writes them, with the captions dravelin-calc
 # prints before each value.
@@ -630,8 +630,9 @@ class PageTest(BrowserTest):
     def test_tab_order_goes_round_fields_buttons_and_actions(self):
         from selenium.webdriver.common.keys import Keys
         window = ["TIe", "TT", "TU", "Command1", "Command2"]
-        # The actions that need results are left out while they are disabled.
-        before = window + ["MatchEmission", "AnyTemperature"]
+        # The actions that need results are left out while they are disabled; the model's choice
+        # is one stop, at the model chosen.
+        before = window + ["MatchEmission", "Levels"]
         after = before + ["CopyResults", "ShowOperating", "Wire", "ShowSheet"]
         self.assertEqual(self.focused_id(), "TIe")
         for order in (before, after):
@@ -777,8 +778,10 @@ class PageTest(BrowserTest):
                 self.assertGreaterEqual(d.execute_script(
                     "return arguments[0].getBoundingClientRect().top", self.element(id_)),
                     form_bottom)
-        self.assertEqual(self.element("AnyTemperature").get_attribute("type"), "checkbox")
-        self.assertFalse(self.element("AnyTemperature").is_selected())
+        for id_, chosen in (("Levels", True), ("AnyTemperature", False), ("Balance", False)):
+            self.assertEqual(self.element(id_).get_attribute("type"), "radio")
+            self.assertEqual(self.element(id_).get_attribute("name"), "Model")
+            self.assertEqual(self.element(id_).is_selected(), chosen, id_)
         self.assertEqual(self.element("MatchEmission").text, "Dopasuj prąd emisji")
         # Copying, the filament in service, the wire and the sheet need results.
         needing = ("CopyResults", "ShowOperating", "Wire", "ShowSheet")

@@ -20,9 +20,12 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -94,10 +97,48 @@ class Form1BalanceTest : public Form1Test {
     press(keys.key(), keys.keyboardModifiers());
   }
 
-  // The heat balance with `settings`, as the model's choice gives it; a box the design shown
-  // opens again (a shortfall) is closed.
+  // "Bilans cieplny…" by its shortcut, its dialog given `settings` as the designer types them;
+  // a box the design shown opens again (a shortfall) is closed.
   void chooseBalance(const BalanceSettings& settings = {}) const {
-    CloseBoxesDuring([&] { form->setModel(TemperatureModel::Balance, settings); });
+    const BalanceSettingsTexts texts = TextsOf(settings, symbols);
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr || !modal->isVisible()) {
+        return;
+      }
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+      } else if (auto* dialog = qobject_cast<QDialog*>(modal);
+                 dialog != nullptr && dialog->objectName() == QStringLiteral("BalanceDialog")) {
+        const auto set = [dialog](const char* name, const std::string& text) {
+          auto* field = dialog->findChild<QLineEdit*>(QString::fromLatin1(name));
+          ASSERT_NE(field, nullptr) << name;
+          field->setText(QString::fromStdString(text));
+        };
+        set("Tsupport", texts.supportKelvin);
+        set("Spans", texts.spans);
+        set("Strands", texts.strands);
+        set("AtTemperature", texts.hottestKelvin);
+        auto* material = dialog->findChild<QComboBox*>(QStringLiteral("Material"));
+        ASSERT_NE(material, nullptr);
+        material->setCurrentIndex(material->findData(static_cast<int>(texts.material)));
+        dialog
+            ->findChild<QRadioButton*>(texts.hottestKelvin.empty()
+                                           ? QStringLiteral("HottestThatLasts")
+                                           : QStringLiteral("HottestTyped"))
+            ->setChecked(true);
+        dialog->accept();
+      }
+    });
+    watcher.start(5);
+    shortcut(FormAction::Balance);
+    watcher.stop();
+  }
+
+  // The levels or any temperature, by their shortcuts.
+  void choose(FormAction model) const {
+    CloseBoxesDuring([&] { shortcut(model); });
   }
 
   void compute(const QString& ie, const QString& t, const QString& u) const {
@@ -179,6 +220,9 @@ const std::vector<AgreementCase> kAgreementCases{
     {"1000", "1000", "12.6", {.strands = 4}},
     {"20", "2000", "2.5", {.hottestKelvin = 2900}},
     {"20", "2000000", "4", {}},  // a shortfall even at the coolest hottest point
+    // Thoriated tungsten, whose lifetime neither computes.
+    {"100", "1000", "12.6", {.spans = 3, .material = FilamentMaterial::Thoriated}},
+    {"4", "20000", "3", {.material = FilamentMaterial::Thoriated, .hottestKelvin = 1900}},
 };
 
 TEST_F(Form1BalanceTest, ResultsAgreeWithTheCalculatorDigitForDigit) {
@@ -280,7 +324,7 @@ TEST_F(Form1BalanceTest, DopasujWritesTheRequiredEmissionBackAndSaysWhy) {
   EXPECT_EQ(control<QLabel>("LabelIer").text(), QStringLiteral("100"));
 
   // Back under the levels, the tooltip is the action's own again.
-  form->setModel(TemperatureModel::Levels);
+  choose(FormAction::Levels);
   EXPECT_EQ(match.toolTip(), match.text());
 }
 
@@ -303,7 +347,7 @@ TEST_F(Form1BalanceTest, CopiedResultsCarryTheModelAndItsSettings) {
   EXPECT_TRUE(copied.contains(u'\t' + control<QLabel>("Labeld").text() + u'\t'));
 
   // Under the levels the same entries copy the levels' model.
-  CloseBoxesDuring([&] { form->setModel(TemperatureModel::Levels); });
+  choose(FormAction::Levels);
   shortcut(FormAction::CopyResults);
   EXPECT_FALSE(QGuiApplication::clipboard()->text().contains(QString::fromUtf8("bilans")));
 }
@@ -380,7 +424,7 @@ TEST_F(Form1BalanceTest, ServiceWindowShowsTheTemperatureAlongTheFilamentUnderTh
   form->setLanguage(Language::Polish);
 
   // Under any temperature the tab goes, and the table is back, against the voltage.
-  form->setModel(TemperatureModel::Any);
+  choose(FormAction::AnyTemperature);
   EXPECT_FALSE(tabs->isTabVisible(2));
   EXPECT_EQ(tabs->currentIndex(), 0);
   EXPECT_TRUE(table->isVisible());

@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QActionGroup>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -94,7 +95,13 @@ TEST_F(Form1ActionsTest, ActionsFollowTheTableAndWaitForResults) {
     EXPECT_EQ(a.shortcut(), QKeySequence(QString::fromUtf8(row.shortcut)));
     EXPECT_EQ(a.shortcutContext(), Qt::WindowShortcut);
     EXPECT_EQ(a.isCheckable(), row.checkable);
-    EXPECT_FALSE(a.isChecked()) << "every switch is off at start";
+    // Of the model's choice the book's levels at start; every other action is a command.
+    EXPECT_EQ(a.isChecked(), row.action == FormAction::Levels);
+    EXPECT_EQ(a.actionGroup() != nullptr, row.modelChoice);
+    if (row.modelChoice) {
+      EXPECT_EQ(a.actionGroup(), action(FormAction::Levels).actionGroup()) << "one group";
+      EXPECT_TRUE(a.actionGroup()->isExclusive());
+    }
     EXPECT_EQ(a.isEnabled(), !row.needsResults);
   }
   // Refused entries give no results to act on.
