@@ -346,6 +346,14 @@ TEST_F(Form1BalanceTest, CopiedResultsCarryTheModelAndItsSettings) {
   EXPECT_TRUE(copied.contains(QStringLiteral("\t2600\t[K]\n"))) << "the hottest point as Temp";
   EXPECT_TRUE(copied.contains(u'\t' + control<QLabel>("Labeld").text() + u'\t'));
 
+  // A thoriated filament's lifetime is copied as the dash the label shows.
+  chooseBalance({.material = FilamentMaterial::Thoriated});
+  shortcut(FormAction::CopyResults);
+  const QString thoriated = QGuiApplication::clipboard()->text();
+  EXPECT_TRUE(thoriated.contains(QString::fromUtf8("trwałość obliczona:\t–\t[h]\n")))
+      << thoriated.toStdString();
+  EXPECT_EQ(control<QLabel>("LabelTteor").text(), QString::fromUtf8("–"));
+
   // Under the levels the same entries copy the levels' model.
   choose(FormAction::Levels);
   shortcut(FormAction::CopyResults);
