@@ -94,6 +94,10 @@ ServiceWindow::ServiceWindow(const NumberSymbols& symbols, QWidget* parent, Lang
   inner->addWidget(quantities_);
   connect(quantities_, &QTabBar::currentChanged, this, [this](int tab) {
     profileShown_ = tab == kProfileTab;
+    if (followingDesign_) {
+      return;  // showDesign shows the rest, for the design it follows
+    }
+    profileChosen_ = profileShown_;
     const HeatingQuantity chosen = tab == 1 ? HeatingQuantity::Current : HeatingQuantity::Voltage;
     if (!profileShown_ && chosen != quantity_) {
       typedTexts_[static_cast<std::size_t>(quantity_)] = typedField_->text();
@@ -281,11 +285,18 @@ void ServiceWindow::showDesign(const std::optional<Design>& design) {
   setWindowTitle(title);
   // The temperature along the filament is the balance's alone; the tab leaves with it, back to
   // the quantity the table varied.
+  // Chosen once, it is chosen again for the next design on the balance.
   const bool onBalance = design_ && design_->balance.has_value();
+  followingDesign_ = true;
   if (!onBalance && profileShown_) {
     quantities_->setCurrentIndex(static_cast<int>(quantity_));
   }
   quantities_->setTabVisible(kProfileTab, onBalance);
+  if (onBalance && profileChosen_ && !profileShown_) {
+    quantities_->setCurrentIndex(kProfileTab);
+  }
+  followingDesign_ = false;
+  showNames();
   if (!design_) {
     return;
   }

@@ -79,8 +79,12 @@ class ServiceWindow final : public QWidget {
   Language language_;
   std::optional<Design> design_;
   HeatingQuantity quantity_ = HeatingQuantity::Voltage;
-  bool profileShown_ = false;  // the tab of the temperature along the filament is chosen
-  bool chartDrawn_ = false;    // the chart is drawn while the window is shown, and once only
+  bool profileShown_ = false;  // the tab of the temperature along the filament is shown
+  // The designer chose that tab last: it comes back with the next design on the balance, after
+  // designs of other models, which have no such tab, went back to the quantity varied.
+  bool profileChosen_ = false;
+  bool followingDesign_ = false;  // the window itself changes the tab, for the design it follows
+  bool chartDrawn_ = false;       // the chart is drawn while the window is shown, and once only
   // The point typed for each quantity, kept for the next design, and what its field held.
   std::array<std::optional<double>, 2> typedValues_{};
   std::array<QString, 2> typedTexts_{};

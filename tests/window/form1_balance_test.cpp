@@ -449,22 +449,34 @@ TEST(ServiceWindowProfile, TabFollowsTheDesignsModel) {
   auto* tabs = window.findChild<QTabBar*>(QStringLiteral("ServiceQuantity"));
   ASSERT_NE(tabs, nullptr);
   const CathodeInputs inputs{100, 1000, 4};
-  struct Case {
-    TemperatureModel model;
-    bool profile;
+  auto* table = window.findChild<QTableWidget*>(QStringLiteral("ServiceTable"));
+  ASSERT_NE(table, nullptr);
+  const auto show = [&](TemperatureModel model) {
+    window.showDesign(std::get<Design>(Evaluate(inputs, model)));
   };
-  for (const Case& c :
-       {Case{TemperatureModel::Balance, true}, Case{TemperatureModel::Levels, false},
-        Case{TemperatureModel::Balance, true}, Case{TemperatureModel::Any, false}}) {
-    SCOPED_TRACE(static_cast<int>(c.model));
-    window.showDesign(std::get<Design>(Evaluate(inputs, c.model)));
-    EXPECT_EQ(tabs->isTabVisible(2), c.profile);
-    if (c.profile) {
-      tabs->setCurrentIndex(2);  // chosen, and left when the next design is not the balance's
-    } else {
-      EXPECT_NE(tabs->currentIndex(), 2);
-    }
+  show(TemperatureModel::Balance);
+  EXPECT_TRUE(tabs->isTabVisible(2));
+  EXPECT_EQ(tabs->currentIndex(), 0) << "the table first";
+  tabs->setCurrentIndex(2);
+  EXPECT_FALSE(table->isVisible());
+  // A design of another model has no such tab: the table against the voltage again.
+  for (const TemperatureModel other : {TemperatureModel::Levels, TemperatureModel::Any}) {
+    SCOPED_TRACE(static_cast<int>(other));
+    show(other);
+    EXPECT_FALSE(tabs->isTabVisible(2));
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_TRUE(table->isVisible());
+    // The tab the designer chose comes back with the next design on the balance.
+    show(TemperatureModel::Balance);
+    EXPECT_EQ(tabs->currentIndex(), 2);
+    EXPECT_FALSE(table->isVisible());
   }
+  // A quantity chosen on the balance stays chosen through another model.
+  tabs->setCurrentIndex(1);
+  show(TemperatureModel::Levels);
+  show(TemperatureModel::Balance);
+  EXPECT_EQ(tabs->currentIndex(), 1);
+  EXPECT_TRUE(table->isVisible());
   window.showDesign(std::nullopt);
   EXPECT_FALSE(tabs->isTabVisible(2));
 }
