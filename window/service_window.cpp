@@ -77,7 +77,7 @@ ServiceWindow::ServiceWindow(const NumberSymbols& symbols, QWidget* parent, Lang
 
   // One column, narrow enough to leave the form's fields and results in sight beside it on a
   // screen 1024 pixels wide: the tabs, the chart, the table, the filament's own figures. The
-  // temperature along the filament takes the chart's place, its figures beside it.
+  // temperature along the filament takes the chart's place, its figures the table's.
   content_ = new QWidget(this);
   auto* inner = new QVBoxLayout(content_);
   inner->setContentsMargins(0, 0, 0, 0);
@@ -117,23 +117,21 @@ ServiceWindow::ServiceWindow(const NumberSymbols& symbols, QWidget* parent, Lang
     showNames();
   });
 
-  auto* chartRow = new QHBoxLayout;
-  chartRow->setContentsMargins(0, 0, 0, 0);
-  inner->addLayout(chartRow);
   chart_ = new QLabel(content_);
   chart_->setObjectName(QStringLiteral("ServiceChart"));
   chart_->setAlignment(Qt::AlignCenter);
   chart_->setWordWrap(true);
   chart_->setMinimumWidth(kServiceWindowChartWidth);
-  chartRow->addWidget(chart_);
+  inner->addWidget(chart_);
+  // Right under the chart, where the table stands on the other tabs: the window keeps its width,
+  // and with it the form in sight beside it.
   profileFigures_ = new QWidget(content_);
   profileFigures_->setObjectName(QStringLiteral("ProfileFigures"));
   profileFiguresLayout_ = new QGridLayout(profileFigures_);
-  profileFiguresLayout_->setContentsMargins(6, 0, 0, 0);
-  profileFiguresLayout_->setHorizontalSpacing(6);
+  profileFiguresLayout_->setContentsMargins(0, 6, 0, 0);
+  profileFiguresLayout_->setHorizontalSpacing(12);
   profileFiguresLayout_->setVerticalSpacing(3);
-  profileFiguresLayout_->setRowStretch(0, 1);  // the figures in the middle of the chart's height
-  chartRow->addWidget(profileFigures_, 0, Qt::AlignVCenter);
+  inner->addWidget(profileFigures_);
   profileFigures_->hide();
 
   servicePane_ = new QWidget(content_);
@@ -435,8 +433,8 @@ void ServiceWindow::showProfileFigures() {
     delete item->widget();
     delete item;
   }
-  // One caption and figure a row, between two stretching rows that centre them by the chart.
-  int row = 1;
+  // One caption and figure a row, the figures in a column of their own.
+  int row = 0;
   for (const ProfileFigure& figure : ProfileFigures(*design_, symbols_, language_)) {
     auto* value = new QLabel(QString::fromStdString(figure.value), profileFigures_);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -445,7 +443,7 @@ void ServiceWindow::showProfileFigures() {
     profileFiguresLayout_->addWidget(value, row, 1);
     ++row;
   }
-  profileFiguresLayout_->setRowStretch(row, 1);
+  profileFiguresLayout_->setColumnStretch(2, 1);
 }
 
 void ServiceWindow::drawChart() {

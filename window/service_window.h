@@ -6,7 +6,7 @@
 // (drawn by the sheet module, loaded when the window first opens), the seven points at 85 to
 // 115 % of the heating voltage or of the heating current, and the filament's own figures. Under
 // the heat balance a third tab shows the temperature along one span with the balance's figures
-// beside it. It follows every design Form1 shows; with none, it says how to get one.
+// under it. It follows every design Form1 shows; with none, it says how to get one.
 
 #include "calculation/operating.h"
 #include "core/catalogue.h"
