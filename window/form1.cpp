@@ -377,8 +377,8 @@ void Form1::run(FormAction action) {
     case FormAction::MatchEmission: {
       if (design_ && design_->wireDiameter) {
         // On the wire shown: the emission typed is the real one, the voltage is what is found.
-        keep(RunMatchEmissionOnWireAction(view, *design_->wireDiameter, symbols_, model_,
-                                          balanceSettings_));
+        keep(
+            RunMatchEmissionOnWireAction(view, *design_->wireDiameter, symbols_, model_, balanceSettings_));
         break;
       }
       const QString typed = fields_[IndexOf(EntryField::Ie)]->text();
@@ -416,7 +416,11 @@ void Form1::run(FormAction action) {
 
 // The results shown are computed again under the model now chosen, from the entries that gave
 // them, so that the labels always follow the model the title names.
-void Form1::setModel(TemperatureModel model) {
+void Form1::setModel(TemperatureModel model, const std::optional<BalanceSettings>& balance) {
+  if (balance) {
+    balanceSettings_ = *balance;
+    balanceSettingsRestored_ = true;  // given: the settings file is not read over them
+  }
   if (model == model_ && model != TemperatureModel::Balance) {
     showModelChoice();
     return;  // the same model: the design shown is already its own

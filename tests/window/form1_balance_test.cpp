@@ -1,484 +1,556 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Form1 under the heat balance, driven with keys and clicks: its results against dravelin-calc's
-// text, Dopasuj and the stock wire on the balance, the copied results, and the "Katoda w pracy"
-// window's tab of the temperature along the filament.
+// The model's three choices in Form1 and the heat balance's dialog, driven with keys and clicks
+// in the Polish locale: the exclusive choice and its shortcuts, the settings refused with their
+// messages and the dialog again, the design under the settings given, the settings kept in the
+// settings file through a restart (and the defaults for a file that holds something else), the
+// thoriated filament's lifetime not computed, and the title.
 
 #include "core/balance_settings.h"
-#include "core/captions.h"
-#include "core/design_sheet.h"
-#include "core/number_text.h"
+#include "core/evaluation.h"
 #include "core/qt_locale.h"
-#include "core/results_text.h"
-#include "core/service.h"
 #include "form1_fixture.h"
-#include "modal_boxes.h"
-#include "tests/support/program_run.h"
+#include "window/balance_dialog.h"
 #include "window/controls.h"
 #include "window/form_actions.h"
-#include "window/match_action.h"
-#include "window/service_window.h"
 
 #include <QAction>
-#include <QClipboard>
+#include <QActionGroup>
 #include <QComboBox>
-#include <QDialog>
-#include <QGridLayout>
-#include <QInputDialog>
+#include <QDialogButtonBox>
+#include <QFile>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
-#include <QTabBar>
-#include <QTableWidget>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 
+#include <deque>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace dravelin::test_support {
 namespace {
 
-// The result labels' names, by ResultLabel.
-constexpr std::array<const char*, kResultCount> kLabelNames{
-    "LabelTteor", "LabelTemp", "LabelI", "Labeld", "LabelLk", "LabelLs", "LabelIer"};
+// What to do in the balance's dialog: the texts to type into its fields (by name: Tsupport,
+// Spans, Strands, AtTemperature), the material to choose, and whether to choose the hottest that
+// lasts; then OK. Nothing in its place: Anuluj.
+struct DialogAnswer {
+  std::map<QString, QString> typed;
+  std::optional<FilamentMaterial> material;
+  bool hottestThatLasts = false;
+};
 
-// dravelin-calc's text for `args` in `locale`: each caption it prints with the figure after it.
-std::map<QString, QString> CalculatorFigures(const QStringList& args, const char* locale) {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(locale));
-  const ProgramOutcome run = RunProgram(QStringLiteral(DRAVELIN_CALC_PATH), args, environment);
-  EXPECT_EQ(run.status, 0) << run.err.toStdString();
-  std::map<QString, QString> figures;
-  for (const QString& line : run.out.split(u'\n')) {
-    const qsizetype colon = line.indexOf(u':');
-    if (colon > 0) {
-      figures[line.left(colon + 1)] = line.mid(colon + 1).simplified().section(u' ', 0, 0);
-    }
-  }
-  return figures;
-}
+// What a modal dialog showed while an action ran.
+struct Seen {
+  QString kind;  // "balance" or "box"
+  QString title;
+  QString text;                       // the box's message
+  std::map<QString, QString> fields;  // the dialog's fields as offered
+  FilamentMaterial material{};        // the material offered
+  bool hottestThatLasts = false;      // the choice offered for the hottest point
+  QString focused;                    // the dialog's field with the focus
+};
 
-// The calculator's options for `settings`, as the window's dialog takes them.
-QStringList BalanceOptions(const BalanceSettings& settings, const NumberSymbols& symbols) {
-  QStringList options{
-      QStringLiteral("--temperature"),
-      QStringLiteral("balance"),
-      QStringLiteral("--supports-at"),
-      QString::fromStdString(SupportTemperatureFigure(settings.supportKelvin, symbols)),
-      QStringLiteral("--spans"),
-      QString::number(settings.spans),
-      QStringLiteral("--strands"),
-      QString::number(settings.strands),
-      QStringLiteral("--material"),
-      QString::fromUtf8(NameOf(settings.material).data())};
-  if (settings.hottestKelvin) {
-    options << QStringLiteral("--at") << QString::number(*settings.hottestKelvin);
-  }
-  return options;
-}
+const QStringList kFieldNames{QStringLiteral("Tsupport"), QStringLiteral("Spans"),
+                              QStringLiteral("Strands"), QStringLiteral("AtTemperature")};
 
 class Form1BalanceTest : public Form1Test {
  protected:
-  void SetUp() override { open(QLocale::c()); }
+  void SetUp() override {
+    // The settings file of this test alone, as it would be found at the next start.
+    ASSERT_TRUE(folder_.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.path());
+    open();
+  }
 
-  void open(const QLocale& locale) {
-    form = std::make_unique<Form1>(locale);
-    symbols = SymbolsOf(locale);
+  void TearDown() override {
+    form.reset();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       qEnvironmentVariable("XDG_CONFIG_HOME"));
+  }
+
+  // The window opened anew, as at a start of the program.
+  void open() {
+    form = std::make_unique<Form1>(QLocale(QStringLiteral("pl_PL")));
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   }
 
-  void activate() const {
-    form->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  QString settingsFile() const {
+    return folder_.filePath(QStringLiteral("Dravelin/dravelin.conf"));
+  }
+
+  QAction& action(FormAction which) const {
+    auto* found = form->findChild<QAction*>(QString::fromUtf8(ActionRow(which).name),
+                                            Qt::FindDirectChildrenOnly);
+    if (found == nullptr) {
+      ADD_FAILURE() << "no action " << ActionRow(which).name;
+      throw std::runtime_error("no action");
+    }
+    return *found;
   }
 
   void shortcut(FormAction which) const {
-    activate();
+    form->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
     const QKeyCombination keys = QKeySequence(QString::fromUtf8(ActionRow(which).shortcut))[0];
     press(keys.key(), keys.keyboardModifiers());
   }
 
-  // "Bilans cieplny…" by its shortcut, its dialog given `settings` as the designer types them;
-  // a box the design shown opens again (a shortfall) is closed.
-  void chooseBalance(const BalanceSettings& settings = {}) const {
-    const BalanceSettingsTexts texts = TextsOf(settings, symbols);
-    QTimer watcher;
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (modal == nullptr || !modal->isVisible()) {
-        return;
-      }
-      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-      } else if (auto* dialog = qobject_cast<QDialog*>(modal);
-                 dialog != nullptr && dialog->objectName() == QStringLiteral("BalanceDialog")) {
-        const auto set = [dialog](const char* name, const std::string& text) {
-          auto* field = dialog->findChild<QLineEdit*>(QString::fromLatin1(name));
-          ASSERT_NE(field, nullptr) << name;
-          field->setText(QString::fromStdString(text));
-        };
-        set("Tsupport", texts.supportKelvin);
-        set("Spans", texts.spans);
-        set("Strands", texts.strands);
-        set("AtTemperature", texts.hottestKelvin);
-        auto* material = dialog->findChild<QComboBox*>(QStringLiteral("Material"));
-        ASSERT_NE(material, nullptr);
-        material->setCurrentIndex(material->findData(static_cast<int>(texts.material)));
-        dialog
-            ->findChild<QRadioButton*>(texts.hottestKelvin.empty()
-                                           ? QStringLiteral("HottestThatLasts")
-                                           : QStringLiteral("HottestTyped"))
-            ->setChecked(true);
-        dialog->accept();
-      }
-    });
-    watcher.start(5);
-    shortcut(FormAction::Balance);
-    watcher.stop();
-  }
-
-  // The levels or any temperature, by their shortcuts.
-  void choose(FormAction model) const {
-    CloseBoxesDuring([&] { shortcut(model); });
-  }
-
-  void compute(const QString& ie, const QString& t, const QString& u) const {
+  void compute(const char* ie, const char* t, const char* u) const {
     for (const auto& [field, text] : {std::pair{"TIe", ie}, {"TT", t}, {"TU", u}}) {
       control<QLineEdit>(field).clear();
-      QTest::keyClicks(&control<QLineEdit>(field), text);
+      type(field, text);
     }
     QTest::mouseClick(&control("Command1"), Qt::LeftButton);
   }
 
-  // The seven results by the caption the calculator prints before each.
-  std::map<QString, QString> shownFigures() const {
-    std::map<QString, QString> shown;
-    for (const ResultRow& row : kResultRows) {
-      shown[QString::fromUtf8(row.caption.data(), static_cast<qsizetype>(row.caption.size()))] =
-          control<QLabel>(kLabelNames[static_cast<std::size_t>(row.label)]).text();
+  QString result(const char* name) const { return control<QLabel>(name).text(); }
+
+  std::array<QString, kResultCount> results() const {
+    std::array<QString, kResultCount> shown;
+    for (const ControlRow& row : kControls) {
+      if (const auto* label = std::get_if<ResultLabel>(&row.role)) {
+        shown[static_cast<std::size_t>(*label)] = result(std::string(row.name).c_str());
+      }
     }
     return shown;
   }
 
-  void expectAgreement(const QStringList& calculatorArgs, const char* locale) const {
-    const std::map<QString, QString> calc = CalculatorFigures(calculatorArgs, locale);
-    for (const auto& [caption, figure] : shownFigures()) {
-      ASSERT_TRUE(calc.contains(caption)) << caption.toStdString();
-      EXPECT_EQ(figure, calc.at(caption)) << caption.toStdString();
+  // The seven texts of the design the balance makes of `inputs` with `settings`, in the
+  // window's locale.
+  static std::array<QString, kResultCount> BalanceResults(const CathodeInputs& inputs,
+                                                          const BalanceSettings& settings) {
+    const auto design = Evaluate(inputs, TemperatureModel::Balance, settings);
+    EXPECT_TRUE(std::holds_alternative<Design>(design));
+    std::array<QString, kResultCount> texts;
+    if (const auto* made = std::get_if<Design>(&design)) {
+      const auto written = FormatResults(*made, SymbolsOf(QLocale(QStringLiteral("pl_PL"))));
+      for (std::size_t i = 0; i < texts.size(); ++i) {
+        texts[i] = QString::fromStdString(written[i]);
+      }
     }
+    return texts;
   }
 
-  // Runs "Drut o średnicy…", typing `diameter` into its dialog and pressing OK on any box.
-  void wire(const QString& diameter) const {
+  // Runs "Bilans cieplny…" by its shortcut, answering the dialog each time it comes with the
+  // answers in turn (Anuluj once they run out) and pressing OK on every message box.
+  std::vector<Seen> balance(std::deque<std::optional<DialogAnswer>> answers) const {
+    std::vector<Seen> seen;
     QTimer watcher;
-    bool typed = false;
     QObject::connect(&watcher, &QTimer::timeout, [&] {
       QWidget* modal = QApplication::activeModalWidget();
       if (modal == nullptr || !modal->isVisible()) {
         return;
       }
       if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        Seen shown;
+        shown.kind = QStringLiteral("box");
+        shown.title = box->windowTitle();
+        shown.text = box->text();
+        seen.push_back(shown);
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-      } else if (auto* dialog = qobject_cast<QInputDialog*>(modal)) {
-        auto* field = dialog->findChild<QLineEdit*>();
-        if (typed) {
-          QTest::keyClick(field, Qt::Key_Escape);  // refused: no second try
-          return;
-        }
-        typed = true;
-        field->selectAll();
-        QTest::keyClicks(field, diameter);
-        QTest::keyClick(field, Qt::Key_Return);
+        return;
       }
+      auto* dialog = qobject_cast<BalanceDialog*>(modal);
+      if (dialog == nullptr) {
+        return;
+      }
+      Seen offered;
+      offered.kind = QStringLiteral("balance");
+      offered.title = dialog->windowTitle();
+      for (const QString& name : kFieldNames) {
+        offered.fields[name] = dialog->findChild<QLineEdit*>(name)->text();
+      }
+      offered.material = dialog->texts().material;
+      offered.hottestThatLasts =
+          dialog->findChild<QRadioButton*>(QStringLiteral("HottestThatLasts"))->isChecked();
+      offered.focused = QApplication::focusWidget() != nullptr
+                            ? QApplication::focusWidget()->objectName()
+                            : QString();
+      seen.push_back(offered);
+      const std::optional<DialogAnswer> answer = answers.empty() ? std::nullopt : answers.front();
+      if (!answers.empty()) {
+        answers.pop_front();
+      }
+      if (!answer) {
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        return;
+      }
+      for (const auto& [name, text] : answer->typed) {
+        auto* field = dialog->findChild<QLineEdit*>(name);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, text);
+      }
+      if (answer->material) {
+        auto* material = dialog->findChild<QComboBox*>(QStringLiteral("Material"));
+        material->setCurrentIndex(material->findData(static_cast<int>(*answer->material)));
+      }
+      if (answer->hottestThatLasts) {
+        // On its indicator: the button's box runs wider than its caption.
+        auto* choice = dialog->findChild<QRadioButton*>(QStringLiteral("HottestThatLasts"));
+        QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(6, choice->height() / 2));
+      }
+      QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                        Qt::LeftButton);
     });
     watcher.start(5);
-    shortcut(FormAction::StockWire);
+    shortcut(FormAction::Balance);
     watcher.stop();
+    return seen;
   }
 
-  ServiceWindow* service() const { return form->findChild<ServiceWindow*>(); }
+  std::vector<Seen> balance(const DialogAnswer& answer) const {
+    return balance(std::deque<std::optional<DialogAnswer>>{answer});
+  }
 
-  NumberSymbols symbols;
+  // The models' actions checked, in the order Levels, AnyTemperature, Balance.
+  std::array<bool, 3> checked() const {
+    return {action(FormAction::Levels).isChecked(), action(FormAction::AnyTemperature).isChecked(),
+            action(FormAction::Balance).isChecked()};
+  }
+
+ private:
+  QTemporaryDir folder_;
 };
 
-struct AgreementCase {
-  const char* ie;
-  const char* t;
-  const char* u;
-  BalanceSettings settings;
-};
+// Each choice of the model designs again from the entries shown, whatever was typed since, and
+// its action alone is checked; the any temperature's shortcut pressed again goes back to the
+// levels, the levels' pressed again keep them, and the balance's Anuluj keeps the model it found.
+TEST_F(Form1BalanceTest, EachModelDesignsAgainFromTheEntriesShown) {
+  compute("100", "1000", "4");
+  const auto levels = results();
+  EXPECT_EQ(result("LabelTemp"), Utf8("2500"));
+  control<QLineEdit>("TIe").setText(QStringLiteral("5"));  // not what the results follow
+  const auto byBalance = BalanceResults({100, 1000, 4}, {});
+  ASSERT_NE(byBalance, levels) << "the balance is another model";
 
-// The balance's designs in the window are dravelin-calc's, figure for figure as it prints them:
-// the defaults, warm and cold supports, spans and strands, a hottest point chosen, a lifetime the
-// coolest temperature does not reach, a filament far from the book's.
-const std::vector<AgreementCase> kAgreementCases{
-    {"100", "1000", "4", {}},
-    {"100", "1000", "4", {.spans = 3}},
-    {"100", "1000", "12.6", {.supportKelvin = 1000, .spans = 3, .strands = 2}},
-    {"4", "20000", "3", {}},  // an ionization gauge's filament
-    {"10", "1000", "1.5", {.supportKelvin = 300}},
-    {"200", "2000", "6.3", {.supportKelvin = 1200.5, .hottestKelvin = 2500}},
-    {"1000", "1000", "12.6", {.strands = 4}},
-    {"20", "2000", "2.5", {.hottestKelvin = 2900}},
-    {"20", "2000000", "4", {}},  // a shortfall even at the coolest hottest point
-    // Thoriated tungsten, whose lifetime neither computes.
-    {"100", "1000", "12.6", {.spans = 3, .material = FilamentMaterial::Thoriated}},
-    {"4", "20000", "3", {.material = FilamentMaterial::Thoriated, .hottestKelvin = 1900}},
-};
-
-TEST_F(Form1BalanceTest, ResultsAgreeWithTheCalculatorDigitForDigit) {
-  for (const AgreementCase& c : kAgreementCases) {
-    SCOPED_TRACE(std::string(c.ie) + " " + c.t + " " + c.u + " on " +
-                 StoredBalanceSettings(c.settings));
-    chooseBalance(c.settings);
-    CloseBoxesDuring([&] {
-      compute(QString::fromLatin1(c.ie), QString::fromLatin1(c.t), QString::fromLatin1(c.u));
-    });
-    expectAgreement(BalanceOptions(c.settings, symbols) + QStringList{QString::fromLatin1(c.ie),
-                                                                      QString::fromLatin1(c.t),
-                                                                      QString::fromLatin1(c.u)},
-                    "C");
-  }
-}
-
-// In a Polish locale both read and write the decimal comma, the support temperature too.
-TEST_F(Form1BalanceTest, ResultsAgreeWithTheCalculatorInThePolishLocale) {
-  open(QLocale(QStringLiteral("pl_PL")));
-  const BalanceSettings settings{.supportKelvin = 1000.5, .spans = 2};
-  chooseBalance(settings);
-  compute(QStringLiteral("100"), QStringLiteral("1000"), QStringLiteral("6,3"));
-  expectAgreement(
-      BalanceOptions(settings, symbols) +
-          QStringList{QStringLiteral("100"), QStringLiteral("1000"), QStringLiteral("6,3")},
-      "pl_PL.UTF-8");
-}
-
-// On a stock wire the window's design is dravelin-calc --wire's on the balance; Dopasuj on that
-// wire finds the voltage dravelin-calc --wire --solve finds.
-TEST_F(Form1BalanceTest, StockWireDesignsOnTheBalance) {
-  const BalanceSettings settings{.spans = 2};
-  chooseBalance(settings);
-  compute(QStringLiteral("100"), QStringLiteral("1000"), QStringLiteral("8"));
-  wire(QStringLiteral("0.2"));
-  EXPECT_EQ(control<QLabel>("Labeld").text(), QStringLiteral("0.2"));
-  const QStringList options = BalanceOptions(settings, symbols);
-  expectAgreement(
-      options + QStringList{QStringLiteral("--wire"), QStringLiteral("0.2"), QStringLiteral("100"),
-                            QStringLiteral("1000"), QStringLiteral("8")},
-      "C");
-
-  EXPECT_TRUE(CloseBoxesDuring([&] { shortcut(FormAction::MatchEmission); }).empty());
-  const auto solved =
-      CalculatorFigures(options + QStringList{QStringLiteral("--wire"), QStringLiteral("0.2"),
-                                              QStringLiteral("--solve"), QStringLiteral("100"),
-                                              QStringLiteral("1000")},
-                        "C");
-  const Design found = std::get<Design>(
-      EvaluateWireForEmission(100, 1000, 0.2, TemperatureModel::Balance, settings));
-  EXPECT_EQ(control<QLineEdit>("TU").text(),
-            QString::fromStdString(FormatSingleExactly(found.inputs.U, symbols)));
-  EXPECT_EQ(control<QLabel>("LabelIer").text(),
-            solved.at(QString::fromUtf8("prąd emisji obliczony:")));
-  EXPECT_EQ(control<QLabel>("LabelLk").text(),
-            solved.at(QString::fromUtf8("geometryczna długość katody:")));
-}
-
-// The balance designs for the real emission: Dopasuj says so in its tooltip and only writes the
-// emission required back, also where an earlier Dopasuj under the levels left an assumed one.
-TEST_F(Form1BalanceTest, DopasujWritesTheRequiredEmissionBackAndSaysWhy) {
-  auto& match = *form->findChild<QAction*>(QStringLiteral("MatchEmission"));
-  compute(QStringLiteral("100"), QStringLiteral("1000"), QStringLiteral("4"));
-  EXPECT_EQ(match.toolTip(), match.text()) << "the levels' tooltip";
-  EXPECT_TRUE(CloseBoxesDuring([&] { shortcut(FormAction::MatchEmission); }).empty());
-  EXPECT_EQ(control<QLineEdit>("TIe").text(), QStringLiteral("141.88937"))
-      << "the levels' assumed emission";
-
-  chooseBalance();
-  EXPECT_EQ(match.toolTip(), Translated(form->language(), kMatchOnBalanceToolTip));
-  EXPECT_TRUE(CloseBoxesDuring([&] { shortcut(FormAction::MatchEmission); }).empty());
-  EXPECT_EQ(control<QLineEdit>("TIe").text(), QStringLiteral("100"))
-      << "the requirement, not the assumed emission";
-  const Design design =
-      std::get<Design>(Evaluate(CathodeInputs{100, 1000, 4}, TemperatureModel::Balance));
-  const auto expected = FormatResults(design.results, symbols);
-  EXPECT_EQ(control<QLabel>("LabelIer").text(),
-            QString::fromStdString(expected[static_cast<std::size_t>(ResultLabel::Ier)]));
-  EXPECT_EQ(control<QLabel>("LabelIer").text(), QStringLiteral("100"));
-  EXPECT_TRUE(control("LabelIer")
-                  .toolTip()
-                  .contains(QString::fromStdString(
-                      TranslateWith(Language::Polish, kRequiredEmissionText, {"100"}))))
-      << control("LabelIer").toolTip().toStdString();
-
-  // Typed afresh, the emission is the requirement as typed, written back as its single.
-  control<QLineEdit>("TIe").clear();
-  QTest::keyClicks(&control<QLineEdit>("TIe"), QStringLiteral("1e2"));
-  EXPECT_TRUE(CloseBoxesDuring([&] { shortcut(FormAction::MatchEmission); }).empty());
-  EXPECT_EQ(control<QLineEdit>("TIe").text(), QStringLiteral("100"));
-
-  // Refused entries leave the field as typed and the results as they were.
-  control<QLineEdit>("TT").clear();
-  QTest::keyClicks(&control<QLineEdit>("TT"), QStringLiteral("x"));
-  const std::vector<SeenBox> boxes = CloseBoxesDuring([&] { shortcut(FormAction::MatchEmission); });
-  EXPECT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(control<QLineEdit>("TIe").text(), QStringLiteral("100"));
-  EXPECT_EQ(control<QLabel>("LabelIer").text(), QStringLiteral("100"));
-
-  // Back under the levels, the tooltip is the action's own again.
-  choose(FormAction::Levels);
-  EXPECT_EQ(match.toolTip(), match.text());
-}
-
-// Kopiuj wyniki names the model with every setting of the balance, the hottest point chosen
-// among them, and the figures shown.
-TEST_F(Form1BalanceTest, CopiedResultsCarryTheModelAndItsSettings) {
-  const BalanceSettings settings{
-      .supportKelvin = 1000, .spans = 3, .strands = 2, .hottestKelvin = 2600};
-  chooseBalance(settings);
-  CloseBoxesDuring(  // at 2600 K the lifetime falls short: a warning only
-      [&] { compute(QStringLiteral("100"), QStringLiteral("1000"), QStringLiteral("12.6")); });
-  QGuiApplication::clipboard()->clear();
-  shortcut(FormAction::CopyResults);
-  const QString copied = QGuiApplication::clipboard()->text();
-  const QString model = QString::fromUtf8(
-      "bilans cieplny 1800–3200 K: podpory 1000 K, przęsła 3, "
-      "żyły 2, wolfram, najgorętszy punkt 2600 K");
-  EXPECT_TRUE(copied.contains(u'\t' + model + u'\t')) << copied.toStdString();
-  EXPECT_TRUE(copied.contains(QStringLiteral("\t2600\t[K]\n"))) << "the hottest point as Temp";
-  EXPECT_TRUE(copied.contains(u'\t' + control<QLabel>("Labeld").text() + u'\t'));
-
-  // A thoriated filament's lifetime is copied as the dash the label shows.
-  chooseBalance({.material = FilamentMaterial::Thoriated});
-  shortcut(FormAction::CopyResults);
-  const QString thoriated = QGuiApplication::clipboard()->text();
-  EXPECT_TRUE(thoriated.contains(QString::fromUtf8("trwałość obliczona:\t–\t[h]\n")))
-      << thoriated.toStdString();
-  EXPECT_EQ(control<QLabel>("LabelTteor").text(), QString::fromUtf8("–"));
-
-  // Under the levels the same entries copy the levels' model.
-  choose(FormAction::Levels);
-  shortcut(FormAction::CopyResults);
-  EXPECT_FALSE(QGuiApplication::clipboard()->text().contains(QString::fromUtf8("bilans")));
-}
-
-QStringList LabelTexts(const QWidget& holder) {
-  QStringList texts;
-  for (const QLabel* label : holder.findChildren<QLabel*>()) {
-    texts << label->text();
-  }
-  return texts;
-}
-
-// Under the balance Katoda w pracy has a third tab, the temperature along the filament, its
-// chart in the chart's place and the balance's figures beside it; the table of the filament in
-// service comes from the balance. Under the other models there is no such tab, and a design of
-// another model shown while it is chosen goes back to the table.
-TEST_F(Form1BalanceTest, ServiceWindowShowsTheTemperatureAlongTheFilamentUnderTheBalanceOnly) {
-  compute(QStringLiteral("100"), QStringLiteral("1000"), QStringLiteral("4"));
-  shortcut(FormAction::ServiceView);
-  ServiceWindow* window = service();
-  ASSERT_NE(window, nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-  auto* tabs = window->findChild<QTabBar*>(QStringLiteral("ServiceQuantity"));
-  auto* chart = window->findChild<QLabel*>(QStringLiteral("ServiceChart"));
-  auto* table = window->findChild<QTableWidget*>(QStringLiteral("ServiceTable"));
-  auto* figures = window->findChild<QWidget*>(QStringLiteral("ProfileFigures"));
-  ASSERT_NE(tabs, nullptr);
-  ASSERT_NE(chart, nullptr);
-  ASSERT_NE(table, nullptr);
-  ASSERT_NE(figures, nullptr);
-  ASSERT_EQ(tabs->count(), 3);
-  EXPECT_FALSE(tabs->isTabVisible(2)) << "no profile under the levels";
-
-  const BalanceSettings settings{.spans = 3};
-  chooseBalance(settings);
-  const Design design =
-      std::get<Design>(Evaluate(CathodeInputs{100, 1000, 4}, TemperatureModel::Balance, settings));
-  EXPECT_TRUE(tabs->isTabVisible(2));
-  EXPECT_EQ(tabs->tabText(2), Translated(Language::Polish, kProfileTitle));
-  // The table's own point is the balance's hottest point at the design's voltage.
-  ASSERT_EQ(table->rowCount(), 7);
-  EXPECT_EQ(*ParseNumber(table->item(3, 4)->text().toStdString(), symbols),
-            static_cast<double>(design.results.Temp));
-  const QImage serviceChart = chart->pixmap().toImage();
-
-  tabs->setCurrentIndex(2);
-  EXPECT_FALSE(table->isVisible());
-  EXPECT_TRUE(figures->isVisible());
-  EXPECT_TRUE(chart->isVisible());
-  EXPECT_EQ(chart->accessibleName(), Translated(Language::Polish, kProfileTitle));
-  const QImage profileChart = chart->pixmap().toImage();
-  EXPECT_FALSE(profileChart.isNull());
-  EXPECT_NE(profileChart, serviceChart) << "the chart along the filament, not the service one";
-  const QStringList shown = LabelTexts(*figures);
-  const auto expected = ProfileFigures(design, symbols);
-  ASSERT_FALSE(expected.empty());
-  for (const ProfileFigure& figure : expected) {
-    EXPECT_TRUE(shown.contains(QString::fromStdString(figure.label))) << figure.label;
-    EXPECT_TRUE(shown.contains(QString::fromStdString(figure.value))) << figure.value;
-  }
-
-  // Another setting: the chart and the figures follow, still on the profile tab.
-  chooseBalance({.spans = 1});
-  EXPECT_EQ(tabs->currentIndex(), 2);
-  EXPECT_NE(chart->pixmap().toImage(), profileChart);
-
-  // In English, the tab and the figures are worded in it.
-  form->setLanguage(Language::English);
-  EXPECT_EQ(tabs->tabText(2), Translated(Language::English, kProfileTitle));
-  const Design single =
-      std::get<Design>(Evaluate(CathodeInputs{100, 1000, 4}, TemperatureModel::Balance));
-  EXPECT_TRUE(LabelTexts(*figures).contains(
-      QString::fromStdString(ProfileFigures(single, symbols, Language::English).front().label)));
-  form->setLanguage(Language::Polish);
-
-  // Under any temperature the tab goes, and the table is back, against the voltage.
-  choose(FormAction::AnyTemperature);
-  EXPECT_FALSE(tabs->isTabVisible(2));
-  EXPECT_EQ(tabs->currentIndex(), 0);
-  EXPECT_TRUE(table->isVisible());
-  EXPECT_FALSE(figures->isVisible());
-  EXPECT_EQ(chart->accessibleName(), Translated(Language::Polish, kServiceChartNames[0]));
-}
-
-// The window alone: the tab follows the design given, whatever showed it.
-TEST(ServiceWindowProfile, TabFollowsTheDesignsModel) {
-  const NumberSymbols symbols = SymbolsOf(QLocale::c());
-  ServiceWindow window(symbols, nullptr);
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  auto* tabs = window.findChild<QTabBar*>(QStringLiteral("ServiceQuantity"));
-  ASSERT_NE(tabs, nullptr);
-  const CathodeInputs inputs{100, 1000, 4};
-  auto* table = window.findChild<QTableWidget*>(QStringLiteral("ServiceTable"));
-  ASSERT_NE(table, nullptr);
-  const auto show = [&](TemperatureModel model) {
-    window.showDesign(std::get<Design>(Evaluate(inputs, model)));
+  struct Step {
+    const char* what;
+    std::function<void()> choose;
+    std::array<bool, 3> checked;
+    std::optional<std::array<QString, kResultCount>> results;  // nothing: not the levels'
+    const char* title;
   };
-  show(TemperatureModel::Balance);
-  EXPECT_TRUE(tabs->isTabVisible(2));
-  EXPECT_EQ(tabs->currentIndex(), 0) << "the table first";
-  tabs->setCurrentIndex(2);
-  EXPECT_FALSE(table->isVisible());
-  // A design of another model has no such tab: the table against the voltage again.
-  for (const TemperatureModel other : {TemperatureModel::Levels, TemperatureModel::Any}) {
-    SCOPED_TRACE(static_cast<int>(other));
-    show(other);
-    EXPECT_FALSE(tabs->isTabVisible(2));
-    EXPECT_EQ(tabs->currentIndex(), 0);
-    EXPECT_TRUE(table->isVisible());
-    // The tab the designer chose comes back with the next design on the balance.
-    show(TemperatureModel::Balance);
-    EXPECT_EQ(tabs->currentIndex(), 2);
-    EXPECT_FALSE(table->isVisible());
+  const Step steps[] = {
+      {"balance",
+       [&] { EXPECT_EQ(balance(DialogAnswer{}).size(), 1u); },
+       {false, false, true},
+       byBalance,
+       "Obliczanie Dravelin – bilans cieplny"},
+      {"any temperature",
+       [&] { shortcut(FormAction::AnyTemperature); },
+       {false, true, false},
+       std::nullopt,
+       "Obliczanie Dravelin – dowolna temperatura"},
+      {"any temperature again",
+       [&] { shortcut(FormAction::AnyTemperature); },
+       {true, false, false},
+       levels,
+       "Obliczanie Dravelin"},
+      {"levels again",
+       [&] { shortcut(FormAction::Levels); },
+       {true, false, false},
+       levels,
+       "Obliczanie Dravelin"},
+      {"balance by the menu's action",
+       [&] { EXPECT_EQ(balance(DialogAnswer{}).size(), 1u); },
+       {false, false, true},
+       byBalance,
+       "Obliczanie Dravelin – bilans cieplny"},
+      {"balance cancelled",
+       [&] { EXPECT_EQ(balance({std::nullopt}).size(), 1u); },
+       {false, false, true},
+       byBalance,
+       "Obliczanie Dravelin – bilans cieplny"},
+      {"levels",
+       [&] { shortcut(FormAction::Levels); },
+       {true, false, false},
+       levels,
+       "Obliczanie Dravelin"},
+      {"balance cancelled from the levels",
+       [&] { EXPECT_EQ(balance({std::nullopt}).size(), 1u); },
+       {true, false, false},
+       levels,
+       "Obliczanie Dravelin"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.choose();
+    EXPECT_EQ(checked(), step.checked);
+    if (step.results) {
+      EXPECT_EQ(results(), *step.results);
+    } else {
+      EXPECT_EQ(result("LabelTemp"), Utf8("2565"));
+    }
+    EXPECT_EQ(form->windowTitle(), Utf8(step.title));
+    EXPECT_EQ(control<QLineEdit>("TIe").text(), Utf8("5")) << "the fields are left as they are";
   }
-  // A quantity chosen on the balance stays chosen through another model.
-  tabs->setCurrentIndex(1);
-  show(TemperatureModel::Levels);
-  show(TemperatureModel::Balance);
-  EXPECT_EQ(tabs->currentIndex(), 1);
-  EXPECT_TRUE(table->isVisible());
-  window.showDesign(std::nullopt);
-  EXPECT_FALSE(tabs->isTabVisible(2));
+  EXPECT_TRUE(action(FormAction::Levels).actionGroup()->isExclusive());
+}
+
+// A value the balance's rule refuses gives its message, in the box the window's refusals come
+// in, and the dialog again with every text as typed and the refused field focused; Anuluj then
+// leaves the window as it was.
+TEST_F(Form1BalanceTest, RefusedSettingsGiveTheirMessageAndTheDialogAgain) {
+  struct Case {
+    const char* what;
+    DialogAnswer answer;
+    MessageId message;
+    const char* focused;
+  };
+  const auto typed = [](std::initializer_list<std::pair<const char*, const char*>> texts) {
+    DialogAnswer answer;
+    for (const auto& [name, text] : texts) {
+      answer.typed[Utf8(name)] = Utf8(text);
+    }
+    return answer;
+  };
+  DialogAnswer thoriatedTooHot = typed({{"AtTemperature", "2500"}});
+  thoriatedTooHot.material = FilamentMaterial::Thoriated;
+  const Case cases[] = {
+      {"supports below 300 K", typed({{"Tsupport", "200"}}), MessageId::BalanceSupportTooCold,
+       "Tsupport"},
+      {"supports no number", typed({{"Tsupport", "cieplo"}}), MessageId::BalanceSupportTooCold,
+       "Tsupport"},
+      {"supports as hot as the hottest point",
+       typed({{"Tsupport", "2400"}, {"AtTemperature", "2400"}}),
+       MessageId::BalanceSupportNotBelowHottest, "Tsupport"},
+      {"supports above 1800 K, the hottest that lasts", typed({{"Tsupport", "1900"}}),
+       MessageId::BalanceSupportNotBelowHottest, "Tsupport"},
+      {"no spans", typed({{"Spans", "0"}}), MessageId::BalanceSpansOutOfRange, "Spans"},
+      {"half a span", typed({{"Spans", "1,5"}}), MessageId::BalanceSpansOutOfRange, "Spans"},
+      {"too many spans", typed({{"Spans", "1001"}}), MessageId::BalanceSpansOutOfRange, "Spans"},
+      {"strands no number", typed({{"Strands", "x"}}), MessageId::BalanceStrandsOutOfRange,
+       "Strands"},
+      {"too many strands", typed({{"Strands", "1001"}}), MessageId::BalanceStrandsOutOfRange,
+       "Strands"},
+      {"hottest point above the tables", typed({{"AtTemperature", "3300"}}),
+       MessageId::BalanceHottestOutOfRange, "AtTemperature"},
+      {"hottest point not a whole kelvin", typed({{"AtTemperature", "2400,5"}}),
+       MessageId::BalanceHottestOutOfRange, "AtTemperature"},
+      {"thoriated above 2000 K", thoriatedTooHot, MessageId::BalanceHottestOutOfRange,
+       "AtTemperature"},
+  };
+  compute("100", "1000", "4");
+  const auto byBook = Texts(*form);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto seen = balance({c.answer, std::nullopt});
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].kind, QStringLiteral("balance"));
+    EXPECT_EQ(seen[0].title, Utf8("Bilans cieplny"));
+    EXPECT_EQ(seen[1].kind, QStringLiteral("box"));
+    EXPECT_EQ(seen[1].title, MessageTitle(c.message));
+    EXPECT_EQ(seen[1].text, MessageText(c.message));
+    EXPECT_EQ(seen[2].kind, QStringLiteral("balance"));
+    for (const auto& [name, text] : c.answer.typed) {
+      EXPECT_EQ(seen[2].fields.at(name), text) << "offered again to be put right";
+    }
+    EXPECT_EQ(seen[2].material, c.answer.material.value_or(FilamentMaterial::Tungsten));
+    EXPECT_EQ(seen[2].focused, Utf8(c.focused));
+    EXPECT_EQ(Texts(*form), byBook) << "cancelled: nothing changed";
+    EXPECT_EQ(form->windowTitle(), Utf8("Obliczanie Dravelin"));
+    EXPECT_EQ(checked(), (std::array{true, false, false}));
+  }
+  // A dot before three digits is no thousands separator here: the box says so on a line of its
+  // own, as it does for the entries.
+  const auto seen = balance({typed({{"Tsupport", "1.000"}}), std::nullopt});
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_TRUE(seen[1].text.startsWith(MessageText(MessageId::BalanceSupportTooCold) + u'\n'))
+      << seen[1].text.toStdString();
+  EXPECT_EQ(QFile::exists(settingsFile()), false) << "refused settings are not kept";
+}
+
+// OK designs again under the settings given, from the entries shown; the title names the
+// model and the settings that are not the defaults, and the dialog offers them next time.
+TEST_F(Form1BalanceTest, OkDesignsUnderTheSettingsGiven) {
+  compute("100", "1000", "4");
+  DialogAnswer answer;
+  answer.typed = {{QStringLiteral("Tsupport"), QStringLiteral("1000")},
+                  {QStringLiteral("Spans"), QStringLiteral("3")}};
+  const auto first = balance(answer);
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0].fields.at(QStringLiteral("Tsupport")), Utf8("750")) << "the defaults";
+  EXPECT_EQ(first[0].fields.at(QStringLiteral("Spans")), Utf8("1"));
+  EXPECT_EQ(first[0].fields.at(QStringLiteral("Strands")), Utf8("1"));
+  EXPECT_TRUE(first[0].hottestThatLasts);
+  EXPECT_EQ(first[0].material, FilamentMaterial::Tungsten);
+  EXPECT_EQ(results(), BalanceResults({100, 1000, 4}, {.supportKelvin = 1000, .spans = 3}));
+  EXPECT_NE(results(), BalanceResults({100, 1000, 4}, {})) << "the settings count";
+  EXPECT_EQ(FullTitle(*form), Utf8("Obliczanie Dravelin – bilans cieplny – podpory 1000 K, "
+                                   "przęsła 3"));
+
+  // Oblicz designs under them too; the hottest point typed, in the locale's numbers.
+  compute("20", "20000", "4");
+  EXPECT_EQ(results(), BalanceResults({20, 20000, 4}, {.supportKelvin = 1000, .spans = 3}));
+  DialogAnswer hotter;
+  hotter.typed = {{QStringLiteral("AtTemperature"), QStringLiteral("2400")},
+                  {QStringLiteral("Strands"), QStringLiteral("2")}};
+  const auto second = balance(hotter);
+  ASSERT_FALSE(second.empty());
+  EXPECT_EQ(second[0].fields.at(QStringLiteral("Tsupport")), Utf8("1000")) << "those in use";
+  EXPECT_EQ(second[0].fields.at(QStringLiteral("Spans")), Utf8("3"));
+  const BalanceSettings given{
+      .supportKelvin = 1000, .spans = 3, .strands = 2, .hottestKelvin = 2400};
+  EXPECT_EQ(results(), BalanceResults({20, 20000, 4}, given));
+  EXPECT_EQ(result("LabelTemp"), Utf8("2400"));
+  EXPECT_EQ(FullTitle(*form),
+            Utf8("Obliczanie Dravelin – bilans cieplny – podpory 1000 K, przęsła 3, żyły 2, "
+                 "najgorętszy punkt 2400 K"));
+  // The title bar shows what fits; the tooltip tells it all.
+  EXPECT_TRUE(form->windowTitle().startsWith(Utf8("Obliczanie Dravelin – bilans cieplny")));
+
+  // The hottest that lasts again: the typed temperature is left in its field but not used.
+  compute("100", "1000", "4");
+  DialogAnswer lasting;
+  lasting.hottestThatLasts = true;
+  const auto lastingSeen = balance(lasting);
+  ASSERT_EQ(lastingSeen.size(), 1u) << lastingSeen.back().text.toStdString();
+  EXPECT_EQ(results(),
+            BalanceResults({100, 1000, 4}, {.supportKelvin = 1000, .spans = 3, .strands = 2}));
+}
+
+// The settings given are kept in the settings file next to the language, and the window opened
+// anew offers them and designs under them; a file that holds anything else gives the defaults,
+// and the language beside it is still read.
+TEST_F(Form1BalanceTest, SettingsSurviveARestartAndACorruptFileGivesTheDefaults) {
+  DialogAnswer answer;
+  answer.typed = {{QStringLiteral("Tsupport"), QStringLiteral("1000,5")},
+                  {QStringLiteral("Spans"), QStringLiteral("3")},
+                  {QStringLiteral("Strands"), QStringLiteral("4")},
+                  {QStringLiteral("AtTemperature"), QStringLiteral("1900")}};
+  answer.material = FilamentMaterial::Thoriated;
+  ASSERT_EQ(balance(answer).size(), 1u);
+  ASSERT_TRUE(QFile::exists(settingsFile()));
+
+  open();  // as at the next start
+  EXPECT_EQ(checked(), (std::array{true, false, false})) << "the levels at every start";
+  EXPECT_EQ(form->windowTitle(), Utf8("Obliczanie Dravelin"));
+  compute("100", "1000", "4");
+  const auto kept = balance(DialogAnswer{});
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].fields.at(QStringLiteral("Tsupport")), Utf8("1000,5"));
+  EXPECT_EQ(kept[0].fields.at(QStringLiteral("Spans")), Utf8("3"));
+  EXPECT_EQ(kept[0].fields.at(QStringLiteral("Strands")), Utf8("4"));
+  EXPECT_EQ(kept[0].fields.at(QStringLiteral("AtTemperature")), Utf8("1900"));
+  EXPECT_FALSE(kept[0].hottestThatLasts);
+  EXPECT_EQ(kept[0].material, FilamentMaterial::Thoriated);
+  const BalanceSettings given{1000.5, 3, 4, FilamentMaterial::Thoriated, 1900};
+  EXPECT_EQ(results(), BalanceResults({100, 1000, 4}, given));
+
+  // Written by hand or by another version: each gives the defaults, never a refusal.
+  const char* corrupt[] = {
+      "balance=garbage",
+      "balance=1000;3",                                // too few fields
+      "balance=200;1;1;tungsten;",                     // supports the rule refuses
+      "balance=1000;3;1;gold;",                        // no such material
+      "balance=1000;3;1;tungsten;abc",                 // a hottest point that is no number
+      "balance=1000, 3, 1",                            // a list, not a line
+      "balance=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x3)",  // a number, not a line
+      "balance=\xff\xfe;;;;",                          // not UTF-8
+  };
+  for (const char* line : corrupt) {
+    SCOPED_TRACE(line);
+    form.reset();
+    QFile file(settingsFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray("[General]\nlanguage=en\n") + line + '\n');
+    file.close();
+    open();
+    EXPECT_EQ(form->language(), Language::English);
+    compute("100", "1000", "4");
+    const auto seen = balance(DialogAnswer{});
+    ASSERT_EQ(seen.size(), 1u) << "no box";
+    EXPECT_EQ(seen[0].fields.at(QStringLiteral("Tsupport")), Utf8("750"));
+    EXPECT_EQ(seen[0].fields.at(QStringLiteral("Spans")), Utf8("1"));
+    EXPECT_EQ(seen[0].fields.at(QStringLiteral("Strands")), Utf8("1"));
+    EXPECT_TRUE(seen[0].hottestThatLasts);
+    EXPECT_EQ(seen[0].material, FilamentMaterial::Tungsten);
+    EXPECT_EQ(results(), BalanceResults({100, 1000, 4}, {}));
+    EXPECT_EQ(form->windowTitle(), Utf8("Dravelin filament design – heat balance"));
+  }
+}
+
+// Thoriated tungsten's lifetime is set by its thorium, which the balance does not compute: the
+// lifetime shows "–", and its tooltip and description say why; the six other results stay, and
+// Temp and Ier say what they are under the balance.
+TEST_F(Form1BalanceTest, ThoriatedLifetimeIsADashWithItsReason) {
+  const QString why = MessageText(MessageId::ThoriatedLifetimeNotComputed);
+  const QString emission = Translated(Language::Polish, kBalanceEmissionNote);
+  compute("100", "1000", "4");
+  QLabel& tteor = control<QLabel>("LabelTteor");
+  QLabel& ier = control<QLabel>("LabelIer");
+  EXPECT_FALSE(ier.accessibleDescription().contains(emission)) << "not on the levels";
+
+  DialogAnswer thoriated;
+  thoriated.material = FilamentMaterial::Thoriated;
+  ASSERT_EQ(balance(thoriated).size(), 1u);
+  EXPECT_EQ(tteor.text(), Utf8("–"));
+  EXPECT_TRUE(tteor.toolTip().contains(why)) << tteor.toolTip().toStdString();
+  EXPECT_TRUE(tteor.accessibleDescription().contains(why));
+  EXPECT_EQ(result("LabelTemp"), Utf8("2000")) << "its design temperature";
+  const auto expected = BalanceResults({100, 1000, 4}, {.material = FilamentMaterial::Thoriated});
+  EXPECT_EQ(results(), expected);
+  EXPECT_TRUE(ier.accessibleDescription().contains(emission));
+  EXPECT_TRUE(ier.toolTip().contains(emission));
+  EXPECT_EQ(FullTitle(*form), Utf8("Obliczanie Dravelin – bilans cieplny – wolfram torowany"));
+
+  // Pure tungsten again: a lifetime, and nothing said of thorium.
+  DialogAnswer pure;
+  pure.material = FilamentMaterial::Tungsten;
+  ASSERT_EQ(balance(pure).size(), 1u);
+  EXPECT_NE(tteor.text(), Utf8("–"));
+  EXPECT_FALSE(tteor.toolTip().contains(why));
+  EXPECT_FALSE(tteor.accessibleDescription().contains(why));
+  EXPECT_TRUE(ier.accessibleDescription().contains(emission));
+
+  // In English the reason is English.
+  DialogAnswer again;
+  again.material = FilamentMaterial::Thoriated;
+  ASSERT_EQ(balance(again).size(), 1u);
+  form->setLanguage(Language::English);
+  EXPECT_TRUE(tteor.toolTip().contains(
+      MessageText(MessageId::ThoriatedLifetimeNotComputed, Language::English)));
+  EXPECT_EQ(FullTitle(*form), Utf8("Dravelin filament design – heat balance – thoriated tungsten"));
+}
+
+// The dialog in English: its title, its captions and its Cancel, as the page's dialog says them.
+TEST_F(Form1BalanceTest, DialogSpeaksTheWindowsLanguage) {
+  form->setLanguage(Language::English);
+  QStringList captions;
+  QString title;
+  QString cancel;
+  QTimer watcher;
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<BalanceDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) {
+      return;
+    }
+    title = dialog->windowTitle();
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+      captions << label->text();
+    }
+    for (const QRadioButton* choice : dialog->findChildren<QRadioButton*>()) {
+      captions << choice->text();
+    }
+    cancel = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text();
+    QTest::keyClick(dialog, Qt::Key_Escape);
+  });
+  watcher.start(5);
+  shortcut(FormAction::Balance);
+  watcher.stop();
+  EXPECT_EQ(title, Utf8("Heat balance"));
+  EXPECT_EQ(cancel, Utf8("Cancel"));
+  for (const char* caption :
+       {"Support temperature Ts [K]:", "Number of spans N:", "Number of parallel strands M:",
+        "Material:", "hottest that lasts", "Hottest-point temperature [K]:"}) {
+    EXPECT_TRUE(captions.contains(Utf8(caption))) << caption;
+  }
 }
 
 }  // namespace
