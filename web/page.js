@@ -759,6 +759,10 @@
         }));
         if (given === null) {
           showModelChoice();
+          // The focus, given back to the balance's radio button, goes to the model still chosen.
+          if (document.activeElement?.name === 'Model') {
+            modelChoices.find((choice) => choice.checked)?.focus();
+          }
           return;
         }
         const refusal = calc.readBalance(given.texts, given.material, symbols);

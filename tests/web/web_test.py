@@ -467,6 +467,13 @@ class PageHelpers(BrowserTest):
         self.type_entries(entries)
         self.element("Command1").click()
 
+    def accept_balance_dialog(self):
+        """OK in the balance's dialog, which offers the settings kept, once it is open."""
+        from selenium.webdriver.support.ui import WebDriverWait
+        WebDriverWait(self.driver, 10).until(lambda d: d.execute_script(
+            "return document.getElementById('BalanceDialog').open"))
+        self.element("BalanceOk").click()
+
     def keys(self, *keys, modifier=None):
         from selenium.webdriver.common.action_chains import ActionChains
         chain = ActionChains(self.driver)
@@ -1635,6 +1642,7 @@ class PageTest(PageHelpers):
         self.driver.execute_script("localStorage.setItem('dravelin-balance', arguments[0])", stored)
         self.setUp()
         self.element("Balance").click()
+        self.accept_balance_dialog()
         self.assertIsNone(self.box())
         self.assertTrue(self.element("Balance").is_selected())
 
@@ -1706,6 +1714,8 @@ class PageTest(PageHelpers):
         for model, profile in (("Levels", None), ("AnyTemperature", None), ("Balance", shown)):
             with self.subTest(model=model):
                 self.element(model).click()
+                if model == "Balance":
+                    self.accept_balance_dialog()
                 self.assertIsNone(self.box())
                 self.assertIsNotNone(self.operating())
                 self.assertEqual(self.profile(), profile)
@@ -1785,7 +1795,7 @@ MODEL_IDS = ["Levels", "AnyTemperature", "Balance"]
 
 # Designs on the balance, each with its settings as dravelin-calc's options and as the dialog
 # is given them (field id: text, in dots; the material by its number).
-BALANCE_DESIGNS = [
+BALANCE_DIALOG_DESIGNS = [
     (("100", "1000", "4"), [], {}),
     (("100", "1000", "4"), ["--supports-at", "1000", "--spans", "3"],
      {"Tsupport": "1000", "Spans": "3"}),
@@ -1899,6 +1909,7 @@ class BalanceTest(PageHelpers):
         self.element("BalanceCancel").click()
         self.assertIsNone(self.balance_dialog())
         self.assertEqual(self.chosen(), [True, False, False])
+        self.assertEqual(self.focused_id(), "Levels", "the focus on the model still chosen")
         self.assertEqual(self.results(), levels)
         self.assertEqual([self.element(i).get_attribute("value") for i in ENTRY_IDS],
                          ["5", "5", "5"], "the fields are left as they are")
@@ -2005,7 +2016,7 @@ class BalanceTest(PageHelpers):
         BrowserTest.setUp(self)
 
     def test_results_equal_dravelin_calc(self):
-        for entries, options, settings in BALANCE_DESIGNS:
+        for entries, options, settings in BALANCE_DIALOG_DESIGNS:
             with self.subTest(entries=entries, options=options):
                 self.compute(tuple(in_language(e, self.LANGUAGE) for e in entries))
                 if self.box():
@@ -2277,6 +2288,7 @@ class PageLanguage(BrowserTest, unittest.TestCase):
         self.run_js("localStorage.setItem('dravelin-balance', '750;3;1;thoriated;1900')")
         self.load("?lang=en")
         self.driver.find_element("id", "Balance").click()
+        self.driver.find_element("id", "BalanceOk").click()  # the settings kept, offered
         self.compute_and_show_operating()
         self.driver.find_element("id", "ShowSheet").click()
         profile = ("return [document.getElementById('ProfileTitle').textContent,"
