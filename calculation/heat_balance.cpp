@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 #include <numbers>
+#include <variant>
 
 namespace dravelin {
 
@@ -548,6 +549,20 @@ std::optional<BuiltSpan> SpanForVoltage(const BalanceSettings& settings, double 
   return BuildSpan(quadrature, {settings.supportKelvin, kelvin, *logExcess});
 }
 
+// The span of `settings` whose N in series take the heating voltage U with the hottest point at
+// `kelvin`, or why there is none.
+std::variant<BuiltSpan, BalanceRefusal> SpanTaking(const BalanceSettings& settings, int kelvin,
+                                                   float U) {
+  if (!(settings.supportKelvin < kelvin)) {
+    return BalanceRefusal::SupportNotBelowHottest;
+  }
+  const auto span = SpanForVoltage(settings, kelvin, U / static_cast<double>(settings.spans));
+  if (!span) {
+    return BalanceRefusal::CooledEndsTakeAll;
+  }
+  return *span;
+}
+
 BalanceDesign Refused(const BalanceSettings& settings, BalanceRefusal refusal) {
   BalanceDesign design;
   design.settings = settings;
@@ -691,22 +706,19 @@ BalanceDesign DesignOnBalanceAt(const CathodeInputs& inputs, const BalanceSettin
   if (kelvin < kCoolestOnBalance || kelvin > HottestAllowed(settings.material)) {
     return Refused(settings, BalanceRefusal::HottestOutOfRange);
   }
-  if (!(settings.supportKelvin < kelvin)) {
-    return Refused(settings, BalanceRefusal::SupportNotBelowHottest);
+  const auto span = SpanTaking(settings, kelvin, inputs.U);
+  if (const auto* refusal = std::get_if<BalanceRefusal>(&span)) {
+    return Refused(settings, *refusal);
   }
-  const auto span =
-      SpanForVoltage(settings, kelvin, inputs.U / static_cast<double>(settings.spans));
-  if (!span) {
-    return Refused(settings, BalanceRefusal::CooledEndsTakeAll);
-  }
+  const BuiltSpan& built = std::get<BuiltSpan>(span);
   BalanceDesign design;
   design.settings = settings;
   design.Temp = kelvin;
   // Ier = M·N·emission·d^1.5 = Ie gives d; the span's length then follows from √d.
   const double required = static_cast<double>(inputs.Ie) / 1000;  // [A]
-  const double perD15 = settings.strands * settings.spans * span->integrals.emission;
+  const double perD15 = settings.strands * settings.spans * built.integrals.emission;
   const double dCentimetres = std::pow(required / perD15, 2.0 / 3.0);
-  Dimension(design, *span, dCentimetres, inputs.T);
+  Dimension(design, built, dCentimetres, inputs.T);
   if (!PositiveFinite(design.d) || !PositiveFinite(design.Lk)) {
     return Refused(settings, BalanceRefusal::NoFilament);
   }
@@ -811,18 +823,14 @@ BalanceDesign DesignOnBalanceWire(double dw, const CathodeInputs& inputs,
   const double dCentimetres = dw / 10;
   std::vector<BalanceTrial> trials;
   const int kelvin = HottestLastingOnWire(dCentimetres, inputs.T, settings, trials);
-  if (!(settings.supportKelvin < kelvin)) {
-    return Refused(settings, BalanceRefusal::SupportNotBelowHottest);
-  }
-  const auto span =
-      SpanForVoltage(settings, kelvin, inputs.U / static_cast<double>(settings.spans));
-  if (!span) {
-    return Refused(settings, BalanceRefusal::CooledEndsTakeAll);
+  const auto span = SpanTaking(settings, kelvin, inputs.U);
+  if (const auto* refusal = std::get_if<BalanceRefusal>(&span)) {
+    return Refused(settings, *refusal);
   }
   BalanceDesign design;
   design.settings = settings;
   design.Temp = kelvin;
-  Dimension(design, *span, dCentimetres, inputs.T);
+  Dimension(design, std::get<BuiltSpan>(span), dCentimetres, inputs.T);
   design.trials = trials;
   if (design.trials.empty()) {
     design.trials.push_back({kelvin, design.lifetime, !design.shortfall});
