@@ -10,6 +10,7 @@
 #include "core/evaluation.h"
 #include "core/messages.h"
 #include "core/qt_locale.h"
+#include "tests/support/csv_fields.h"
 #include "tests/support/program_run.h"
 
 #include <gmock/gmock.h>
@@ -45,26 +46,6 @@ QStringList Args(std::initializer_list<const char*> args) {
     list << QString::fromUtf8(arg);
   }
   return list;
-}
-
-// The fields of one CSV record (RFC 4180, no line breaks in a field).
-std::vector<std::string> CsvFields(const std::string& line) {
-  std::vector<std::string> fields(1);
-  bool quoted = false;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-      fields.back() += '"';
-      ++i;
-    } else if (c == '"') {
-      quoted = !quoted;
-    } else if (c == ',' && !quoted) {
-      fields.emplace_back();
-    } else {
-      fields.back() += c;
-    }
-  }
-  return fields;
 }
 
 using CsvRow = std::map<std::string, std::string>;

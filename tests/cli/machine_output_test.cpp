@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/output.h"
+#include "tests/support/csv_fields.h"
 
 #include "core/qt_locale.h"
 #include "core/service.h"
@@ -28,26 +29,6 @@ std::vector<std::string> Lines(std::string_view text) {
     start = end == std::string_view::npos ? text.size() : end + 1;
   }
   return lines;
-}
-
-// RFC 4180 fields of one record that holds no line break.
-std::vector<std::string> CsvFields(std::string_view line) {
-  std::vector<std::string> fields(1);
-  bool quoted = false;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-      fields.back() += '"';
-      ++i;
-    } else if (c == '"') {
-      quoted = !quoted;
-    } else if (c == ',' && !quoted) {
-      fields.emplace_back();
-    } else {
-      fields.back() += c;
-    }
-  }
-  return fields;
 }
 
 double ReadDouble(std::string_view text) {
