@@ -774,8 +774,9 @@ double BalanceChart(SvgWriter& svg, const SheetContext& sheet, double y) {
   for (const auto& point : tried) {
     include(point[1]);
   }
+  // Its three lines of legend under it, clear of the paper's edge.
   const double top = y + 6;
-  const LogAxis axis = FittedLogAxis(smallest, largest, top, std::min(top + 80, kPageHeight - 30),
+  const LogAxis axis = FittedLogAxis(smallest, largest, top, std::min(top + 80, kPageHeight - 35),
                                      {static_cast<double>(in.T), balance.lifetime});
   const BalanceTemperatureAxis temperature{kLeft + 20, kRight - 2};
   const double left = temperature.left;
@@ -855,7 +856,8 @@ double BalanceChart(SvgWriter& svg, const SheetContext& sheet, double y) {
     svg.Text(x + 7, legendY, sheet.translated(DRAVELIN_TEXT("poziomy z tablicy")),
              "font-size=\"2.9\"");
   }
-  x += 34;
+  legendY += 4.5;
+  x = left;
   svg.Circle(
       x + 3.5, legendY - 1, 1.6,
       std::string("fill=\"none\" stroke-width=\"0.4\" stroke=\"") + std::string(kKeptColour) + '"');
@@ -864,15 +866,16 @@ double BalanceChart(SvgWriter& svg, const SheetContext& sheet, double y) {
            TranslateWith(sheet.language, DRAVELIN_TEXT("wybrany projekt: %1 K, %2 h"),
                          {FormatInteger(balance.Temp, s), FormatWhole(balance.lifetime, s)}),
            "font-size=\"2.9\"");
-  legendY += 4.5;
-  svg.Line(left, legendY - 1, left + 7, legendY - 1,
+  x = left + 72;
+  svg.Line(x, legendY - 1, x + 7, legendY - 1,
            std::string("stroke=\"") + std::string(kKeptColour) +
                "\" stroke-width=\"0.35\" stroke-dasharray=\"2,1\"");
-  svg.Text(left + 9, legendY,
+  svg.Text(x + 9, legendY,
            TranslateWith(sheet.language, DRAVELIN_TEXT("wymagana trwałość T = %1 h"),
                          {EntryFigure(sheet.design, EntryField::T, s)}),
            "font-size=\"2.9\"");
-  x = left + 72;
+  legendY += 4.5;
+  x = left;
   svg.Rect(x, legendY - 2.6, 7, 3.2, std::string("fill=\"") + std::string(kLevelBandColour) + '"');
   svg.Text(
       x + 9, legendY,
