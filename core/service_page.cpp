@@ -35,6 +35,9 @@ constexpr std::string_view kBeyondDash = "stroke-dasharray=\"1.6,0.9\"";
 constexpr double kLowestPercent = 84;
 constexpr double kHighestPercent = 116;
 constexpr double kPercentStep = 0.25;
+// On the balance each point is the balance solved again, a few tenths of a millisecond: about
+// 32 steps over the span drawn, where the curves are smooth enough for them.
+constexpr double kBalanceSteps = 32;
 // How far a typed point may widen that span and still be drawn.
 constexpr double kWidestLowestPercent = 50;
 constexpr double kWidestHighestPercent = 200;
@@ -56,16 +59,16 @@ struct Sample {
 
 // Runs of neighbouring points on the same side of the book's table, each ending where the next
 // begins so that the curve stays whole.
-std::vector<std::vector<const Sample*>> Runs(const std::vector<Sample>& samples) {
+std::vector<std::vector<const Sample*>> Runs(const std::vector<Sample>& samples, double step) {
   std::vector<std::vector<const Sample*>> runs;
   for (const Sample& sample : samples) {
     if (!runs.empty() && runs.back().back()->point.beyondTable != sample.point.beyondTable &&
-        runs.back().back()->percent + kPercentStep * 1.5 > sample.percent) {
+        runs.back().back()->percent + step * 1.5 > sample.percent) {
       runs.back().push_back(&sample);
       runs.emplace_back(1, &sample);
       continue;
     }
-    if (runs.empty() || runs.back().back()->percent + kPercentStep * 1.5 < sample.percent) {
+    if (runs.empty() || runs.back().back()->percent + step * 1.5 < sample.percent) {
       runs.emplace_back();
     }
     runs.back().push_back(&sample);
@@ -99,7 +102,9 @@ void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols
       typedShown ? std::max(kHighestPercent, std::ceil(typed->ratio * 100 + 1)) : kHighestPercent;
   std::vector<Sample> samples;
   std::vector<ServiceRefusal> refusals;
-  for (double percent = lowest; percent <= highest + 1e-9; percent += kPercentStep) {
+  const double step = table.balance ? (highest - lowest) / kBalanceSteps : kPercentStep;
+  for (int i = 0; lowest + i * step <= highest + 1e-9; ++i) {
+    const double percent = lowest + i * step;
     const double value = nominal * percent / 100;
     const OperatingPoint point = OperateTableAt(table, value);
     if (point.refusal != ServiceRefusal::None) {
@@ -226,7 +231,7 @@ void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols
            "stroke=\"#777777\" stroke-width=\"0.25\" stroke-dasharray=\"1,1\"");
 
   // The two curves, the parts beyond the table lighter and dashed.
-  const auto runs = Runs(samples);
+  const auto runs = Runs(samples, step);
   const auto curve = [&](std::string_view id, std::string_view colour,
                          std::string_view beyondColour, const auto& yOf) {
     svg.Raw("<g id=\"" + std::string(id) + "\">\n");
