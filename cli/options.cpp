@@ -4,6 +4,7 @@
 #include "cli/service_points.h"
 #include "core/catalogue.h"
 #include "core/file_output.h"
+#include "core/command_line/model_options.h"
 #include "core/service.h"
 #include "dravelin/version.h"
 
@@ -47,22 +48,6 @@ std::optional<HeatingQuantity> HeatingQuantityNamed(std::string_view name) {
   return std::nullopt;
 }
 
-// The wire's diameter as the entries are read, or why it is no usable diameter (its pattern,
-// "%1" the text given).
-std::variant<double, std::string_view> WireDiameterOf(std::string_view text,
-                                                      const NumberSymbols& symbols) {
-  if (HoldsThousandsDot(text, symbols)) {
-    return DRAVELIN_TEXT("--wire nie przyjmuje separatora tysięcy, podano '%1'");
-  }
-  const auto diameter = ReadWireDiameter(text, symbols);
-  if (const auto* refusal = std::get_if<MessageId>(&diameter)) {
-    return *refusal == MessageId::NotANumber
-               ? DRAVELIN_TEXT("--wire wymaga średnicy drutu w mm jako liczby, podano '%1'")
-               : DRAVELIN_TEXT("--wire wymaga dodatniej średnicy w mm, podano '%1'");
-  }
-  return std::get<double>(diameter);
-}
-
 // The language of the last --language that names a known one, looked for before the rest is
 // read, so that a usage error before it, or about it, is worded in it too; Polish by default.
 Language LanguageAsked(std::span<const std::string_view> args) {
@@ -85,7 +70,10 @@ Language LanguageAsked(std::span<const std::string_view> args) {
 class ArgumentReader {
  public:
   ArgumentReader(std::span<const std::string_view> args, const NumberSymbols& symbols)
-      : args_(args), symbols_(symbols), language_(LanguageAsked(args)) {}
+      : args_(args),
+        symbols_(symbols),
+        language_(LanguageAsked(args)),
+        modelOptions_(symbols, language_) {}
 
   std::variant<Options, UsageError> read() {
     for (next_ = 0; next_ < args_.size() && !error_;) {
@@ -104,9 +92,13 @@ class ArgumentReader {
     if (options_.showHelp || options_.showVersion) {
       return options_;
     }
-    if (const auto refused = balanceRefusal()) {
-      return *refused;
+    if (auto refused = modelOptions_.refusal()) {
+      return UsageError{std::move(*refused), language_};
     }
+    const ModelOptions& model = modelOptions_.options();
+    options_.temperature = model.model;
+    options_.balance = model.balance;
+    options_.wireDiameter = model.wireDiameter;
     const bool solvedOnWire = options_.wireDiameter && options_.mode == Mode::Solve;
     if (options_.mode == Mode::Levels && (options_.operating || options_.wireDiameter)) {
       return refused(DRAVELIN_TEXT("%1 nie łączy się z --levels"),
@@ -169,13 +161,10 @@ class ArgumentReader {
       }
       return;
     }
-    if (name == "--temperature") {
+    if (ModelOptionReader::Reads(name)) {
       if (const auto value = valueOf(name, attached)) {
-        if (const auto model = TemperatureModelNamed(*value)) {
-          options_.temperature = *model;
-        } else {
-          fail(DRAVELIN_TEXT("nieznany model temperatury '%1' (levels, any lub balance)"),
-               {*value});
+        if (auto refused = modelOptions_.read(name, *value)) {
+          error_ = UsageError{std::move(*refused), language_};
         }
       }
       return;
@@ -217,23 +206,6 @@ class ArgumentReader {
       }
       return;
     }
-    if (name == "--wire") {
-      if (const auto value = valueOf(name, attached)) {
-        const auto diameter = WireDiameterOf(*value, symbols_);
-        if (const auto* refusal = std::get_if<std::string_view>(&diameter)) {
-          fail(*refusal, {*value});
-        } else {
-          options_.wireDiameter = std::get<double>(diameter);
-        }
-      }
-      return;
-    }
-    if (IsBalanceOption(name)) {
-      if (const auto value = valueOf(name, attached)) {
-        balanceOption(name, *value);
-      }
-      return;
-    }
     if (name == "--batch") {
       if (const auto value = valueOf(name, attached)) {
         options_.batchPath = std::string(*value);
@@ -259,141 +231,6 @@ class ArgumentReader {
     } else {
       fail(DRAVELIN_TEXT("nieznana opcja %1"), {name});
     }
-  }
-
-  static bool IsBalanceOption(std::string_view name) {
-    return name == "--supports-at" || name == "--spans" || name == "--strands" ||
-           name == "--material" || name == "--at";
-  }
-
-  // One of the balance's settings, read as the entries are; a number that is no whole number
-  // where one is wanted is refused with the setting's range, the range itself checked once all
-  // are read (balanceRefusal).
-  void balanceOption(std::string_view name, std::string_view value) {
-    if (!firstBalanceOption_) {
-      firstBalanceOption_ = name;
-    }
-    balanceTexts_.push_back({name, value});
-    BalanceSettings& settings = options_.balance;
-    if (name == "--material") {
-      if (const auto material = FilamentMaterialNamed(value)) {
-        settings.material = *material;
-      } else {
-        fail(DRAVELIN_TEXT("nieznany materiał '%1' (tungsten lub thoriated)"), {value});
-      }
-      return;
-    }
-    if (HoldsThousandsDot(value, symbols_)) {
-      fail(DRAVELIN_TEXT("%1 nie przyjmuje separatora tysięcy, podano '%2'"), {name, value});
-      return;
-    }
-    const std::optional<double> number = ParseNumber(value, symbols_);
-    if (!number && name == "--supports-at") {
-      fail(DRAVELIN_TEXT("--supports-at wymaga temperatury podpór w K jako liczby, podano '%1'"),
-           {value});
-      return;
-    }
-    if (!number) {
-      fail(DRAVELIN_TEXT("%1 wymaga liczby całkowitej, podano '%2'"), {name, value});
-      return;
-    }
-    if (name == "--supports-at") {
-      settings.supportKelvin = *number;
-      return;
-    }
-    // A whole number that an int holds; any other is out of the setting's range.
-    const bool whole = std::isfinite(*number) && std::trunc(*number) == *number &&
-                       std::fabs(*number) <= std::numeric_limits<int>::max();
-    const MessageId outOfRange = name == "--spans"     ? MessageId::BalanceSpansOutOfRange
-                                 : name == "--strands" ? MessageId::BalanceStrandsOutOfRange
-                                                       : MessageId::BalanceHottestOutOfRange;
-    if (!whole) {
-      error_ = UsageError{SettingRefused({{name, value}}, outOfRange), language_};
-      return;
-    }
-    const int count = static_cast<int>(*number);
-    if (name == "--spans") {
-      settings.spans = count;
-    } else if (name == "--strands") {
-      settings.strands = count;
-    } else {
-      settings.hottestKelvin = count;
-    }
-  }
-
-  // The last value given for `name`, or nothing.
-  std::optional<std::string_view> balanceText(std::string_view name) const {
-    std::optional<std::string_view> text;
-    for (const auto& [given, value] : balanceTexts_) {
-      if (given == name) {
-        text = value;
-      }
-    }
-    return text;
-  }
-
-  // "--spans '0': " and the message, in the language asked for.
-  std::string SettingRefused(
-      std::initializer_list<std::pair<std::string_view, std::string_view>> given,
-      MessageId message) const {
-    std::string text;
-    for (const auto& [name, value] : given) {
-      if (!text.empty()) {
-        text += ", ";
-      }
-      text.append(name).append(" '").append(value).append("'");
-    }
-    text += ": ";
-    text += Translate(language_, MessageFor(message).text);
-    return text;
-  }
-
-  // The balance's options without the balance, or its settings as CheckBalanceSettings refuses
-  // them, named by the options that set them.
-  std::optional<UsageError> balanceRefusal() const {
-    if (options_.temperature != TemperatureModel::Balance) {
-      if (firstBalanceOption_) {
-        return refused(DRAVELIN_TEXT("%1 wymaga --temperature balance"), {*firstBalanceOption_});
-      }
-      return std::nullopt;
-    }
-    const BalanceRefusal refusal = CheckBalanceSettings(options_.balance);
-    const std::optional<MessageId> message = MessageForBalanceRefusal(refusal);
-    if (!message) {
-      return std::nullopt;
-    }
-    // The default support temperature, where the hottest point asked for is below it.
-    const std::string defaultSupport =
-        SupportTemperatureFigure(options_.balance.supportKelvin, symbols_);
-    const std::string_view support = balanceText("--supports-at").value_or(defaultSupport);
-    std::string text;
-    switch (refusal) {
-      case BalanceRefusal::SupportNotBelowHottest:
-        if (const auto hottest = balanceText("--at")) {
-          text = SettingRefused({{"--supports-at", support}, {"--at", *hottest}}, *message);
-        } else {
-          text = SettingRefused({{"--supports-at", support}}, *message);
-        }
-        break;
-      case BalanceRefusal::SupportTooCold:
-        text = SettingRefused({{"--supports-at", support}}, *message);
-        break;
-      case BalanceRefusal::SpansOutOfRange:
-        text = SettingRefused({{"--spans", balanceText("--spans").value_or("")}}, *message);
-        break;
-      case BalanceRefusal::StrandsOutOfRange:
-        text = SettingRefused({{"--strands", balanceText("--strands").value_or("")}}, *message);
-        break;
-      case BalanceRefusal::HottestOutOfRange:
-        text = SettingRefused({{"--at", balanceText("--at").value_or("")}}, *message);
-        break;
-      case BalanceRefusal::None:
-      case BalanceRefusal::NoFilament:
-      case BalanceRefusal::CooledEndsTakeAll:
-        text = Translate(language_, MessageFor(*message).text);
-        break;
-    }
-    return UsageError{std::move(text), language_};
   }
 
   std::optional<std::string_view> valueOf(std::string_view name,
@@ -433,10 +270,9 @@ class ArgumentReader {
   std::vector<std::string_view> entries_;
   Options options_;
   std::optional<UsageError> error_;
+  // --temperature, the balance's settings and --wire, read as dravelin --sheet reads them.
+  ModelOptionReader modelOptions_;
   bool rangeGiven_ = false;  // the points came from --range rather than --points
-  // The first of the balance's options given, and each as given, for the messages that name them.
-  std::optional<std::string_view> firstBalanceOption_;
-  std::vector<std::pair<std::string_view, std::string_view>> balanceTexts_;
 };
 
 // The help in five parts, each a text of the catalogue: how to call the program and what it

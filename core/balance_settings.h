@@ -27,9 +27,9 @@ inline constexpr std::array<std::string_view, 5> kBalanceFieldCaptions{
     DRAVELIN_TEXT("Temperatura najgorętszego punktu [K]:")};
 // The hottest point's choice when no temperature is typed, and what it stands for.
 inline constexpr std::string_view kHottestThatLastsCaption = DRAVELIN_TEXT("najgorętsza trwała");
-inline constexpr std::string_view kHottestThatLastsNote =
-    DRAVELIN_TEXT("Bez podanej temperatury: najgorętszy pełny kelwin, w którym katoda wytrzymuje "
-                  "zakładaną trwałość; dla wolframu torowanego 2000 K.");
+inline constexpr std::string_view kHottestThatLastsNote = DRAVELIN_TEXT(
+    "Bez podanej temperatury: najgorętszy pełny kelwin, w którym katoda wytrzymuje "
+    "zakładaną trwałość; dla wolframu torowanego 2000 K.");
 
 // The settings' fields as typed, numbers in the locale's form.
 struct BalanceSettingsTexts {

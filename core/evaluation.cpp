@@ -44,11 +44,11 @@ std::optional<MessageId> EntryRefusalReason(std::span<const std::string_view> te
 std::string RefusalText(MessageId refusal, std::span<const std::string_view> texts,
                         const NumberSymbols& symbols, Language language) {
   std::string text(Translate(language, MessageFor(refusal).text));
-  if (refusal == MessageId::NotANumber) {
-    if (const auto reason = EntryRefusalReason(texts, symbols)) {
-      text += '\n';
-      text += Translate(language, MessageFor(*reason).text);
-    }
+  // Named for whatever refused a text that is no number: an entry, or a balance's setting
+  // whose message says the number it wants.
+  if (const auto reason = EntryRefusalReason(texts, symbols)) {
+    text += '\n';
+    text += Translate(language, MessageFor(*reason).text);
   }
   return text;
 }

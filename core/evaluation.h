@@ -35,7 +35,8 @@ std::optional<MessageId> EntryRefusalReason(std::span<const std::string_view> te
                                             const NumberSymbols& symbols);
 
 // The text of the box that refuses `texts` with `refusal`, in `language`: the message's own
-// and, on a line of its own after it, the reason EntryRefusalReason names for no number.
+// and, on a line of its own after it, the reason EntryRefusalReason names for no number (an
+// entry refused as none, or a balance's setting refused for a number it is not).
 std::string RefusalText(MessageId refusal, std::span<const std::string_view> texts,
                         const NumberSymbols& symbols, Language language);
 

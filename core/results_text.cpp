@@ -65,12 +65,20 @@ std::string ModelDescription(const Design& design, const NumberSymbols& symbols,
     return ModelDescription(design.model, symbols, language);
   }
   const BalanceSettings& settings = design.balanceSettings;
-  return TranslateWith(
+  std::string description = TranslateWith(
       language, DRAVELIN_TEXT("bilans cieplny %1–%2 K: podpory %3 K, przęsła %4, żyły %5, %6"),
       {Temperature(kCoolestOnBalance, symbols), Temperature(kHottestOnBalance, symbols),
        SupportTemperatureFigure(settings.supportKelvin, symbols),
        FormatInteger(settings.spans, symbols), FormatInteger(settings.strands, symbols),
        MaterialName(settings.material, language)});
+  // A hottest point the designer chose is a setting too: without it the same words would stand
+  // for the hottest that lasts.
+  if (settings.hottestKelvin) {
+    description += ", ";
+    description += TranslateWith(language, DRAVELIN_TEXT("najgorętszy punkt %1 K"),
+                                 {Temperature(*settings.hottestKelvin, symbols)});
+  }
+  return description;
 }
 
 std::string FormatFigure(float value, const NumberSymbols& symbols) {

@@ -25,7 +25,8 @@ namespace dravelin {
 std::string ModelDescription(TemperatureModel model, const NumberSymbols& symbols,
                              Language language = Language::Polish);
 // The design's model; on the balance with its settings: "bilans cieplny 1800–3200 K: podpory
-// 750 K, przęsła 1, żyły 1, wolfram".
+// 750 K, przęsła 1, żyły 1, wolfram", and ", najgorętszy punkt 2600 K" after them where the
+// designer chose that temperature.
 std::string ModelDescription(const Design& design, const NumberSymbols& symbols,
                              Language language = Language::Polish);
 

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>ModelOptionReader</name>
+    <message>
+        <source>nieznany model temperatury &apos;%1&apos; (levels, any lub balance)</source>
+        <translation>unknown temperature model &apos;%1&apos; (levels, any or balance)</translation>
+    </message>
+    <message>
+        <source>nieznany materiał &apos;%1&apos; (tungsten lub thoriated)</source>
+        <translation>unknown material &apos;%1&apos; (tungsten or thoriated)</translation>
+    </message>
+    <message>
+        <source>%1 nie przyjmuje separatora tysięcy, podano &apos;%2&apos;</source>
+        <translation>%1 takes no thousands separator, given &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--supports-at wymaga temperatury podpór w K jako liczby, podano &apos;%1&apos;</source>
+        <translation>--supports-at needs the supports&apos; temperature in K as a number, given &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 wymaga liczby całkowitej, podano &apos;%2&apos;</source>
+        <translation>%1 needs a whole number, given &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 wymaga --temperature balance</source>
+        <translation>%1 needs --temperature balance</translation>
+    </message>
+</context>
+<context>
     <name>dravelin</name>
     <message>
         <source>zakładany prąd emisji [mA]:</source>
@@ -187,9 +214,6 @@
         <source>Bilans cieplny…</source>
         <translation>Heat balance…</translation>
     </message>
-</context>
-<context>
-    <name>dravelin::cli</name>
     <message>
         <source>--wire nie przyjmuje separatora tysięcy, podano &apos;%1&apos;</source>
         <translation>--wire takes no thousands separator, got &apos;%1&apos;</translation>
@@ -202,6 +226,9 @@
         <source>--wire wymaga dodatniej średnicy w mm, podano &apos;%1&apos;</source>
         <translation>--wire needs a positive diameter in mm, got &apos;%1&apos;</translation>
     </message>
+</context>
+<context>
+    <name>dravelin::cli</name>
     <message>
         <source>nie można zapisać pomocy</source>
         <translation>cannot write the help</translation>
@@ -328,30 +355,6 @@
     <message>
         <source>--points i --range nie łączą się ze sobą i każdą podaje się raz</source>
         <translation>--points and --range cannot be combined, nor either given twice</translation>
-    </message>
-    <message>
-        <source>nieznany model temperatury &apos;%1&apos; (levels, any lub balance)</source>
-        <translation>unknown temperature model &apos;%1&apos; (levels, any or balance)</translation>
-    </message>
-    <message>
-        <source>nieznany materiał &apos;%1&apos; (tungsten lub thoriated)</source>
-        <translation>unknown material &apos;%1&apos; (tungsten or thoriated)</translation>
-    </message>
-    <message>
-        <source>%1 nie przyjmuje separatora tysięcy, podano &apos;%2&apos;</source>
-        <translation>%1 takes no thousands separator, given &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>--supports-at wymaga temperatury podpór w K jako liczby, podano &apos;%1&apos;</source>
-        <translation>--supports-at needs the supports&apos; temperature in K as a number, given &apos;%1&apos;</translation>
-    </message>
-    <message>
-        <source>%1 wymaga liczby całkowitej, podano &apos;%2&apos;</source>
-        <translation>%1 needs a whole number, given &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>%1 wymaga --temperature balance</source>
-        <translation>%1 needs --temperature balance</translation>
     </message>
 </context>
 <context>
@@ -843,10 +846,6 @@
         <translation>--sheet needs a file name</translation>
     </message>
     <message>
-        <source>nieznany model temperatury „%1” (levels albo any)</source>
-        <translation>unknown temperature model &apos;%1&apos; (levels or any)</translation>
-    </message>
-    <message>
         <source>potrzebne są trzy wartości IE T U, podano %1</source>
         <translation>expected three entries IE T U, got %1</translation>
     </message>
@@ -855,66 +854,8 @@
         <translation>unexpected argument %1: the entries IE T U go with --sheet</translation>
     </message>
     <message>
-        <source>Użycie: dravelin [--language pl|en] [opcje Qt]
-        dravelin --sheet PLIK.pdf|PLIK.svg|- [--temperature levels|any] [--language pl|en] IE T U
-</source>
-        <translation>Usage: dravelin [--language pl|en] [Qt options]
-       dravelin --sheet FILE.pdf|FILE.svg|- [--temperature levels|any] [--language pl|en] IE T U
-</translation>
-    </message>
-    <message>
         <source>Pomoc: dravelin --help</source>
         <translation>Try &apos;dravelin --help&apos; for more information.</translation>
-    </message>
-    <message>
-        <source>Użycie: dravelin [--language pl|en] [opcje Qt]
-        dravelin --sheet PLIK [--temperature levels|any] [--language pl|en] IE T U
-        dravelin --help | --version
-
-Projektuje bezpośrednio żarzoną katodę wolframową lampy elektronowej. Bez opcji
-otwiera okno programu.
-
-  --sheet PLIK         zapisuje kartę katody dla prądu emisji IE [mA], trwałości
-                       T [h] i napięcia żarzenia U [V], nie otwierając okna: PDF,
-                       a SVG dla nazwy kończącej się na .svg; „-”: PDF na
-                       standardowe wyjście
-  --temperature MODEL  levels: poziomy 2700, 2600, 2500 i 2400 K (domyślnie);
-                       any: dowolna temperatura od 2400 do 2700 K
-  --language KOD       pl albo en: język okna albo karty na to jedno uruchomienie
-                       (bez niej okno mówi językiem wybranym w jego menu)
-  --help               wypisuje tę pomoc
-  --version            wypisuje wersję programu
-
-Wartości czyta się jak pola okna, w liczbach ustawień regionalnych (LC_NUMERIC).
-Opcje Qt, takie jak -platform NAZWA czy -style NAZWA, trafiają do Qt.
-
-Kod wyjścia --sheet: 0 karta zapisana (niedotrzymana trwałość to tylko ostrzeżenie),
-1 wartości odrzucone, 2 błąd wywołania albo karty nie udało się zapisać.
-</source>
-        <translation>Usage: dravelin [--language pl|en] [Qt options]
-       dravelin --sheet FILE [--temperature levels|any] [--language pl|en] IE T U
-       dravelin --help | --version
-
-Designs the directly heated tungsten filament of an electron tube. Without options
-it opens the window.
-
-  --sheet FILE         writes the design sheet for the emission current IE [mA], the
-                       lifetime T [h] and the heating voltage U [V] without opening
-                       the window: a PDF, SVG for a name ending in .svg; &quot;-&quot;: the
-                       PDF on standard output
-  --temperature MODEL  levels: the levels 2700, 2600, 2500 and 2400 K (the default);
-                       any: any temperature from 2400 to 2700 K
-  --language CODE      pl or en: the language of the window or the sheet for this run
-                       (without it the window speaks the language chosen in its menu)
-  --help               shows this help
-  --version            shows the program&apos;s version
-
-The entries are read as the window&apos;s fields read them, in the locale&apos;s numbers
-(LC_NUMERIC). Qt&apos;s options, such as -platform NAME or -style NAME, go to Qt.
-
-Exit status of --sheet: 0 the sheet was written (a lifetime shortfall is a warning
-only), 1 entries refused, 2 a usage error or the sheet could not be written.
-</translation>
     </message>
     <message>
         <source>Wybrany język obowiązuje do zamknięcia programu: nie udało się go zapamiętać na następne uruchomienie: %1</source>
@@ -1470,6 +1411,84 @@ csv and json columns:
     <message>
         <source>Bilans cieplny: emisja scałkowana wzdłuż włókna, od podpory do podpory, z końcami chłodzonymi.</source>
         <translation>Heat balance: the emission integrated along the filament, from support to support, cooled ends included.</translation>
+    </message>
+    <message>
+        <source>Użycie: dravelin [--language pl|en] [opcje Qt]
+        dravelin --sheet PLIK.pdf|PLIK.svg|- [--temperature levels|any|balance] [opcje bilansu] [--wire D] [--language pl|en] IE T U
+</source>
+        <translation>Usage: dravelin [--language pl|en] [Qt options]
+       dravelin --sheet FILE.pdf|FILE.svg|- [--temperature levels|any|balance] [balance options] [--wire D] [--language pl|en] IE T U
+</translation>
+    </message>
+    <message>
+        <source>Użycie: dravelin [--language pl|en] [opcje Qt]
+        dravelin --sheet PLIK [--temperature levels|any|balance] [opcje bilansu]
+                 [--wire D] [--language pl|en] IE T U
+        dravelin --help | --version
+
+Projektuje bezpośrednio żarzoną katodę wolframową lampy elektronowej. Bez opcji
+otwiera okno programu.
+
+  --sheet PLIK         zapisuje kartę katody dla prądu emisji IE [mA], trwałości
+                       T [h] i napięcia żarzenia U [V], nie otwierając okna: PDF,
+                       a SVG dla nazwy kończącej się na .svg; „-”: PDF na
+                       standardowe wyjście
+  --temperature MODEL  levels: poziomy 2700, 2600, 2500 i 2400 K (domyślnie);
+                       any: dowolna temperatura od 2400 do 2700 K;
+                       balance: bilans cieplny wzdłuż drutu, 1800 do 3200 K
+  opcje bilansu        z --temperature balance, jak w dravelin-calc:
+                       --supports-at TS (temperatura podpór w K, domyślnie 750),
+                       --spans N i --strands M (od 1 do 1000, domyślnie 1),
+                       --material tungsten|thoriated, --at TM (najgorętszy punkt
+                       w K zamiast najgorętszego trwałego)
+  --wire D             projektuje na drucie handlowym o średnicy D mm
+  --language KOD       pl albo en: język okna albo karty na to jedno uruchomienie
+                       (bez niej okno mówi językiem wybranym w jego menu)
+  --help               wypisuje tę pomoc
+  --version            wypisuje wersję programu
+
+Wartości czyta się jak pola okna, w liczbach ustawień regionalnych (LC_NUMERIC).
+Opcje Qt, takie jak -platform NAZWA czy -style NAZWA, trafiają do Qt.
+
+Kod wyjścia --sheet: 0 karta zapisana (niedotrzymana trwałość to tylko ostrzeżenie),
+1 wartości odrzucone, 2 błąd wywołania albo karty nie udało się zapisać.
+</source>
+        <translation>Usage: dravelin [--language pl|en] [Qt options]
+       dravelin --sheet FILE [--temperature levels|any|balance] [balance options]
+                [--wire D] [--language pl|en] IE T U
+       dravelin --help | --version
+
+Designs the directly heated tungsten filament of an electron tube. Without options
+it opens the window.
+
+  --sheet FILE         writes the design sheet for the emission current IE [mA], the
+                       lifetime T [h] and the heating voltage U [V] without opening
+                       the window: a PDF, SVG for a name ending in .svg; &quot;-&quot;: the
+                       PDF on standard output
+  --temperature MODEL  levels: the levels 2700, 2600, 2500 and 2400 K (the default);
+                       any: any temperature from 2400 to 2700 K;
+                       balance: the heat balance along the wire, 1800 to 3200 K
+  balance options      with --temperature balance, as dravelin-calc takes them:
+                       --supports-at TS (the supports&apos; temperature in K, default 750),
+                       --spans N and --strands M (from 1 to 1000, default 1),
+                       --material tungsten|thoriated, --at TM (the hottest point in
+                       K instead of the hottest that lasts)
+  --wire D             designs on a stock wire of diameter D mm
+  --language CODE      pl or en: the language of the window or the sheet for this run
+                       (without it the window speaks the language chosen in its menu)
+  --help               shows this help
+  --version            shows the program&apos;s version
+
+The entries are read as the window&apos;s fields read them, in the locale&apos;s numbers
+(LC_NUMERIC). Qt&apos;s options, such as -platform NAME or -style NAME, go to Qt.
+
+Exit status of --sheet: 0 the sheet was written (a lifetime shortfall is a warning
+only), 1 entries refused, 2 a usage error or the sheet could not be written.
+</translation>
+    </message>
+    <message>
+        <source>Bilans cieplny projektuje na rzeczywisty prąd emisji: obliczony równa się wpisanemu, więc dopasowanie tylko wpisuje wymagany prąd emisji z powrotem w pole.</source>
+        <translation>The heat balance designs for the real emission current: the calculated one equals the one typed, so matching only writes the required emission current back into its field.</translation>
     </message>
 </context>
 </TS>

@@ -89,6 +89,12 @@ PageEntries ReadPageEntries(const char* texts, const std::uint32_t* lengths,
 dravelin::TemperatureModel model = dravelin::TemperatureModel::Levels;
 // The balance's settings, which the page keeps as their stored line.
 dravelin::BalanceSettings balanceSettings;
+// The settings' fields as the dialog shows them, by BalanceField (the material's as its number,
+// 0 pure tungsten, 1 thoriated), and the settings beside the defaults as the title names them.
+std::array<std::string, 5> balanceTexts;
+std::string balanceBeside;
+int balanceRefusedField = 0;  // the BalanceField of the latest refusal
+
 std::optional<dravelin::Design> latestDesign;
 dravelin::NumberSymbols latestSymbols;
 std::string actionText;  // handed out as a NUL-terminated copy, valid until the next call
@@ -313,6 +319,74 @@ EMSCRIPTEN_KEEPALIVE const char* dravelin_set_model(const char* name, const char
   return actionText.c_str();
 }
 
+// --- The heat balance's settings -------------------------------------------------------------
+
+// The settings in use, in the symbols passed (the four symbol texts alone, as
+// dravelin_evaluate_on_wire takes them after its text): then read with dravelin_balance_text.
+EMSCRIPTEN_KEEPALIVE void dravelin_balance_fields(const char* texts, const std::uint32_t* lengths,
+                                                  std::uint32_t zeroDigit) {
+  const auto text = ReadTexts<kSymbolTextCount>(texts, lengths);
+  const dravelin::NumberSymbols symbols = SymbolsOf(text.data(), zeroDigit);
+  const dravelin::BalanceSettingsTexts fields = dravelin::TextsOf(balanceSettings, symbols);
+  balanceTexts = {fields.supportKelvin, fields.spans, fields.strands,
+                  std::to_string(static_cast<int>(fields.material)), fields.hottestKelvin};
+  balanceBeside = dravelin::SettingsBesideDefaults(balanceSettings, symbols, language);
+}
+
+// Field `field` (a BalanceField) of the latest dravelin_balance_fields, or, for 5, the settings
+// beside the defaults ("" for the defaults).
+EMSCRIPTEN_KEEPALIVE const char* dravelin_balance_text(int field) {
+  if (field == static_cast<int>(balanceTexts.size())) {
+    return balanceBeside.c_str();
+  }
+  return field >= 0 && static_cast<std::size_t>(field) < balanceTexts.size()
+             ? balanceTexts[static_cast<std::size_t>(field)].c_str()
+             : "";
+}
+
+// The dialog's texts as typed, Ts, N, M and the hottest point (blank: the hottest that lasts),
+// then the four symbols, as dravelin_evaluate takes its texts; `material` 0 pure tungsten, 1
+// thoriated. Read and checked by the settings' one rule: the refusal's message id (its box's
+// text is dravelin_refusal_text, the field refused dravelin_balance_refused_field()), or -1 and
+// dravelin_action_text() is the settings' stored line, for dravelin_set_model and the storage.
+EMSCRIPTEN_KEEPALIVE int dravelin_read_balance(const char* texts, const std::uint32_t* lengths,
+                                               std::uint32_t zeroDigit, int material) {
+  const auto text = ReadTexts<4 + kSymbolTextCount>(texts, lengths);
+  const dravelin::NumberSymbols symbols = SymbolsOf(text.data() + 4, zeroDigit);
+  const dravelin::BalanceSettingsTexts typed{
+      std::string(text[0]), std::string(text[1]), std::string(text[2]),
+      material == 1 ? dravelin::FilamentMaterial::Thoriated : dravelin::FilamentMaterial::Tungsten,
+      std::string(text[3])};
+  const auto read = dravelin::ReadBalanceSettings(typed, symbols);
+  if (const auto* refusal = std::get_if<dravelin::BalanceSettingsRefusal>(&read)) {
+    balanceRefusedField = static_cast<int>(refusal->field);
+    const std::string_view refused = refusal->field == dravelin::BalanceField::SupportKelvin
+                                         ? text[0]
+                                     : refusal->field == dravelin::BalanceField::Spans   ? text[1]
+                                     : refusal->field == dravelin::BalanceField::Strands ? text[2]
+                                                                                         : text[3];
+    return Refuse(refusal->message, {&refused, 1}, symbols);
+  }
+  actionText = dravelin::StoredBalanceSettings(std::get<dravelin::BalanceSettings>(read));
+  return -1;
+}
+
+EMSCRIPTEN_KEEPALIVE int dravelin_balance_refused_field() {
+  return balanceRefusedField;
+}
+
+// What the latest design's results say beyond their figures under the balance, by result
+// index: 1 when it is on the balance (Temp the hottest point's, Ier along the filament), and the
+// message that says why the lifetime is not computed, or -1.
+EMSCRIPTEN_KEEPALIVE int dravelin_on_balance() {
+  return latestDesign && latestDesign->balance ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int dravelin_lifetime_unknown_message() {
+  return latestDesign && !latestDesign->lifetimeKnown()
+             ? static_cast<int>(dravelin::MessageId::ThoriatedLifetimeNotComputed)
+             : -1;
+}
+
 // Dopasuj prąd emisji on the entries as typed (symbols as for dravelin_evaluate), the emission
 // being the one required: the page passes the requirement of the latest Dopasuj there while the
 // fields still hold what it wrote. Gives the refusal's message id, or -1; then
@@ -350,7 +424,8 @@ EMSCRIPTEN_KEEPALIVE int dravelin_match_on_wire(const char* texts, const std::ui
   const PageEntries entries = ReadPageEntries(texts, lengths, zeroDigit);
   const dravelin::NumberSymbols& symbols = entries.symbols;
   auto run = dravelin::EvaluateWireForEmission(entries.texts[0], entries.texts[1],
-                                               *latestDesign->wireDiameter, symbols, model);
+                                               *latestDesign->wireDiameter, symbols, model,
+                                               balanceSettings);
   if (const auto* refusal = std::get_if<dravelin::WireRefusal>(&run)) {
     refusalText = dravelin::WireRefusalText(*refusal, symbols, language);
     if (refusal->message == dravelin::MessageId::NotANumber) {
@@ -441,8 +516,8 @@ EMSCRIPTEN_KEEPALIVE int dravelin_evaluate_on_wire(const char* texts, const std:
   if (const auto* refusal = std::get_if<dravelin::MessageId>(&diameter)) {
     return Refuse(*refusal, {text.data(), 1}, symbols);
   }
-  auto evaluation =
-      dravelin::EvaluateOnWire(latestDesign->inputs, std::get<double>(diameter), model);
+  auto evaluation = dravelin::EvaluateOnWire(latestDesign->inputs, std::get<double>(diameter),
+                                             model, balanceSettings);
   if (const auto* refusal = std::get_if<dravelin::MessageId>(&evaluation)) {
     return Refuse(*refusal, {}, symbols);
   }
@@ -596,6 +671,33 @@ EMSCRIPTEN_KEEPALIVE const char* dravelin_service_figure(int index, int part) {
                              : std::string(figure.unit);
   }
   return actionText.c_str();
+}
+
+// --- The heat balance --------------------------------------------------------------------------
+
+// The latest design's temperature along one span, as an SVG document, with its figures: "" for
+// a design on another model, or before the first. The figures are read after it.
+namespace {
+std::vector<dravelin::ProfileFigure> profileFigures;
+}  // namespace
+EMSCRIPTEN_KEEPALIVE const char* dravelin_profile_chart() {
+  actionText.clear();
+  profileFigures.clear();
+  if (latestDesign) {
+    actionText = dravelin::ProfileChartSvg(*latestDesign, latestSymbols, language);
+    profileFigures = dravelin::ProfileFigures(*latestDesign, latestSymbols, language);
+  }
+  return actionText.c_str();
+}
+
+// The latest profile's figure `index`: its caption (part 0) or its value with its unit (1); ""
+// past the last.
+EMSCRIPTEN_KEEPALIVE const char* dravelin_profile_figure(int index, int part) {
+  if (index < 0 || static_cast<std::size_t>(index) >= profileFigures.size()) {
+    return "";
+  }
+  const dravelin::ProfileFigure& figure = profileFigures[static_cast<std::size_t>(index)];
+  return part == 0 ? figure.label.c_str() : figure.value.c_str();
 }
 
 }  // extern "C"

@@ -98,8 +98,10 @@
   const boxOk = document.getElementById('MessageBoxOk');
   const wireDialog = document.getElementById('WireDialog');
   const wireField = document.getElementById('WireDiameter');
-  // While a box or the wire's dialog is open the window takes no input.
-  const dialogOpen = () => box.open || wireDialog.open;
+  const balanceDialog = document.getElementById('BalanceDialog');
+  // While a box or a dialog (the wire's, the balance's) is open the window takes no input.
+  const dialogs = [wireDialog, balanceDialog];
+  const dialogOpen = () => box.open || dialogs.some((dialog) => dialog.open);
 
   // The module's calls. Texts go in on the heap, each with its length in bytes, so that their
   // length never matters and a NUL in an entry reaches the number reading instead of ending it.
@@ -181,6 +183,18 @@
       // settings' line as the module reads it (the defaults' for one it cannot).
       setModel: (name, stored) =>
         module.UTF8ToString(calc.withText(module._dravelin_set_model, name, stored)),
+      // The balance's settings in use as its dialog shows them, in the symbols `s`: the texts of
+      // Ts, N, M and the hottest point, the material's number, and the settings beside the
+      // defaults as the title names them.
+      balanceFields(s) {
+        calc.withEntries(module._dravelin_balance_fields, [], s);
+        const field = (i) => module.UTF8ToString(module._dravelin_balance_text(i));
+        return { texts: [field(0), field(1), field(2), field(4)], material: field(3),
+          beside: field(5) };
+      },
+      // The dialog's texts read by the settings' rule: the refusal's message id, or -1.
+      readBalance: (texts, material, s) => calc.withEntries(
+        (t, lengths, zero) => module._dravelin_read_balance(t, lengths, zero, material), texts, s),
       warning: () => module._dravelin_warning(),
       resultText: text('_dravelin_result_text'),
       wireTitle: () => text('_dravelin_wire_title')(),
@@ -324,13 +338,23 @@
     const m = calc.module;
     const remark = resultsShown ? m._dravelin_remark() : -1;
     const shortfall = resultsShown ? m.UTF8ToString(m._dravelin_shortfall_detail()) : '';
+    // Under the balance Temp is the hottest point's and Ier the emission along the filament; a
+    // thoriated filament's lifetime is not computed, and its "–" says why. Said, not marked.
+    const onBalance = resultsShown && m._dravelin_on_balance() === 1;
+    const lifetimeUnknown = resultsShown ? m._dravelin_lifetime_unknown_message() : -1;
     results.forEach((label, i) => {
       const marks = [];
       if (remark >= 0 && 'markedWhenUnusable' in label.dataset) marks.push(calc.description(remark));
       if (shortfall !== '' && label.id === 'LabelTteor') marks.push(shortfall);
       const advisory = resultsShown ? m._dravelin_advisory(i) : -1;
       if (advisory >= 0) marks.push(calc.description(advisory));
-      const notes = resultsStale ? [texts[pageTexts.staleResults], ...marks] : marks;
+      const said = [];
+      if (onBalance && label.id === 'LabelTemp') said.push(texts.balanceHottestNote);
+      if (onBalance && label.id === 'LabelIer') said.push(texts.balanceEmissionNote);
+      if (lifetimeUnknown >= 0 && label.id === 'LabelTteor') {
+        said.push(calc.message(lifetimeUnknown).text);
+      }
+      const notes = [...(resultsStale ? [texts[pageTexts.staleResults]] : []), ...marks, ...said];
       label.classList.toggle('marked', marks.length > 0);
       label.classList.toggle('stale', resultsStale);
       notesOf[i].textContent = notes.join(' ');
@@ -360,7 +384,11 @@
     const note = held ? texts.requirement.replace('%1', requirement.figure) : '';
     let title = texts.title;
     if (modelChosen === 'AnyTemperature') title += texts.anyTemperature;
-    if (modelChosen === 'Balance') title += texts.balance;
+    if (modelChosen === 'Balance') {
+      // With the settings that are not the defaults.
+      const { beside } = calc.balanceFields(symbols);
+      title += texts.balance + (beside ? pageTexts.separator + beside : '');
+    }
     if (held) title += pageTexts.separator + note;
     const wire = calc.wireTitle();
     if (wire) title += pageTexts.separator + wire;
@@ -492,6 +520,10 @@
     const chart = document.getElementById('OperatingChart');
     const serviceTable = document.getElementById('OperatingTable');
     const unusableNote = document.getElementById('OperatingUnusable');
+    // Under the heat balance, the temperature along one span of the filament, with its figures.
+    const profile = document.getElementById('OperatingProfile');
+    const profileChart = document.getElementById('ProfileChart');
+    const profileFigures = document.getElementById('ProfileFigures').tBodies[0];
     // One more point, at a voltage or current the designer types: kept, and added again to the
     // tables that follow the results, until another is typed, the field is emptied or the
     // quantity changes (a voltage is no current).
@@ -617,10 +649,30 @@
       for (const part of chart.querySelectorAll('[id]')) part.id = `OperatingChart-${part.id}`;
       chart.setAttribute('aria-label', textOf(m._dravelin_service_name(0)));
       serviceTable.setAttribute('aria-label', textOf(m._dravelin_service_name(1)));
+      drawProfile();
       const wire = calc.wireTitle();
       serviceTitle.textContent =
         wire ? texts.serviceTitle + pageTexts.separator + wire : texts.serviceTitle;
       return true;
+    }
+
+    // The design's temperature along the filament, which only the balance gives: under the table
+    // in service, or nothing at all for the other models.
+    function drawProfile() {
+      const m = calc.module;
+      const svg = textOf(m._dravelin_profile_chart());
+      profile.hidden = svg === '';
+      if (svg === '') {
+        profileChart.replaceChildren();
+        profileFigures.replaceChildren();
+        return;
+      }
+      profileChart.innerHTML = inline(svg);
+      // Its ids are the sheet's too: on the page they are the chart's own.
+      for (const part of profileChart.querySelectorAll('[id]')) part.id = `ProfileChart-${part.id}`;
+      profileFigures.replaceChildren(...numbered((i) => textOf(m._dravelin_profile_figure(i, 0)))
+        .map((caption, i) => element('tr', element('th', caption),
+          element('td', textOf(m._dravelin_profile_figure(i, 1))))));
     }
 
     function showService() {
@@ -632,7 +684,11 @@
 
     function clearService() {
       operating.hidden = true;
-      for (const part of [chart, serviceHead, serviceBody, figuresBody]) part.replaceChildren();
+      profile.hidden = true;
+      for (const part of [chart, serviceHead, serviceBody, figuresBody, profileChart,
+        profileFigures]) {
+        part.replaceChildren();
+      }
     }
 
     // --- Drut o średnicy: the design shown made again on a stock wire whose diameter the
@@ -644,32 +700,83 @@
     const wireCancel = document.getElementById('WireCancel');
     function askWireDiameter(text) {
       wireField.value = text;
+      const asked = askInDialog(wireDialog, wireCancel, wireField, () => wireField.value);
+      wireField.select();
+      return asked;
+    }
+
+    // A dialog's answer: what `answer` reads from it on OK (or Enter), null for Anuluj (or
+    // Escape); `first` has the focus.
+    function askInDialog(dialog, cancel, first, answer) {
       const returnFocus = document.activeElement;
       return new Promise((resolve) => {
         const answers = [
-          [wireForm, 'submit', () => wireField.value],
-          [wireCancel, 'click', () => null],
-          [wireDialog, 'cancel', () => null],
-          [wireDialog, 'close', () => null],
+          [dialog.querySelector('form'), 'submit', answer],
+          [cancel, 'click', () => null],
+          [dialog, 'cancel', () => null],
+          [dialog, 'close', () => null],
         ];
         const listeners = answers.map(([target, type, answer]) => {
           const listener = (event) => {
             // The close event of an earlier asking, come a task late to a dialog open again.
-            if (type === 'close' && wireDialog.open) return;
+            if (type === 'close' && dialog.open) return;
             if (type !== 'close') event.preventDefault();
             for (const [t, ty, , l] of listeners) t.removeEventListener(ty, l);
             const given = answer();
-            if (wireDialog.open) wireDialog.close();
+            if (dialog.open) dialog.close();
             if (returnFocus) returnFocus.focus();
             resolve(given);
           };
           target.addEventListener(type, listener);
           return [target, type, answer, listener];
         });
-        wireDialog.showModal();
-        wireField.focus();
-        wireField.select();
+        dialog.showModal();
+        first.focus();
       });
+    }
+
+    // --- Bilans cieplny: the balance's settings asked for, those in use offered first, in the
+    // language's numbers; refused ones come back with their message, as typed, the refused field
+    // focused. Given, they are kept next to the language and the results shown are designed
+    // under them; cancelled, the model stays as it was.
+    const balanceCancel = document.getElementById('BalanceCancel');
+    const balanceFields = ['Tsupport', 'Spans', 'Strands', 'AtTemperature']
+      .map((id) => document.getElementById(id));
+    const materialChoice = document.getElementById('Material');
+    // By the settings' field (BalanceField): Ts, N, M, the material, the hottest point.
+    const balanceFocus = [...balanceFields.slice(0, 3), materialChoice, balanceFields[3]];
+    async function chooseBalance() {
+      const shown = calc.balanceFields(symbols);
+      shown.texts.forEach((text, i) => {
+        balanceFields[i].value = text;
+      });
+      materialChoice.value = shown.material;
+      let focused = balanceFocus[0];
+      for (;;) {
+        const given = await askInDialog(balanceDialog, balanceCancel, focused, () => ({
+          texts: balanceFields.map((field) => field.value),
+          material: Number(materialChoice.value),
+        }));
+        if (given === null) {
+          showModelChoice();
+          return;
+        }
+        const refusal = calc.readBalance(given.texts, given.material, symbols);
+        if (refusal < 0) break;
+        await showMessage(calc.refusal(refusal));
+        focused = balanceFocus[calc.module._dravelin_balance_refused_field()] ?? balanceFocus[0];
+      }
+      balanceStored = textOf(calc.module._dravelin_action_text());
+      try {
+        localStorage.setItem(BALANCE_KEY, balanceStored);
+      } catch {
+        // storage refused: the settings hold until the page is left
+      }
+      modelChosen = 'Balance';
+      showModelChoice();
+      tellModel();
+      showState();
+      if (hasResults) await redesign();
     }
 
     async function stockWire() {
@@ -811,6 +918,12 @@
       for (const element of document.querySelectorAll('[data-alt]')) {
         element.alt = texts[element.dataset.alt];
       }
+      for (const element of document.querySelectorAll('[data-placeholder]')) {
+        element.placeholder = texts[element.dataset.placeholder];
+      }
+      for (const element of document.querySelectorAll('[data-title]')) {
+        element.title = texts[element.dataset.title];
+      }
       pointCaption.textContent = texts[`typedPoint${quantityShown()}`];
       fitCaptions();
       markResults();
@@ -869,7 +982,11 @@
     // levels' chosen again stay chosen.
     async function chooseModel(id) {
       const next = id === 'AnyTemperature' && modelChosen === 'AnyTemperature' ? 'Levels' : id;
-      if (next === modelChosen && next !== 'Balance') {
+      if (next === 'Balance') {
+        await chooseBalance();
+        return;
+      }
+      if (next === modelChosen) {
         showModelChoice();
         return;
       }
@@ -948,9 +1065,10 @@
       if (event.key === 'Tab') event.preventDefault();
       return;
     }
-    if (wireDialog.open) {
+    const dialog = dialogs.find((d) => d.open);
+    if (dialog) {
       // The dialog takes its own keys (Enter is OK, Escape Anuluj); Tab goes round its controls.
-      const controls = [...wireDialog.querySelectorAll('input, button')];
+      const controls = [...dialog.querySelectorAll('input, select, button')];
       const last = event.shiftKey ? controls[0] : controls[controls.length - 1];
       if (event.key === 'Tab' && document.activeElement === last) {
         event.preventDefault();

@@ -11,17 +11,20 @@
 // @HEIGHT@ and @WARNING@ where the window's title, inner size and warning colour go,
 // @WIRE_TITLE@, @WIRE_PROMPT@ and @CANCEL@ where the wire's dialog says what it asks,
 // @SERVICE_TITLE@, @BY_VOLTAGE@, @BY_CURRENT@, @BEYOND_NOTE@ and @INRUSH_NOTE@ where the
-// filament in service is named, run and noted, @SHEET_NAME@ where the sheet is named, a line
+// filament in service is named, run and noted, @PROFILE_TITLE@ where the temperature along it
+// is named, @SHEET_NAME@ where the sheet is named, a line
 // "@ACTIONS@" where the bar of the designer's actions goes (from the window's action table), a
 // line "@NOTES@" where the notes on the design shown go (the requirement of Dopasuj, and why a
 // design cannot be used), @PAGE_TEXTS@ where the page's texts in every language go for the
 // script,
 // @NUMBER_SYMBOLS@ where the locales' number symbols go, @STYLE@, @MODULE_SCRIPT@ and
 // @PAGE_SCRIPT@ where the three files given are written in whole, and @MODULE_CODE@ where the
-// WebAssembly (MODULE_CODE) is written in base64: the page arrives in one piece, with nothing to
-// fetch before it can compute. GLYPH_TEXT receives every text the page can show (captions, messages and the design
-// sheet's), from which the font is cut down.
+// WebAssembly (MODULE_CODE) is written in base 85, its length in bytes where @MODULE_BYTES@ is:
+// the page arrives in one piece, with nothing to fetch before it can compute. GLYPH_TEXT
+// receives every text the page can show (captions, messages and the design sheet's), from which
+// the font is cut down.
 
+#include "core/balance_settings.h"
 #include "core/catalogue.h"
 #include "core/design_sheet.h"
 #include "core/evaluation.h"
@@ -38,6 +41,7 @@
 #include <QRect>
 #include <QString>
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -294,6 +298,55 @@ std::string ActionsHtml() {
   return html + "</select>\n</div>";
 }
 
+// The heat balance's dialog, as the window's asks for the settings: a field for each of Ts, N,
+// M and the hottest point (blank: the hottest that lasts), and the material's list, each input
+// with the id the settings' field has on the page; captioned in Polish, worded again by the
+// script (data-text, data-placeholder).
+constexpr std::array<std::string_view, 5> kBalanceInputIds{"Tsupport", "Spans", "Strands",
+                                                           "Material", "AtTemperature"};
+std::string BalanceDialogHtml() {
+  std::string html =
+      "<dialog id=\"BalanceDialog\" aria-labelledby=\"BalanceDialogTitle\">\n<form "
+      "method=\"dialog\">\n<div class=\"title\" id=\"BalanceDialogTitle\" "
+      "data-text=\"balanceTitle\">";
+  html += Escaped(CaptionWithoutEllipsis(FormAction::Balance));
+  html += "</div>\n<div class=\"settings\">\n";
+  for (std::size_t i = 0; i < kBalanceInputIds.size(); ++i) {
+    const std::string_view id = kBalanceInputIds[i];
+    const std::string key = std::string("balance").append(id);
+    html += "<label" + Attribute("for", id) + Attribute("data-text", key) + ">" +
+            Escaped(kBalanceFieldCaptions[i]) + "</label>\n";
+    if (static_cast<BalanceField>(i) == BalanceField::Material) {
+      html += "<select" + Attribute("id", id) + ">";
+      for (const FilamentMaterial material :
+           {FilamentMaterial::Tungsten, FilamentMaterial::Thoriated}) {
+        const auto index = static_cast<std::size_t>(material);
+        html += "<option" + Attribute("value", std::to_string(index)) +
+                Attribute("data-text", std::string("material").append(std::to_string(index))) +
+                ">" + Escaped(kMaterialNames[index]) + "</option>";
+      }
+      html += "</select>\n";
+      continue;
+    }
+    html += "<input class=\"field\" type=\"text\"" + Attribute("id", id) +
+            " autocomplete=\"off\" spellcheck=\"false\"";
+    if (static_cast<BalanceField>(i) == BalanceField::HottestKelvin) {
+      // Blank, it says what it stands for.
+      html += Attribute("placeholder", kHottestThatLastsCaption) +
+              Attribute("data-placeholder", "hottestThatLasts") +
+              Attribute("title", kHottestThatLastsNote) +
+              Attribute("data-title", "hottestThatLastsNote");
+    }
+    html += ">\n";
+  }
+  html +=
+      "</div>\n<div class=\"buttons\"><button class=\"button\" id=\"BalanceOk\">OK</button>\n"
+      "<button class=\"button\" type=\"button\" id=\"BalanceCancel\" data-text=\"cancel\">";
+  html += Escaped(kCancelCaption);
+  html += "</button></div>\n</form>\n</dialog>";
+  return html;
+}
+
 // The key of the page's text that says results no longer follow the entries.
 constexpr std::string_view kStaleResultsKey = "staleResults";
 
@@ -357,18 +410,27 @@ std::string GlyphTextIn(Language language) {
   }
   text.append(kUnusableRowMark).append("\n");
   text.append(kTypedRowMark).append("\n");
-  // The sheet's own words, from sheets that hold every part of it: both models, a shortfall and
-  // a design that is not usable.
+  // The sheet's own words, from sheets that hold every part of it: every model, a shortfall, a
+  // design that is not usable, and thoriated tungsten on the balance; with the temperature along
+  // the filament and its figures under the balance.
   const NumberSymbols decimalComma{",", "-", "+", "E", U'0'};
-  for (const auto& [inputs, model] :
-       {std::pair{CathodeInputs{100, 1000, 4}, TemperatureModel::Levels},
-        std::pair{CathodeInputs{100, 1000, 4}, TemperatureModel::Any},
-        std::pair{CathodeInputs{20, 20000, 4}, TemperatureModel::Any},
-        std::pair{CathodeInputs{100, 1000, 1}, TemperatureModel::Levels}}) {
-    const auto evaluation = Evaluate(inputs, model);
+  BalanceSettings thoriated;
+  thoriated.material = FilamentMaterial::Thoriated;
+  for (const auto& [inputs, model, settings] :
+       {std::tuple{CathodeInputs{100, 1000, 4}, TemperatureModel::Levels, BalanceSettings{}},
+        std::tuple{CathodeInputs{100, 1000, 4}, TemperatureModel::Any, BalanceSettings{}},
+        std::tuple{CathodeInputs{20, 20000, 4}, TemperatureModel::Any, BalanceSettings{}},
+        std::tuple{CathodeInputs{100, 1000, 1}, TemperatureModel::Levels, BalanceSettings{}},
+        std::tuple{CathodeInputs{100, 1000, 4}, TemperatureModel::Balance, BalanceSettings{}},
+        std::tuple{CathodeInputs{250, 1000, 5}, TemperatureModel::Balance, thoriated}}) {
+    const auto evaluation = Evaluate(inputs, model, settings);
     if (const auto* design = std::get_if<Design>(&evaluation)) {
       text += DesignSheetSvg(*design, decimalComma, {"", ""}, language);
       text += ServiceChartSvg(*design, decimalComma, language);
+      text += ProfileChartSvg(*design, decimalComma, language);
+      for (const ProfileFigure& figure : ProfileFigures(*design, decimalComma, language)) {
+        text.append(figure.label).append(" ").append(figure.value).append("\n");
+      }
       const ServiceTable table = ServiceTableOf(*design, HeatingQuantity::Voltage);
       for (const ServiceFigure& figure : ServiceFigures(table, decimalComma)) {
         text.append(Translate(language, figure.caption)).append(" ").append(figure.unit);
@@ -544,12 +606,24 @@ PageTexts PageTextsIn(Language language) {
   add("title", translated(kWindowTitle));
   add("anyTemperature", translated(kAnyTemperatureTitleSuffix));
   add("balance", translated(kBalanceTitleSuffix));
+  add("balanceHottestNote", translated(kBalanceHottestNote));
+  add("balanceEmissionNote", translated(kBalanceEmissionNote));
+  add("balanceTitle", CaptionWithoutEllipsis(translated(ActionRow(FormAction::Balance).caption)));
+  for (std::size_t i = 0; i < kBalanceInputIds.size(); ++i) {
+    add(std::string("balance").append(kBalanceInputIds[i]), translated(kBalanceFieldCaptions[i]));
+  }
+  for (std::size_t i = 0; i < kMaterialNames.size(); ++i) {
+    add(std::string("material").append(std::to_string(i)), translated(kMaterialNames[i]));
+  }
+  add("hottestThatLasts", translated(kHottestThatLastsCaption));
+  add("hottestThatLastsNote", translated(kHottestThatLastsNote));
   add("requirement", translated(kRequiredEmissionText));
   add("serviceTitle", translated(kServiceTitle));
   add("byVoltage", translated(kHeatingQuantityCaptions[0]));
   add("byCurrent", translated(kHeatingQuantityCaptions[1]));
   add("beyondNote", std::string(kBeyondTableMark).append(" ").append(translated(kBeyondTableNote)));
   add("inrushNote", translated(kInrushNote));
+  add("profileTitle", translated(kProfileTitle));
   add("sheet", translated(kSheetName));
   // The wire's dialog is titled by its action, without the "…" that announces it.
   std::string_view wireTitle = translated(ActionRow(FormAction::StockWire).caption);
@@ -612,40 +686,93 @@ bool CanInline(std::string_view text, std::string_view element) {
   return lower.find(std::string("</").append(element)) == std::string::npos;
 }
 
-// A script without its lines of comment (those whose first characters are "//"): they are for
-// whoever reads the source, and the page is read in whole before it is ready. The script's
-// lines of code, trailing comments and all, stay as they are.
+// A script without its lines of comment (those whose first characters are "//"), its blank lines
+// and its indentation: they are for whoever reads the source, and the page is read in whole
+// before it is ready. The script's lines of code, trailing comments and all, stay as they are,
+// and a line that begins inside a template literal stays whole, as its text is the literal's.
 std::string WithoutCommentLines(std::string_view script) {
   std::string code;
   code.reserve(script.size());
+  bool inTemplate = false;
   while (!script.empty()) {
     const std::size_t end = script.find('\n');
     const std::string_view line = script.substr(0, end == std::string_view::npos ? end : end + 1);
     script.remove_prefix(line.size());
-    const std::size_t first = line.find_first_not_of(" \t");
-    if (first == std::string_view::npos || line.substr(first, 2) != "//") {
+    const std::size_t first = line.find_first_not_of(" \t\r\n");
+    if (inTemplate) {
       code.append(line);
+    } else if (first != std::string_view::npos && line.substr(first, 2) != "//") {
+      code.append(line.substr(first));
+    } else {
+      continue;  // nothing of it is code, and no literal is open: no backtick to count
     }
+    inTemplate = (std::ranges::count(line, '`') % 2 == 1) != inTemplate;
   }
   return code;
 }
 
-// Binary data as base64 text (RFC 4648, with its padding), as the page's script decodes it.
-std::string Base64(std::string_view data) {
-  static constexpr std::string_view kDigits =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+// The style without its comments, blank lines and indentation, for the reason the script is
+// written without them. The style quotes no "/*".
+std::string WithoutComments(std::string_view style) {
+  std::string kept;
+  kept.reserve(style.size());
+  for (std::size_t at = 0; at < style.size();) {
+    const std::size_t opens = style.find("/*", at);
+    kept.append(style.substr(at, opens - at));
+    if (opens == std::string_view::npos) {
+      break;
+    }
+    const std::size_t closes = style.find("*/", opens + 2);
+    at = closes == std::string_view::npos ? style.size() : closes + 2;
+  }
+  std::string compact;
+  compact.reserve(kept.size());
+  for (std::string_view rest = kept; !rest.empty();) {
+    const std::size_t end = rest.find('\n');
+    const std::string_view line = rest.substr(0, end == std::string_view::npos ? end : end + 1);
+    rest.remove_prefix(line.size());
+    if (const std::size_t first = line.find_first_not_of(" \t\r\n");
+        first != std::string_view::npos) {
+      compact.append(line.substr(first));
+    }
+  }
+  return compact;
+}
+
+// The digits of the module's text: the printable ASCII from "!" on, without "<", which could
+// begin the end tag of the element the text stands in; 85 of them. The page's script
+// (index.html.in) takes the same digits.
+constexpr std::size_t kBase85 = 85;
+constexpr std::array<char, kBase85> Base85Digits() {
+  std::array<char, kBase85> digits{};
+  char c = '!';
+  for (char& digit : digits) {
+    if (c == '<') {
+      ++c;
+    }
+    digit = c++;
+  }
+  return digits;
+}
+
+// Binary data as text in base 85: each four bytes, the last padded with zeros, as a number
+// written in five digits, most significant first. A fifth denser than base64, which is most of
+// the page; the page is told the length, and drops the padding.
+std::string Base85(std::string_view data) {
+  static constexpr std::array<char, kBase85> kDigits = Base85Digits();
   std::string text;
-  text.reserve((data.size() + 2) / 3 * 4);
-  for (std::size_t at = 0; at < data.size(); at += 3) {
-    const std::size_t count = std::min<std::size_t>(3, data.size() - at);
+  text.reserve((data.size() + 3) / 4 * 5);
+  for (std::size_t at = 0; at < data.size(); at += 4) {
     std::uint32_t group = 0;
-    for (std::size_t i = 0; i < 3; ++i) {
-      const auto byte = i < count ? static_cast<unsigned char>(data[at + i]) : 0u;
+    for (std::size_t i = 0; i < 4; ++i) {
+      const auto byte = at + i < data.size() ? static_cast<unsigned char>(data[at + i]) : 0u;
       group = group << 8 | byte;
     }
-    for (std::size_t i = 0; i < 4; ++i) {
-      text.push_back(i <= count ? kDigits[group >> (18 - 6 * i) & 0x3f] : '=');
+    char digits[5];
+    for (std::size_t i = 5; i-- > 0; group /= kBase85) {
+      digits[i] = kDigits[group % kBase85];
     }
+    text.append(digits, sizeof digits);
   }
   return text;
 }
@@ -696,7 +823,9 @@ int main(int argc, char** argv) {
         {"@BEYOND_NOTE@",
          Escaped(std::string(kBeyondTableMark).append(" ").append(kBeyondTableNote))},
         {"@INRUSH_NOTE@", Escaped(kInrushNote)},
-        {"@SHEET_NAME@", Escaped(kSheetName)}}) {
+        {"@SHEET_NAME@", Escaped(kSheetName)},
+        {"@PROFILE_TITLE@", Escaped(kProfileTitle)},
+        {"@MODULE_BYTES@", std::to_string(read[4].size())}}) {
     for (std::size_t found; (found = html.find(mark)) != std::string::npos;) {
       html.replace(found, mark.size(), value);
     }
@@ -717,12 +846,13 @@ int main(int argc, char** argv) {
   } parts[] = {{"@CONTROLS@", controls, "main", argv[1]},
                {"@ACTIONS@", ActionsHtml(), "body", argv[1]},
                {"@NOTES@", NotesHtml(), "body", argv[1]},
+               {"@BALANCE_DIALOG@", BalanceDialogHtml(), "body", argv[1]},
                {"@PAGE_TEXTS@", PageTextsJson(), "script", argv[1]},
                {"@NUMBER_SYMBOLS@", NumberSymbolsJson(), "script", argv[1]},
-               {"@STYLE@", read[1], "style", argv[2]},
+               {"@STYLE@", WithoutComments(read[1]), "style", argv[2]},
                {"@MODULE_SCRIPT@", read[2], "script", argv[3]},
                {"@PAGE_SCRIPT@", WithoutCommentLines(read[3]), "script", argv[4]},
-               {"@MODULE_CODE@", Base64(read[4]), "script", argv[5]}};
+               {"@MODULE_CODE@", Base85(read[4]), "script", argv[5]}};
   for (const auto& part : parts) {
     const std::size_t at = html.find(part.mark);
     if (at == std::string::npos) {

@@ -58,8 +58,7 @@ void ShowDesign(ComputeView& view, const Design& design, const NumberSymbols& sy
 }
 
 std::optional<Design> RunComputeAction(ComputeView& view, const NumberSymbols& symbols,
-                                       TemperatureModel model,
-                                       const BalanceSettings& balance) {
+                                       TemperatureModel model, const BalanceSettings& balance) {
   if (!view.isEnabled()) {
     return std::nullopt;
   }

@@ -377,13 +377,15 @@ void Form1::run(FormAction action) {
     case FormAction::MatchEmission: {
       if (design_ && design_->wireDiameter) {
         // On the wire shown: the emission typed is the real one, the voltage is what is found.
-        keep(RunMatchEmissionOnWireAction(view, *design_->wireDiameter, symbols_, model_));
+        keep(
+            RunMatchEmissionOnWireAction(view, *design_->wireDiameter, symbols_, model_, balanceSettings_));
         break;
       }
       const QString typed = fields_[IndexOf(EntryField::Ie)]->text();
       const std::optional<QString> remembered =
           requirementHolds() ? std::optional(requirement_->emission) : std::nullopt;
-      std::optional<Design> design = RunMatchEmissionAction(view, symbols_, model_, remembered);
+      std::optional<Design> design =
+          RunMatchEmissionAction(view, symbols_, model_, remembered, balanceSettings_);
       if (design && design->requiredIer) {
         requirement_ = Requirement{remembered.value_or(typed), *design->requiredIer, entryTexts()};
       }
@@ -407,14 +409,18 @@ void Form1::run(FormAction action) {
       showService();
       break;
     case FormAction::StockWire:
-      keep(RunStockWireAction(view, *design_, symbols_, model_), false);
+      keep(RunStockWireAction(view, *design_, symbols_, model_, balanceSettings_), false);
       break;
   }
 }
 
 // The results shown are computed again under the model now chosen, from the entries that gave
 // them, so that the labels always follow the model the title names.
-void Form1::setModel(TemperatureModel model) {
+void Form1::setModel(TemperatureModel model, const std::optional<BalanceSettings>& balance) {
+  if (balance) {
+    balanceSettings_ = *balance;
+    balanceSettingsRestored_ = true;  // given: the settings file is not read over them
+  }
   if (model == model_ && model != TemperatureModel::Balance) {
     showModelChoice();
     return;  // the same model: the design shown is already its own
@@ -559,11 +565,14 @@ void Form1::showState() {
       TitleThatFits(name, parts, TitleMeasureFont(), width() - kTitleBarControlsWidth);
   setWindowTitle(title);
   QAction* match = actions_[IndexOf(FormAction::MatchEmission)];
-  match->setToolTip(design_ && design_->wireDiameter
-                        ? QString::fromStdString(TranslateWith(
-                              language_, kMatchOnWireToolTip,
-                              {FormatSignificant(*design_->wireDiameter, 6, symbols_)}))
-                        : match->text());
+  if (design_ && design_->wireDiameter) {
+    match->setToolTip(QString::fromStdString(TranslateWith(
+        language_, kMatchOnWireToolTip, {FormatSignificant(*design_->wireDiameter, 6, symbols_)})));
+  } else if (model_ == TemperatureModel::Balance) {
+    match->setToolTip(Translated(language_, kMatchOnBalanceToolTip));
+  } else {
+    match->setToolTip(match->text());
+  }
   // A title bar has no tooltip: what it leaves out is told over the window, and to screen
   // readers.
   const bool shortened = title != full;

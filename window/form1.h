@@ -46,6 +46,12 @@ class Form1 final : public QWidget {
   // once, and Qt's own; what opens later opens in it.
   void setLanguage(Language language);
 
+  // Designs from now on under `model`, the balance with `balance` when given (the settings held
+  // otherwise), and the results shown again under it, as the menu's model choice does (under the
+  // balance also when only its settings changed).
+  void setModel(TemperatureModel model, const std::optional<BalanceSettings>& balance = {});
+  TemperatureModel model() const { return model_; }
+
  protected:
   void contextMenuEvent(QContextMenuEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -80,9 +86,6 @@ class Form1 final : public QWidget {
   void chooseBalance();
   // Keeps the balance's settings for the next start; says once a run when it cannot.
   void keepBalanceSettings();
-  // The model of the designs that follow; the design shown made again under it (under the
-  // balance also when only its settings changed).
-  void setModel(TemperatureModel model);
   // Opens the "Katoda w pracy" window, or raises it when it is open.
   void showService();
   // Keeps a design just shown (nothing: the labels kept the earlier one). A design computed from

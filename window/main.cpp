@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // dravelin: opens Form1 and hands over to the event loop; closing the window ends the program.
-// `dravelin --sheet FILE [--temperature MODEL] IE T U` writes the design sheet instead and ends
-// without opening the window. `--language pl|en` words either in that language for this run.
+// `dravelin --sheet FILE [--temperature MODEL] [the balance's options] [--wire D] IE T U` writes
+// the design sheet instead and ends without opening the window. `--language pl|en` words either
+// in that language for this run.
 // `--help` and `--version` print and end; a command line that is neither these nor Qt's is
 // refused with status 2.
 
 #include "core/catalogue.h"
 #include "core/evaluation.h"
 #include "core/file_output.h"
+#include "core/service.h"
 #include "core/qt_locale.h"
 #include "dravelin/version.h"
 #include "window/form1.h"
@@ -60,7 +62,17 @@ int WriteSheet(const SheetCommand& command, const NumberSymbols& symbols,
   WindowFont();  // the sheet is set in the window's font
 
   const auto& e = command.entries;
-  const auto evaluation = Evaluate({e[0], e[1], e[2]}, symbols, command.model);
+  const EntryTexts texts{e[0], e[1], e[2]};
+  std::variant<Design, MessageId> evaluation = MessageId::NotANumber;
+  if (!command.wireDiameter) {
+    evaluation = Evaluate(texts, symbols, command.model, command.balance);
+  } else if (const auto entries = ReadEntries(texts, symbols);
+             const auto* inputs = std::get_if<CathodeInputs>(&entries)) {
+    // As dravelin-calc --wire designs it: the lifetime and the voltage on the wire given.
+    evaluation = EvaluateOnWire(*inputs, *command.wireDiameter, command.model, command.balance);
+  } else {
+    evaluation = std::get<MessageId>(entries);
+  }
   if (const auto* refusal = std::get_if<MessageId>(&evaluation)) {
     Say(MessageText(*refusal, language));
     return kSheetRefused;
@@ -130,7 +142,7 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string_view>& args = std::get<LanguageOption>(option).rest;
     // Entries are read and results written in the user's locale, as the window's are.
     const NumberSymbols symbols = SymbolsOf(QLocale::system());
-    const CommandLine command = ParseCommandLine(args, symbols);
+    const CommandLine command = ParseCommandLine(args, symbols, words);
     if (const auto* error = std::get_if<SheetUsageError>(&command)) {
       return RefuseCommandLine(*error, words);
     }

@@ -9,7 +9,8 @@ namespace dravelin {
 
 std::optional<Design> RunMatchEmissionAction(ComputeView& view, const NumberSymbols& symbols,
                                              TemperatureModel model,
-                                             const std::optional<QString>& required) {
+                                             const std::optional<QString>& required,
+                                             const BalanceSettings& balance) {
   if (!view.isEnabled()) {
     return std::nullopt;
   }
@@ -17,6 +18,21 @@ std::optional<Design> RunMatchEmissionAction(ComputeView& view, const NumberSymb
   if (const auto* refused = std::get_if<MessageId>(&entries)) {
     ShowEntriesRefusal(view, *refused, symbols, required);
     return std::nullopt;  // and nothing changes
+  }
+  const float requiredIe = std::get<CathodeInputs>(entries).Ie;
+  if (model == TemperatureModel::Balance) {
+    // Nothing to solve: the balance's Ier is the emission it was designed for. The field keeps
+    // what it held when the design is refused, as it does under the other models.
+    const QString before = view.entryText(EntryField::Ie);
+    view.setEntryText(EntryField::Ie,
+                      QString::fromStdString(FormatSingleExactly(requiredIe, symbols)));
+    auto design = RunComputeAction(view, symbols, model, balance);
+    if (!design) {
+      view.setEntryText(EntryField::Ie, before);
+      return std::nullopt;
+    }
+    design->requiredIer = requiredIe;
+    return design;
   }
   const auto match = MatchEmission(std::get<CathodeInputs>(entries), model);
   if (const auto* refusal = std::get_if<MessageId>(&match)) {
@@ -33,14 +49,15 @@ std::optional<Design> RunMatchEmissionAction(ComputeView& view, const NumberSymb
   }
   auto design = RunComputeAction(view, symbols, model);
   if (design) {
-    design->requiredIer = std::get<CathodeInputs>(entries).Ie;
+    design->requiredIer = requiredIe;
   }
   return design;
 }
 
 std::optional<Design> RunMatchEmissionOnWireAction(ComputeView& view, double dw,
                                                    const NumberSymbols& symbols,
-                                                   TemperatureModel model) {
+                                                   TemperatureModel model,
+                                                   const BalanceSettings& balance) {
   if (!view.isEnabled()) {
     return std::nullopt;
   }
@@ -49,7 +66,7 @@ std::optional<Design> RunMatchEmissionOnWireAction(ComputeView& view, double dw,
   const std::array<std::string_view, 2> texts{
       std::string_view(ie.constData(), static_cast<std::size_t>(ie.size())),
       std::string_view(t.constData(), static_cast<std::size_t>(t.size()))};
-  const auto solved = EvaluateWireForEmission(texts[0], texts[1], dw, symbols, model);
+  const auto solved = EvaluateWireForEmission(texts[0], texts[1], dw, symbols, model, balance);
   if (const auto* refusal = std::get_if<WireRefusal>(&solved)) {
     if (refusal->message == MessageId::NotANumber) {
       ShowRefusal(view, refusal->message, texts, symbols);  // and why, where it can be named

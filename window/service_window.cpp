@@ -28,6 +28,9 @@ namespace dravelin {
 
 namespace {
 
+// The tab of the temperature along the filament, after the two quantities'.
+constexpr int kProfileTab = 2;
+
 QString Text(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
@@ -73,44 +76,70 @@ ServiceWindow::ServiceWindow(const NumberSymbols& symbols, QWidget* parent, Lang
   layout->addWidget(hint_);
 
   // One column, narrow enough to leave the form's fields and results in sight beside it on a
-  // screen 1024 pixels wide: the chart, the table, the filament's own figures.
+  // screen 1024 pixels wide: the tabs, the chart, the table, the filament's own figures. The
+  // temperature along the filament takes the chart's place, its figures beside it.
   content_ = new QWidget(this);
   auto* inner = new QVBoxLayout(content_);
   inner->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(content_);
-
-  chart_ = new QLabel(content_);
-  chart_->setObjectName(QStringLiteral("ServiceChart"));
-  chart_->setAlignment(Qt::AlignCenter);
-  chart_->setWordWrap(true);
-  chart_->setMinimumWidth(kServiceWindowChartWidth);
-  inner->addWidget(chart_);
 
   quantities_ = new QTabBar(content_);
   quantities_->setObjectName(QStringLiteral("ServiceQuantity"));
   for (std::size_t i = 0; i < kHeatingQuantityCaptions.size(); ++i) {
     quantities_->addTab(QString());
   }
+  quantities_->addTab(QString());  // kProfileTab, shown under the balance only
+  quantities_->setTabVisible(kProfileTab, false);
   quantities_->setDrawBase(false);
   inner->addWidget(quantities_);
   connect(quantities_, &QTabBar::currentChanged, this, [this](int tab) {
-    typedTexts_[static_cast<std::size_t>(quantity_)] = typedField_->text();
-    quantity_ = tab == 0 ? HeatingQuantity::Voltage : HeatingQuantity::Current;
-    typedField_->setText(typedTexts_[static_cast<std::size_t>(quantity_)]);
-    typedRefusal_->hide();
-    showTypedCaption();
-    if (design_) {
-      showTable(tableShown());
-      chartDrawn_ = false;  // against the quantity the table now varies
-      if (isVisible()) {
-        drawChart();
+    profileShown_ = tab == kProfileTab;
+    const HeatingQuantity chosen = tab == 1 ? HeatingQuantity::Current : HeatingQuantity::Voltage;
+    if (!profileShown_ && chosen != quantity_) {
+      typedTexts_[static_cast<std::size_t>(quantity_)] = typedField_->text();
+      quantity_ = chosen;
+      typedField_->setText(typedTexts_[static_cast<std::size_t>(quantity_)]);
+      typedRefusal_->hide();
+      showTypedCaption();
+      if (design_) {
+        showTable(tableShown());
       }
+    }
+    showTab();
+    chartDrawn_ = false;  // against the quantity the table now varies, or along the filament
+    if (design_ && isVisible()) {
+      drawChart();
     }
     showNames();
   });
 
+  auto* chartRow = new QHBoxLayout;
+  chartRow->setContentsMargins(0, 0, 0, 0);
+  inner->addLayout(chartRow);
+  chart_ = new QLabel(content_);
+  chart_->setObjectName(QStringLiteral("ServiceChart"));
+  chart_->setAlignment(Qt::AlignCenter);
+  chart_->setWordWrap(true);
+  chart_->setMinimumWidth(kServiceWindowChartWidth);
+  chartRow->addWidget(chart_);
+  profileFigures_ = new QWidget(content_);
+  profileFigures_->setObjectName(QStringLiteral("ProfileFigures"));
+  profileFiguresLayout_ = new QGridLayout(profileFigures_);
+  profileFiguresLayout_->setContentsMargins(6, 0, 0, 0);
+  profileFiguresLayout_->setHorizontalSpacing(6);
+  profileFiguresLayout_->setVerticalSpacing(3);
+  profileFiguresLayout_->setRowStretch(0, 1);  // the figures in the middle of the chart's height
+  chartRow->addWidget(profileFigures_, 0, Qt::AlignVCenter);
+  profileFigures_->hide();
+
+  servicePane_ = new QWidget(content_);
+  auto* service = new QVBoxLayout(servicePane_);
+  service->setContentsMargins(0, 0, 0, 0);
+  inner->addWidget(servicePane_);
+  inner = service;  // the rest belongs to the quantities' tabs
+
   // One more point, at a voltage or current the designer types: Enter adds it.
-  auto* typedRow = new QWidget(content_);
+  auto* typedRow = new QWidget(servicePane_);
   auto* typedLayout = new QHBoxLayout(typedRow);
   typedLayout->setContentsMargins(0, 0, 0, 0);
   typedCaption_ = new QLabel(typedRow);
@@ -122,7 +151,7 @@ ServiceWindow::ServiceWindow(const NumberSymbols& symbols, QWidget* parent, Lang
   typedLayout->addWidget(typedField_);
   typedLayout->addStretch(1);
   inner->addWidget(typedRow);
-  typedRefusal_ = new QLabel(content_);
+  typedRefusal_ = new QLabel(servicePane_);
   typedRefusal_->setObjectName(QStringLiteral("ServiceTypedRefusal"));
   typedRefusal_->setWordWrap(true);
   QPalette warning = typedRefusal_->palette();
@@ -133,7 +162,7 @@ ServiceWindow::ServiceWindow(const NumberSymbols& symbols, QWidget* parent, Lang
   connect(typedField_, &QLineEdit::returnPressed, this, &ServiceWindow::takeTypedValue);
 
   table_ = new QTableWidget(static_cast<int>(kServicePercents.size()),
-                            static_cast<int>(kServiceColumnCount), content_);
+                            static_cast<int>(kServiceColumnCount), servicePane_);
   table_->setObjectName(QStringLiteral("ServiceTable"));
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -142,17 +171,17 @@ ServiceWindow::ServiceWindow(const NumberSymbols& symbols, QWidget* parent, Lang
   table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   inner->addWidget(table_);
 
-  beyondNote_ = new QLabel(content_);
+  beyondNote_ = new QLabel(servicePane_);
   beyondNote_->setObjectName(QStringLiteral("BeyondTableNote"));
   beyondNote_->setWordWrap(true);
   inner->addWidget(beyondNote_);
-  unusableNote_ = new QLabel(content_);
+  unusableNote_ = new QLabel(servicePane_);
   unusableNote_->setObjectName(QStringLiteral("UnusableRowNote"));
   unusableNote_->setWordWrap(true);
   unusableNote_->setPalette(warning);
   inner->addWidget(unusableNote_);
 
-  auto* figures = new QWidget(content_);
+  auto* figures = new QWidget(servicePane_);
   figures->setObjectName(QStringLiteral("ServiceFigures"));
   figures_ = new QGridLayout(figures);
   figures_->setContentsMargins(0, 6, 0, 0);
@@ -160,7 +189,7 @@ ServiceWindow::ServiceWindow(const NumberSymbols& symbols, QWidget* parent, Lang
   figures_->setVerticalSpacing(3);
   inner->addWidget(figures);
 
-  inrushNote_ = new QLabel(content_);
+  inrushNote_ = new QLabel(servicePane_);
   inrushNote_->setObjectName(QStringLiteral("InrushNote"));
   inrushNote_->setWordWrap(true);
   inner->addWidget(inrushNote_);
@@ -175,6 +204,7 @@ void ServiceWindow::showFixedTexts() {
     quantities_->setTabText(static_cast<int>(i),
                             Translated(language_, kHeatingQuantityCaptions[i]));
   }
+  quantities_->setTabText(kProfileTab, Translated(language_, kProfileTitle));
   beyondNote_->setText(Text(kBeyondTableMark) + u' ' + Translated(language_, kBeyondTableNote));
   unusableNote_->setText(Text(kUnusableRowMark) + u' ' +
                          MessageText(kUnusableRowMessage, language_) + u' ' +
@@ -228,7 +258,8 @@ void ServiceWindow::takeTypedValue() {
 
 void ServiceWindow::showNames() {
   const auto index = static_cast<std::size_t>(quantity_);
-  chart_->setAccessibleName(Translated(language_, kServiceChartNames[index]));
+  chart_->setAccessibleName(profileShown_ ? Translated(language_, kProfileTitle)
+                                          : Translated(language_, kServiceChartNames[index]));
   table_->setAccessibleName(Translated(language_, kServiceTableNames[index]));
   quantities_->setAccessibleName(Translated(language_, kServiceQuantityName));
 }
@@ -248,6 +279,13 @@ void ServiceWindow::showDesign(const std::optional<Design>& design) {
     title += Text(kTitleSeparator) + Summary(*design_, symbols_, language_);
   }
   setWindowTitle(title);
+  // The temperature along the filament is the balance's alone; the tab leaves with it, back to
+  // the quantity the table varied.
+  const bool onBalance = design_ && design_->balance.has_value();
+  if (!onBalance && profileShown_) {
+    quantities_->setCurrentIndex(static_cast<int>(quantity_));
+  }
+  quantities_->setTabVisible(kProfileTab, onBalance);
   if (!design_) {
     return;
   }
@@ -255,6 +293,8 @@ void ServiceWindow::showDesign(const std::optional<Design>& design) {
   const ServiceTable table = tableShown();
   showTable(table);
   showFigures(table);
+  showProfileFigures();
+  showTab();
   chartDrawn_ = false;
   if (isVisible()) {
     drawChart();
@@ -374,12 +414,37 @@ void ServiceWindow::showFigures(const ServiceTable& table) {
   figures_->setColumnStretch(3, 1);
 }
 
+void ServiceWindow::showTab() {
+  servicePane_->setVisible(!profileShown_);
+  profileFigures_->setVisible(profileShown_);
+}
+
+void ServiceWindow::showProfileFigures() {
+  while (QLayoutItem* item = profileFiguresLayout_->takeAt(0)) {
+    delete item->widget();
+    delete item;
+  }
+  // One caption and figure a row, between two stretching rows that centre them by the chart.
+  int row = 1;
+  for (const ProfileFigure& figure : ProfileFigures(*design_, symbols_, language_)) {
+    auto* value = new QLabel(QString::fromStdString(figure.value), profileFigures_);
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    profileFiguresLayout_->addWidget(
+        new QLabel(QString::fromStdString(figure.label), profileFigures_), row, 0);
+    profileFiguresLayout_->addWidget(value, row, 1);
+    ++row;
+  }
+  profileFiguresLayout_->setRowStretch(row, 1);
+}
+
 void ServiceWindow::drawChart() {
   chartDrawn_ = true;
-  const auto image = SvgImage(
-      QByteArray::fromStdString(ServiceChartSvg(*design_, symbols_, language_, quantity_,
-                                                typedValues_[static_cast<std::size_t>(quantity_)])),
-      kServiceWindowChartWidth, devicePixelRatioF());
+  const std::string svg = profileShown_
+                              ? ProfileChartSvg(*design_, symbols_, language_)
+                              : ServiceChartSvg(*design_, symbols_, language_, quantity_,
+                                                typedValues_[static_cast<std::size_t>(quantity_)]);
+  const auto image =
+      SvgImage(QByteArray::fromStdString(svg), kServiceWindowChartWidth, devicePixelRatioF());
   if (const auto* reason = std::get_if<QString>(&image)) {
     chart_->setPixmap({});
     chart_->setText(*reason);  // the loader's words: the chart's module is missing or broken

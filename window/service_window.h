@@ -4,8 +4,9 @@
 // "Katoda w pracy": a window beside Form1, not modal, that shows the filament of the design Form1
 // shows as built and in service: the chart of life and emission against the heating voltage
 // (drawn by the sheet module, loaded when the window first opens), the seven points at 85 to
-// 115 % of the heating voltage or of the heating current, and the filament's own figures. It
-// follows every design Form1 shows; with none, it says how to get one.
+// 115 % of the heating voltage or of the heating current, and the filament's own figures. Under
+// the heat balance a third tab shows the temperature along one span with the balance's figures
+// beside it. It follows every design Form1 shows; with none, it says how to get one.
 
 #include "calculation/operating.h"
 #include "core/catalogue.h"
@@ -59,6 +60,10 @@ class ServiceWindow final : public QWidget {
  private:
   void showTable(const ServiceTable& table);
   void showFigures(const ServiceTable& table);
+  // The balance's figures beside the temperature along the filament.
+  void showProfileFigures();
+  // What the tab chosen shows: the filament in service, or the temperature along it.
+  void showTab();
   void drawChart();
   // The texts that do not follow the design.
   void showFixedTexts();
@@ -74,7 +79,8 @@ class ServiceWindow final : public QWidget {
   Language language_;
   std::optional<Design> design_;
   HeatingQuantity quantity_ = HeatingQuantity::Voltage;
-  bool chartDrawn_ = false;  // the chart is drawn while the window is shown, and once only
+  bool profileShown_ = false;  // the tab of the temperature along the filament is chosen
+  bool chartDrawn_ = false;    // the chart is drawn while the window is shown, and once only
   // The point typed for each quantity, kept for the next design, and what its field held.
   std::array<std::optional<double>, 2> typedValues_{};
   std::array<QString, 2> typedTexts_{};
@@ -82,7 +88,10 @@ class ServiceWindow final : public QWidget {
   QLabel* hint_ = nullptr;
   QWidget* content_ = nullptr;
   QLabel* chart_ = nullptr;
-  QTabBar* quantities_ = nullptr;
+  QTabBar* quantities_ = nullptr;   // the quantity varied, and under the balance the profile
+  QWidget* servicePane_ = nullptr;  // what the quantities' tabs show under the chart
+  QWidget* profileFigures_ = nullptr;
+  QGridLayout* profileFiguresLayout_ = nullptr;
   QTableWidget* table_ = nullptr;
   QLabel* beyondNote_ = nullptr;
   QLabel* unusableNote_ = nullptr;

@@ -2,6 +2,7 @@
 #include "window/sheet_command.h"
 
 #include "core/catalogue.h"
+#include "core/command_line/model_options.h"
 #include "core/file_output.h"
 #include "dravelin/version.h"
 
@@ -21,24 +22,24 @@ constexpr std::string_view kUnknownOption = DRAVELIN_TEXT("nieznana opcja %1");
 constexpr std::string_view kNeedsValue = DRAVELIN_TEXT("opcja %1 wymaga wartości");
 constexpr std::string_view kGivenTwice = DRAVELIN_TEXT("opcję %1 podano dwa razy");
 constexpr std::string_view kNeedsFileName = DRAVELIN_TEXT("--sheet wymaga nazwy pliku");
-constexpr std::string_view kUnknownModel =
-    DRAVELIN_TEXT("nieznany model temperatury „%1” (levels albo any)");
 constexpr std::string_view kEntryCountWrong =
     DRAVELIN_TEXT("potrzebne są trzy wartości IE T U, podano %1");
 constexpr std::string_view kUnexpectedArgument =
     DRAVELIN_TEXT("nieoczekiwany argument %1: wartości IE T U należą do --sheet");
-// UnknownLanguage's words, in Polish as dravelin-calc gives them when no known language is asked.
+// Words already worded: UnknownLanguage's, in Polish as dravelin-calc gives them when no known
+// language is asked, and the model options' refusals, in the language asked.
 constexpr std::string_view kAsGiven = "%1";
 
 constexpr std::string_view kUsage = DRAVELIN_TEXT(
     "Użycie: dravelin [--language pl|en] [opcje Qt]\n"
-    "        dravelin --sheet PLIK.pdf|PLIK.svg|- [--temperature levels|any] [--language pl|en] "
-    "IE T U\n");
+    "        dravelin --sheet PLIK.pdf|PLIK.svg|- [--temperature levels|any|balance] "
+    "[opcje bilansu] [--wire D] [--language pl|en] IE T U\n");
 constexpr std::string_view kHelpHint = DRAVELIN_TEXT("Pomoc: dravelin --help");
 
 constexpr std::string_view kHelp = DRAVELIN_TEXT(
     "Użycie: dravelin [--language pl|en] [opcje Qt]\n"
-    "        dravelin --sheet PLIK [--temperature levels|any] [--language pl|en] IE T U\n"
+    "        dravelin --sheet PLIK [--temperature levels|any|balance] [opcje bilansu]\n"
+    "                 [--wire D] [--language pl|en] IE T U\n"
     "        dravelin --help | --version\n"
     "\n"
     "Projektuje bezpośrednio żarzoną katodę wolframową lampy elektronowej. Bez opcji\n"
@@ -49,7 +50,14 @@ constexpr std::string_view kHelp = DRAVELIN_TEXT(
     "                       a SVG dla nazwy kończącej się na .svg; „-”: PDF na\n"
     "                       standardowe wyjście\n"
     "  --temperature MODEL  levels: poziomy 2700, 2600, 2500 i 2400 K (domyślnie);\n"
-    "                       any: dowolna temperatura od 2400 do 2700 K\n"
+    "                       any: dowolna temperatura od 2400 do 2700 K;\n"
+    "                       balance: bilans cieplny wzdłuż drutu, 1800 do 3200 K\n"
+    "  opcje bilansu        z --temperature balance, jak w dravelin-calc:\n"
+    "                       --supports-at TS (temperatura podpór w K, domyślnie 750),\n"
+    "                       --spans N i --strands M (od 1 do 1000, domyślnie 1),\n"
+    "                       --material tungsten|thoriated, --at TM (najgorętszy punkt\n"
+    "                       w K zamiast najgorętszego trwałego)\n"
+    "  --wire D             projektuje na drucie handlowym o średnicy D mm\n"
     "  --language KOD       pl albo en: język okna albo karty na to jedno uruchomienie\n"
     "                       (bez niej okno mówi językiem wybranym w jego menu)\n"
     "  --help               wypisuje tę pomoc\n"
@@ -98,11 +106,13 @@ bool EndsOptions(std::string_view arg) {
 }  // namespace
 
 std::optional<SheetCommandLine> ParseSheetCommand(std::span<const std::string_view> args,
-                                                  const NumberSymbols& symbols) {
+                                                  const NumberSymbols& symbols,
+                                                  Language language) {
   if (std::none_of(args.begin(), args.end(), AsksForSheet)) {
     return std::nullopt;
   }
   SheetCommand command;
+  ModelOptionReader model(symbols, language);
   std::optional<std::string> path;
   std::vector<std::string_view> entries;
   bool optionsEnded = false;
@@ -118,7 +128,7 @@ std::optional<SheetCommandLine> ParseSheetCommand(std::span<const std::string_vi
     }
     const std::size_t equals = arg.find('=');
     const std::string_view name = arg.substr(0, equals);
-    if (name != "--sheet" && name != "--temperature") {
+    if (name != "--sheet" && !ModelOptionReader::Reads(name)) {
       return SheetUsageError{kUnknownOption, std::string(name)};
     }
     std::string_view value;
@@ -137,14 +147,16 @@ std::optional<SheetCommandLine> ParseSheetCommand(std::span<const std::string_vi
         return SheetUsageError{kNeedsFileName, {}};
       }
       path = std::string(value);
-    } else if (const auto model = TemperatureModelNamed(value);
-               model && *model != TemperatureModel::Balance) {
-      // The window's sheet knows the levels and any temperature; the balance is dravelin-calc's.
-      command.model = *model;
-    } else {
-      return SheetUsageError{kUnknownModel, std::string(value)};
+    } else if (auto refused = model.read(name, value)) {
+      return SheetUsageError{kAsGiven, std::move(*refused)};
     }
   }
+  if (auto refused = model.refusal()) {
+    return SheetUsageError{kAsGiven, std::move(*refused)};
+  }
+  command.model = model.options().model;
+  command.balance = model.options().balance;
+  command.wireDiameter = model.options().wireDiameter;
   if (entries.size() != kEntryCount) {
     return SheetUsageError{kEntryCountWrong, std::to_string(entries.size())};
   }
@@ -205,7 +217,8 @@ bool IsQtOption(std::string_view arg, bool& takesValue) {
   });
 }
 
-CommandLine ParseCommandLine(std::span<const std::string_view> args, const NumberSymbols& symbols) {
+CommandLine ParseCommandLine(std::span<const std::string_view> args, const NumberSymbols& symbols,
+                             Language language) {
   const auto options = std::span(args.begin(), std::ranges::find_if(args, EndsOptions));
   const auto given = [options](std::string_view option) {
     return std::ranges::find(options, option) != options.end();
@@ -216,7 +229,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args, const Numbe
   if (given("--version")) {
     return VersionCommand{};
   }
-  if (auto sheet = ParseSheetCommand(args, symbols)) {
+  if (auto sheet = ParseSheetCommand(args, symbols, language)) {
     return std::visit([](auto&& parsed) { return CommandLine(std::move(parsed)); },
                       std::move(*sheet));
   }

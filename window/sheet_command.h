@@ -3,10 +3,13 @@
 
 // dravelin's command line: `dravelin --sheet FILE [--temperature MODEL] IE T U` writes the design
 // sheet without opening the window: a PDF, or SVG for FILE.svg, and "-" for the standard output.
+// The model is chosen as dravelin-calc chooses it (core/command_line/model_options.h): the
+// balance's settings, and --wire D for a stock wire, with the same refusals.
 // `--language pl|en` words the window or the sheet in that language for this run. `--help` and
 // `--version` say what they say and end. A command line with none of them opens the window, with
 // the options Qt takes (-platform, -style, …) left to Qt; anything else is a usage error.
 
+#include "calculation/heat_balance.h"
 #include "calculation/temperature_model.h"
 #include "core/language.h"
 #include "core/number_text.h"
@@ -25,6 +28,8 @@ namespace dravelin {
 struct SheetCommand {
   std::string path;  // the file to write, or kStandardStreamName
   TemperatureModel model = TemperatureModel::Levels;
+  BalanceSettings balance{};            // under the balance: its settings
+  std::optional<double> wireDiameter{};  // a stock wire's diameter [mm], for a design on it
   std::array<std::string, kEntryCount> entries;  // Ie, T, U as typed, read in the user's locale
 };
 
@@ -41,9 +46,11 @@ using SheetCommandLine = std::variant<SheetCommand, SheetUsageError>;
 
 // `args` without the program name. Nothing when they do not ask for a sheet. An argument that
 // reads as a number in the locale is an entry even when it starts with '-' (it is refused later,
-// as the window refuses it).
+// as the window refuses it). The model's options are refused in `language`, as dravelin-calc
+// words them.
 std::optional<SheetCommandLine> ParseSheetCommand(std::span<const std::string_view> args,
-                                                  const NumberSymbols& symbols);
+                                                  const NumberSymbols& symbols,
+                                                  Language language = Language::Polish);
 
 struct WindowCommand {};   // the window, with the options Qt takes
 struct HelpCommand {};     // --help
@@ -54,8 +61,10 @@ using CommandLine =
 
 // `args` without the program name and without --language (TakeLanguageOption). --help, then
 // --version, win over whatever else is given; then --sheet; a command line without them opens
-// the window, once every argument is found to be one of Qt's options or its value.
-CommandLine ParseCommandLine(std::span<const std::string_view> args, const NumberSymbols& symbols);
+// the window, once every argument is found to be one of Qt's options or its value. The model's
+// options are refused in `language`.
+CommandLine ParseCommandLine(std::span<const std::string_view> args, const NumberSymbols& symbols,
+                             Language language = Language::Polish);
 
 // Whether `arg` is one of the options every Qt program takes, with one dash or two; `takesValue`
 // is set when the next argument is its value.

@@ -7,7 +7,8 @@
 namespace dravelin {
 
 std::optional<Design> RunStockWireAction(WireView& view, const Design& shown,
-                                         const NumberSymbols& symbols, TemperatureModel model) {
+                                         const NumberSymbols& symbols, TemperatureModel model,
+                                         const BalanceSettings& balance) {
   if (!view.isEnabled()) {
     return std::nullopt;
   }
@@ -21,9 +22,10 @@ std::optional<Design> RunStockWireAction(WireView& view, const Design& shown,
     const QByteArray utf8 = text.toUtf8();
     const auto diameter = ReadWireDiameter(
         std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), symbols);
-    const auto evaluation = std::holds_alternative<MessageId>(diameter)
-                                ? std::variant<Design, MessageId>(std::get<MessageId>(diameter))
-                                : EvaluateOnWire(shown.inputs, std::get<double>(diameter), model);
+    const auto evaluation =
+        std::holds_alternative<MessageId>(diameter)
+            ? std::variant<Design, MessageId>(std::get<MessageId>(diameter))
+            : EvaluateOnWire(shown.inputs, std::get<double>(diameter), model, balance);
     if (const auto* refusal = std::get_if<MessageId>(&evaluation)) {
       const std::string_view typedText(utf8.constData(), static_cast<std::size_t>(utf8.size()));
       ShowRefusal(view, *refusal, {&typedText, 1}, symbols);

@@ -30,8 +30,10 @@ class WireView : public ComputeView {
 
 // The design on the wire now shown, or nothing when the designer cancels (the labels then keep
 // what they showed). `shown` is the design the labels show; the wire design keeps its entries.
+// Under the balance the wire is designed on the balance, with `balance` its settings.
 std::optional<Design> RunStockWireAction(WireView& view, const Design& shown,
                                          const NumberSymbols& symbols,
-                                         TemperatureModel model = TemperatureModel::Levels);
+                                         TemperatureModel model = TemperatureModel::Levels,
+                                         const BalanceSettings& balance = {});
 
 }  // namespace dravelin

@@ -5,17 +5,19 @@
 - the transfer size of build/web/ (as stored, and gzip-compressed as a server may send it);
 - the time from navigation to the page being ready to compute (the "dravelin-ready" mark,
   set once the WebAssembly has started), loaded from file:// and from a local HTTP server;
-- the time from a click on Oblicz to the seven results being written.
+- the time from a click on Oblicz to the seven results being written;
+- on the heat balance, the time from a click on its choice, and on Oblicz, to its results.
 
-    bench/web/web_bench.py [--web-dir build/web] [--loads 30] [--clicks 500] [--size-only]
-                           [--against OTHER_WEB_DIR]
+    bench/web/web_bench.py [--web-dir build/web] [--loads 30] [--clicks 500]
+                           [--balance-clicks 50] [--size-only] [--against OTHER_WEB_DIR]
 
 --size-only prints the size alone, without a browser: the figure the README quotes.
 --against times another build of the page (an earlier version, built into its own folder) in
 the same run, loaded in turns with this one and the empty page from servers of the same kind,
 so that both are measured under the same load: before and after a change.
 
-Goals: under 300 KB in all, ready within 150 ms, a click answered within 5 ms.
+Goals: under 300 KB in all, ready within 150 ms, a click answered within 5 ms; on the heat
+balance, within 50 ms.
 """
 import argparse
 import functools
@@ -58,6 +60,51 @@ for (let i = 0; i < count; ++i) {
 const start = performance.now();
 for (let i = 0; i < count; ++i) button.click();
 return [times, (performance.now() - start) / count];
+"""
+
+
+# The heat balance, on designs without a box: the time from a click on the balance's choice,
+# with the levels' results shown, until the click returns with the results designed again on the
+# balance; and from a click on Oblicz under the balance. With the filament in service shown
+# (arguments[1]), its table and chart and the temperature along the filament are drawn again
+# within each click too. Checks that each click wrote the balance's results.
+BALANCE = r"""
+const [count, operating] = arguments;
+const fields = ['TIe', 'TT', 'TU'].map((id) => document.getElementById(id));
+const [levels, balance] = ['Levels', 'Balance'].map((id) => document.getElementById(id));
+const compute = document.getElementById('Command1');
+const temp = document.getElementById('LabelTemp');
+const profile = document.getElementById('OperatingProfile');
+const design = (i) => {
+  fields[0].value = String(50 + (i % 200));
+  fields[1].value = '1000';
+  fields[2].value = String(3 + (i % 6));
+};
+const timed = (press) => {
+  temp.value = '';
+  const start = performance.now();
+  press.click();
+  const end = performance.now();
+  const box = document.getElementById('MessageBox').open;
+  return temp.value === '' || box || profile.hidden === operating ? null : end - start;
+};
+design(0);
+compute.click();
+if (operating) document.getElementById('ShowOperating').click();
+const switches = [];
+const designs = [];
+for (let i = 0; i < count; ++i) {
+  levels.click();
+  design(i);
+  compute.click();
+  const switched = timed(balance);
+  design(i + 1);
+  const designed = timed(compute);
+  if (switched === null || designed === null) return null;
+  switches.push(switched);
+  designs.push(designed);
+}
+return [switches, designs];
 """
 
 
@@ -208,6 +255,7 @@ def main():
     parser.add_argument("--web-dir", default="build/web")
     parser.add_argument("--loads", type=int, default=30)
     parser.add_argument("--clicks", type=int, default=500)
+    parser.add_argument("--balance-clicks", type=int, default=50)
     parser.add_argument("--language", default="pl")
     parser.add_argument("--size-only", action="store_true",
                         help="print the size of the page alone, without a browser")
@@ -253,6 +301,20 @@ def main():
             times, mean = clicks
             print(f"Click on Oblicz to results:      {describe(times)}   goal < 5 ms")
             print(f"  back-to-back clicks: {mean * 1000:.1f} µs each on average")
+            for operating, shown in ((False, "the results alone"),
+                                     (True, "Katoda w pracy and the temperature along the "
+                                            "filament shown with them")):
+                d.get(browser.page_url(args.web_dir))
+                browser.wait_until_ready(d)
+                balance = d.execute_script(BALANCE, args.balance_clicks, operating)
+                if balance is None:
+                    sys.exit("a click did not write the balance's results")
+                switches, designs = balance
+                print(f"The heat balance, {shown}:")
+                print(f"  click on the balance's choice to results: {describe(switches)}"
+                      "   goal < 50 ms")
+                print(f"  click on Oblicz to results:               {describe(designs)}"
+                      "   goal < 50 ms")
             print(f"Chromium {d.capabilities.get('browserVersion')}, "
                   f"timer resolution as the browser gives it")
     finally:

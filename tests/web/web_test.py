@@ -135,6 +135,67 @@ PASTED = [
 # labels in the window's font.
 TINY_DESIGN = ("1e-6", "1", "1")
 
+# Designs on the heat balance: the entries, dravelin-calc's options for the balance's settings,
+# and the same settings as the page keeps them ("Ts;N;M;material;hottest"). The book's entries,
+# an ionization gauge's filament, a short-lived one hot enough to leave the book's levels,
+# thoriated tungsten, and the book's entries again on three spans.
+BALANCE_DESIGNS = [
+    (("100", "1000", "4"), (), "750;1;1;tungsten;"),
+    (("4", "20000", "3"), (), "750;1;1;tungsten;"),
+    (("1000", "20", "8"), (), "750;1;1;tungsten;"),
+    (("250", "1000", "5"), ("--material", "thoriated", "--at", "2000"), "750;1;1;thoriated;2000"),
+    (("100", "1000", "4"), ("--spans", "3"), "750;3;1;tungsten;"),
+]
+
+# section#Operating's temperature along the filament as shown: its figures as (caption, value),
+# the chart's texts by id, and how many charts there are; None while it is hidden.
+PROFILE = r"""
+const profile = document.getElementById('OperatingProfile');
+if (profile.hidden || profile.getClientRects().length === 0) {
+  return profile.querySelector('svg') ? 'hidden, with a chart' : null;
+}
+return {
+  title: document.getElementById('ProfileTitle').textContent,
+  charts: profile.querySelectorAll('#ProfileChart svg').length,
+  texts: Object.fromEntries([...profile.querySelectorAll('#ProfileChart text[id]')]
+    .map((t) => [t.id, t.textContent])),
+  figures: [...document.querySelectorAll('#ProfileFigures tr')]
+    .map((row) => [...row.cells].map((cell) => cell.textContent)),
+  under: document.getElementById('OperatingTable').getBoundingClientRect().bottom <=
+    document.getElementById('ProfileChart').getBoundingClientRect().top,
+};
+"""
+
+
+def native_balance_figures(entries, options, language):
+    """The balance's figures dravelin-calc prints under the seven results, by caption, as
+    (value, unit) in the language's locale."""
+    locale = native_locale(language)
+    env = dict(os.environ, LC_ALL=locale, LANG=locale, LANGUAGE="")
+    done = subprocess.run([ARGS.calc, "--temperature", "balance", *options, *entries],
+                          capture_output=True, text=True, env=env)
+    if done.returncode != 0:
+        raise RuntimeError(f"dravelin-calc failed: {done.stderr}")
+    return {match.group(1): (match.group(2), match.group(3)) for match in
+            re.finditer(r"^(.*?:)\s+(\S+)\s+\[(.*)\]$", done.stdout, re.M)}
+
+
+def native_sheet_pages(entries, options, language):
+    """dravelin-calc's sheet for the entries, page by page: each page's texts as (id, text)."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "sheet.svg")
+        env = dict(os.environ, LC_ALL=native_locale(language), LANGUAGE="")
+        done = subprocess.run([ARGS.calc, "--sheet", path, *options, *entries], env=env,
+                              capture_output=True)
+        if done.returncode != 0:
+            raise RuntimeError(f"dravelin-calc failed: {done.stderr}")
+        root = ElementTree.parse(path).getroot()
+    svg = "{http://www.w3.org/2000/svg}"
+    pages = [g for g in root.iter(f"{svg}g") if re.fullmatch(r"page-\d+", g.get("id") or "")]
+    return [[[t.get("id") or "", as_the_page_writes("".join(t.itertext()))]
+             for t in page.iter(f"{svg}text")] for page in pages]
+
+
 # Presses Alt with a key as a layout other than the US one reports it: (key, code, the button
 # pressed or None). The letter typed counts, not the key's place.
 ACCESS_KEYS = [
@@ -176,10 +237,17 @@ def run_calc(rows, *options, locale="C.UTF-8"):
     return done.stdout, done.stderr
 
 
-def native_texts(rows, language):
-    """What dravelin-calc prints for each row in the language's locale: (message or None,
-    the seven texts in writing order or None)."""
-    out, err = run_calc(rows, locale=native_locale(language))
+# What dravelin-calc prints under the seven results on the heat balance: the balance's own
+# figures, and why a thoriated filament's lifetime is not computed. The page shows them elsewhere.
+BALANCE_ROWS = ("moc żarzenia:", "temperatura podpór Ts:", "przęsła szeregowo N:",
+                "żyły równolegle M:", "materiał:", "spadek napięcia na końcu dVend:",
+                "długość chłodzona końca Lcend:", "Trwałości katody z wolframu torowanego")
+
+
+def native_texts(rows, language, *options):
+    """What dravelin-calc prints for each row in the language's locale, with the options given:
+    (message or None, the seven texts in writing order or None)."""
+    out, err = run_calc(rows, *options, locale=native_locale(language))
     outcomes = {line: [None, None] for line in range(1, len(rows) + 1)}
     for match in re.finditer(r"^wiersz (\d+): (.*)$", err, re.M):
         # The row's message; a shortfall's detail after it is the lifetime's mark on the page.
@@ -192,7 +260,7 @@ def native_texts(rows, language):
         for row in lines[1:]:
             # The notes under the results (why a design cannot be used or built, by how much it
             # falls short) are the page's marks, tested on their own.
-            if row.startswith(("Uwaga:", "Nawet w ")):
+            if row.startswith(("Uwaga:", "Nawet w ") + BALANCE_ROWS):
                 continue
             caption, value, _unit = re.match(r"^(.*?:)\s+(\S+)\s+(\[.*\])$", row).groups()
             texts[CAPTION_OF[caption]] = as_the_page_writes(value)
@@ -200,13 +268,13 @@ def native_texts(rows, language):
     return [tuple(outcomes[line]) for line in range(1, len(rows) + 1)]
 
 
-def native_service(entries, quantity, language, points=None):
+def native_service(entries, quantity, language, points=None, model=()):
     """dravelin-calc's filament in service for the entries, in the language's locale, as the page
     writes its numbers: per row (ratio, the other cells or the refusal's message, the marks
-    after it), and the values of the filament's figures."""
+    after it), and the values of the filament's figures. `model`: the model's options."""
     locale = native_locale(language)
     env = dict(os.environ, LC_ALL=locale, LANG=locale, LANGUAGE="")
-    options = ["--operating", quantity] + (["--points", points] if points else [])
+    options = [*model, "--operating", quantity] + (["--points", points] if points else [])
     done = subprocess.run([ARGS.calc, *options, *entries], capture_output=True, text=True,
                           env=env)
     if done.returncode not in (0, 1):
@@ -238,10 +306,11 @@ def nearest_single_bits(text):
     return min(candidates, key=lambda b: (abs(value(b) - exact), b & 1))
 
 
-def native_figures(rows):
-    """dravelin-calc's exact results: per row None (refused) or Tteor, Temp as integers and
-    the five singles as their bit patterns."""
-    out, _ = run_calc(rows, "--format", "csv")
+def native_figures(rows, *options):
+    """dravelin-calc's exact results with the options given: per row None (refused) or Tteor,
+    Temp as integers (Tteor None where the lifetime is not computed) and the five singles as
+    their bit patterns."""
+    out, _ = run_calc(rows, *options, "--format", "csv")
     lines = out.strip("\n").split("\n")
     header = lines[0].split(",")
     figures = []
@@ -250,7 +319,7 @@ def native_figures(rows):
         if cells["error"]:
             figures.append(None)
             continue
-        figures.append([int(cells["Tteor"]), int(cells["Temp"])] +
+        figures.append([int(cells["Tteor"]) if cells["Tteor"] else None, int(cells["Temp"])] +
                        [nearest_single_bits(cells[name]) for name in ("I", "d", "Lk", "Ls", "Ier")])
     return figures
 
@@ -367,8 +436,8 @@ class BrowserTest:
         return fit
 
 
-class PageTest(BrowserTest):
-    # --- helpers -------------------------------------------------------------------------------
+class PageHelpers(BrowserTest):
+    """What the tests of the page do to it and read from it."""
 
     def element(self, id_):
         from selenium.webdriver.common.by import By
@@ -414,6 +483,7 @@ class PageTest(BrowserTest):
     def expected(self, texts):
         return [in_language(text, self.LANGUAGE) for text in texts]
 
+class PageTest(PageHelpers):
     # --- the window -----------------------------------------------------------------------------
 
     def test_page_is_the_window(self):
@@ -599,20 +669,27 @@ class PageTest(BrowserTest):
         self.assertIsNone(self.box())
         self.assertEqual(self.results(), self.expected(WORKED_EXAMPLES[0][2]))
 
-    def test_module_is_read_without_the_native_base64_decoder(self):
-        # A browser without Uint8Array.fromBase64 reads the WebAssembly through atob.
-        added = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
-                                            {"source": "delete Uint8Array.fromBase64;"})
+    def test_module_is_read_whole_as_built(self):
+        # The page carries the WebAssembly as text and compiles what it reads back: byte for
+        # byte the module built, its last bytes too, whatever its length.
+        added = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            const Compiled = WebAssembly.Module;
+            WebAssembly.Module = function (bytes) {
+              window.compiledBytes = Array.from(bytes);
+              return new Compiled(bytes);
+            };"""})
         try:
             self.driver.get(browser.page_url(ARGS.web_dir))
             browser.wait_until_ready(self.driver)
-            self.assertFalse(self.driver.execute_script("return 'fromBase64' in Uint8Array"))
-            self.compute(WORKED_EXAMPLES[0][0])
-            self.assertIsNone(self.box())
-            self.assertEqual(self.results(), self.expected(WORKED_EXAMPLES[0][2]))
+            compiled = self.driver.execute_script("return window.compiledBytes")
         finally:
             self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
                                         {"identifier": added["identifier"]})
+        with open(ARGS.module, "rb") as built:
+            self.assertEqual(bytes(compiled), built.read())
+        self.compute(WORKED_EXAMPLES[0][0])
+        self.assertIsNone(self.box())
+        self.assertEqual(self.results(), self.expected(WORKED_EXAMPLES[0][2]))
 
     def test_results_are_shown_whole(self):
         # A tiny design's figures, in this language, fit their labels; ordinary ones keep the
@@ -1550,11 +1627,451 @@ class PageTest(BrowserTest):
         self.assertEqual(match.get_attribute("title"), "Ctrl+D")
 
 
+    # --- the heat balance -------------------------------------------------------------------------
+
+    def choose_balance(self, stored):
+        """The page loaded afresh with the balance's settings kept as `stored`, and the balance
+        chosen in the bar."""
+        self.driver.execute_script("localStorage.setItem('dravelin-balance', arguments[0])", stored)
+        self.setUp()
+        self.element("Balance").click()
+        self.assertIsNone(self.box())
+        self.assertTrue(self.element("Balance").is_selected())
+
+    def profile(self):
+        return self.driver.execute_script(PROFILE)
+
+    def test_balance_designs_are_the_native_ones(self):
+        for entries, options, stored in BALANCE_DESIGNS:
+            with self.subTest(entries=entries, options=options):
+                self.choose_balance(stored)
+                model = ("--temperature", "balance", *options)
+                (boxes, shown), = self.compute_by_script(
+                    [[in_language(text, self.LANGUAGE) for text in entries]])
+                (message, texts), = native_texts([entries], self.LANGUAGE, *model)
+                self.assertEqual([text for _, text, _ in boxes], [message] if message else [])
+                self.assertEqual(shown, texts)
+                # The table in service is the balance's filament, as dravelin-calc's.
+                self.element("ShowOperating").click()
+                for quantity in ("voltage", "current"):
+                    self.choose_quantity(quantity)
+                    self.assert_service_is_native(
+                        self.operating(),
+                        native_service(entries, quantity, self.LANGUAGE, model=model))
+                # The figures themselves, to the bit; a lifetime not computed has none to compare.
+                page, = self.driver.execute_script(FIGURES_ALL, [list(entries)])
+                native, = native_figures([entries], *model)
+                self.assertEqual(page[native[0] is None:], native[native[0] is None:])
+        # A line the page cannot have kept gives the defaults, and the defaults' design.
+        self.choose_balance("750;0;1;tungsten;")
+        (_, shown), = self.compute_by_script([("100", "1000", "4")])
+        self.assertEqual(shown, native_texts([("100", "1000", "4")], self.LANGUAGE,
+                                             "--temperature", "balance")[0][1])
+
+    def test_profile_is_shown_under_the_balance_alone(self):
+        for entries, options, stored in (BALANCE_DESIGNS[0], BALANCE_DESIGNS[4],
+                                         BALANCE_DESIGNS[3]):
+            with self.subTest(entries=entries, options=options):
+                self.choose_balance(stored)
+                self.compute([in_language(text, self.LANGUAGE) for text in entries])
+                while self.box():
+                    self.close_box()
+                self.element("ShowOperating").click()
+                shown = self.profile()
+                self.assertIsNotNone(shown)
+                self.assertEqual(shown["title"], "Temperatura wzdłuż włókna")
+                self.assertEqual(shown["charts"], 1)
+                self.assertTrue(shown["under"], "the chart stands under the table in service")
+                # The figures are dravelin-calc's, each with its unit.
+                native = native_balance_figures(entries, options, self.LANGUAGE)
+                figures = dict(shown["figures"])
+                for caption in ("temperatura podpór Ts:", "przęsła szeregowo N:",
+                                "żyły równolegle M:", "spadek napięcia na końcu dVend:",
+                                "długość chłodzona końca Lcend:"):
+                    value, unit = native[caption]
+                    self.assertEqual(figures.pop(caption),
+                                     value if unit == "–" else f"{value} {unit}", caption)
+                (share, value), = figures.items()
+                self.assertEqual(share, "moc żarzenia odprowadzona do podpór:")
+                self.assertTrue(value.endswith(" %") and
+                                0 < self.number(value[:-2]) < 100, value)
+                # The chart is the design's: its hottest point and the length cooled per end.
+                self.assertIn(f"Tm = {self.element('LabelTemp').text} K",
+                              shown["texts"]["ProfileChart-profile-hottest-legend"])
+                self.assertIn(native["długość chłodzona końca Lcend:"][0],
+                              shown["texts"]["ProfileChart-profile-cooled-legend"])
+        # The other models have none: switched to, they take it away, and the balance chosen
+        # again brings it back, for the design made again from the same entries.
+        shown = self.profile()
+        for model, profile in (("Levels", None), ("AnyTemperature", None), ("Balance", shown)):
+            with self.subTest(model=model):
+                self.element(model).click()
+                self.assertIsNone(self.box())
+                self.assertIsNotNone(self.operating())
+                self.assertEqual(self.profile(), profile)
+        # A refusal leaves the design shown; a design on another model has none from the start.
+        self.compute(("100", "-1000", "4"))
+        self.close_box()
+        self.assertEqual(self.profile(), shown)
+        self.setUp()
+        self.compute(("100", "1000", "4"))
+        self.element("ShowOperating").click()
+        self.assertIsNotNone(self.operating())
+        self.assertIsNone(self.profile())
+
+    def test_print_gives_every_page_of_the_balance_sheet(self):
+        from selenium.webdriver.support.ui import WebDriverWait
+        import base64
+        d = self.driver
+        for entries, options, stored in (BALANCE_DESIGNS[1], BALANCE_DESIGNS[3]):
+            with self.subTest(entries=entries, options=options):
+                self.choose_balance(stored)
+                self.compute([in_language(text, self.LANGUAGE) for text in entries])
+                while self.box():
+                    self.close_box()
+                native = native_sheet_pages(entries, ("--temperature", "balance", *options),
+                                            self.LANGUAGE)
+                try:
+                    d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+                    WebDriverWait(d, 10).until(lambda _: self.displayed("#Sheet svg"))
+                    pages = d.execute_script("""
+                        return [...document.querySelectorAll('#Sheet > .page')].map((page) => {
+                          const r = page.querySelector('svg').getBoundingClientRect();
+                          return [r.width / r.height, getComputedStyle(page).breakAfter,
+                                  [...page.querySelectorAll('svg text')]
+                                    .map((t) => [t.id, t.textContent])];
+                        });""")
+                finally:
+                    d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
+                # Every page dravelin-calc writes, in its order and with its texts but the date,
+                # each on its own A4 sheet of paper.
+                self.assertEqual(len(pages), len(native))
+                self.assertGreaterEqual(len(pages), 2)
+                for (ratio, _, texts), native_texts_of_page in zip(pages, native):
+                    self.assertAlmostEqual(ratio, 210 / 297, places=3)
+                    self.assertEqual([t for t in texts if t[0] != "date"],
+                                     [t for t in native_texts_of_page if t[0] != "date"])
+                self.assertEqual([page[1] for page in pages],
+                                 ["page"] * (len(pages) - 1) + ["auto"])
+                pdf = base64.b64decode(d.execute_cdp_cmd("Page.printToPDF", {
+                    "preferCSSPageSize": True, "printBackground": True})["data"])
+                self.assertEqual(len(re.findall(rb"/Type\s*/Page\b", pdf)), len(native))
+
+
 class PolishBrowser(PageTest, unittest.TestCase):
     LANGUAGE = "pl"
 
 
 class EnglishBrowser(PageTest, unittest.TestCase):
+    LANGUAGE = "en-US"
+
+
+# The heat balance's messages for each of its settings, as dravelin-calc words them.
+BALANCE_SUPPORT_TOO_COLD = "Temperatura podpór musi być liczbą co najmniej 300 K!"
+BALANCE_SUPPORT_NOT_BELOW = ("Temperatura podpór musi być niższa od temperatury najgorętszego "
+                             "punktu katody, a gdy jej nie podano, niższa od 1800 K (dla "
+                             "wolframu torowanego od 2000 K)!")
+BALANCE_SPANS = "Liczba przęseł musi być liczbą całkowitą od 1 do 1000!"
+BALANCE_STRANDS = "Liczba żył równoległych musi być liczbą całkowitą od 1 do 1000!"
+BALANCE_HOTTEST = ("Temperatura najgorętszego punktu musi być pełnym kelwinem od 1800 do 3200 K, "
+                   "a dla wolframu torowanego od 1800 do 2000 K!")
+THORIATED_LIFETIME = ("Trwałości katody z wolframu torowanego się nie oblicza: wyznacza ją zapas "
+                      "toru w drucie, nie parowanie wolframu.")
+BALANCE_EMISSION_NOTE = ("Bilans cieplny: emisja scałkowana wzdłuż włókna, od podpory do "
+                         "podpory, z końcami chłodzonymi.")
+BALANCE_KEY = "dravelin-balance"
+BALANCE_FIELDS = ["Tsupport", "Spans", "Strands", "Material", "AtTemperature"]
+MODEL_IDS = ["Levels", "AnyTemperature", "Balance"]
+
+# Designs on the balance, each with its settings as dravelin-calc's options and as the dialog
+# is given them (field id: text, in dots; the material by its number).
+BALANCE_DESIGNS = [
+    (("100", "1000", "4"), [], {}),
+    (("100", "1000", "4"), ["--supports-at", "1000", "--spans", "3"],
+     {"Tsupport": "1000", "Spans": "3"}),
+    (("4", "20000", "3"), ["--strands", "2", "--supports-at", "600.5"],
+     {"Strands": "2", "Tsupport": "600.5"}),
+    (("20", "20000", "4"), ["--at", "2400"], {"AtTemperature": "2400"}),
+    (("100", "1000", "4"), ["--material", "thoriated"], {"Material": "1"}),
+    (("2.5", "1000", "6.3"), ["--material", "thoriated", "--at", "1900", "--spans", "2"],
+     {"Material": "1", "AtTemperature": "1900", "Spans": "2"}),
+]
+
+
+def native_balance_texts(entries, options, language):
+    """The seven texts dravelin-calc writes for the entries on the balance with `options`, in the
+    language's locale, as the page writes its numbers."""
+    locale = native_locale(language)
+    env = dict(os.environ, LC_ALL=locale, LANG=locale, LANGUAGE="")
+    done = subprocess.run([ARGS.calc, "--temperature", "balance", *options, *entries],
+                          capture_output=True, text=True, env=env)
+    if done.returncode not in (0, 1):
+        raise RuntimeError(f"dravelin-calc failed: {done.stderr}")
+    texts = {}
+    for line in done.stdout.split("\n"):
+        row = re.match(r"^(.*?:)\s+(\S+)\s+(\[.*\])$", line)
+        if row and row.group(1) in CAPTION_OF:
+            texts[CAPTION_OF[row.group(1)]] = as_the_page_writes(row.group(2))
+    return [texts[name] for name in RESULT_IDS]
+
+
+class BalanceTest(PageHelpers):
+    """The three models in the bar and the heat balance's dialog, its settings kept in the
+    browser next to the language."""
+
+    def setUp(self):
+        super().setUp()
+        self.driver.execute_script("localStorage.clear()")
+        super().setUp()
+
+    def chosen(self):
+        return [self.element(id_).is_selected() for id_ in MODEL_IDS]
+
+    def balance_dialog(self):
+        """The balance's dialog as its inputs' values by id and the focused id, or None."""
+        return self.driver.execute_script(
+            "const d = document.getElementById('BalanceDialog');"
+            "if (!d.open) return null;"
+            "return [Object.fromEntries(arguments[0].map((id) =>"
+            " [id, document.getElementById(id).value])), document.activeElement.id]",
+            BALANCE_FIELDS)
+
+    def wait_for_dialog(self):
+        from selenium.webdriver.support.ui import WebDriverWait
+        WebDriverWait(self.driver, 10).until(lambda _: self.balance_dialog() is not None)
+        return self.balance_dialog()
+
+    def give_balance(self, settings):
+        """The dialog's fields given `settings` (id: text, dots written as the language writes
+        them), then OK."""
+        for id_, text in settings.items():
+            if id_ == "Material":
+                from selenium.webdriver.support.ui import Select
+                Select(self.element(id_)).select_by_value(text)
+                continue
+            field = self.element(id_)
+            field.clear()
+            if text:
+                field.send_keys(in_language(text, self.LANGUAGE))
+        self.element("BalanceOk").click()
+
+    def choose_balance(self, settings):
+        self.element("Balance").click()
+        self.wait_for_dialog()
+        self.give_balance(settings)
+        self.assertIsNone(self.balance_dialog())
+
+    def test_three_models_in_the_bar(self):
+        from selenium.webdriver.common.keys import Keys
+        self.assertEqual(self.chosen(), [True, False, False])
+        self.compute(("100", "1000", "4"))
+        levels = self.results()
+        self.type_entries(("5", "5", "5"))  # what the results no longer follow
+        # The balance asks for its settings, the defaults first, Ts focused.
+        self.element("Balance").click()
+        offered, focused = self.wait_for_dialog()
+        self.assertEqual(offered, {"Tsupport": "750", "Spans": "1", "Strands": "1",
+                                   "Material": "0", "AtTemperature": ""})
+        self.assertEqual(focused, "Tsupport")
+        self.assertEqual(self.element("AtTemperature").get_attribute("placeholder"),
+                         "najgorętsza trwała")
+        self.element("BalanceOk").click()
+        balance = self.results()
+        self.assertEqual(balance, native_balance_texts(("100", "1000", "4"), [], self.LANGUAGE))
+        self.assertEqual(self.chosen(), [False, False, True])
+        self.assertEqual(self.driver.title, "Obliczanie Dravelin – bilans cieplny")
+        # By their shortcuts: any temperature, Ctrl+T again the levels, Ctrl+L the levels still.
+        steps = [("t", [False, True, False], None, "Obliczanie Dravelin – dowolna temperatura"),
+                 ("t", [True, False, False], levels, "Obliczanie Dravelin"),
+                 ("l", [True, False, False], levels, "Obliczanie Dravelin")]
+        for key, chosen, results, title in steps:
+            with self.subTest(key=key, chosen=chosen):
+                self.keys(key, modifier=Keys.CONTROL)
+                self.assertEqual(self.chosen(), chosen)
+                self.assertEqual(self.driver.title, title)
+                if results:
+                    self.assertEqual(self.results(), results)
+                else:
+                    self.assertEqual(self.element("LabelTemp").text, "2565")
+        # Ctrl+B opens the dialog; Anuluj leaves the model as it was.
+        self.keys("b", modifier=Keys.CONTROL)
+        self.wait_for_dialog()
+        self.element("BalanceCancel").click()
+        self.assertIsNone(self.balance_dialog())
+        self.assertEqual(self.chosen(), [True, False, False])
+        self.assertEqual(self.results(), levels)
+        self.assertEqual([self.element(i).get_attribute("value") for i in ENTRY_IDS],
+                         ["5", "5", "5"], "the fields are left as they are")
+        # From the balance, Escape keeps the balance.
+        self.choose_balance({})
+        self.element("Balance").click()
+        self.wait_for_dialog()
+        self.keys(Keys.ESCAPE)
+        self.assertIsNone(self.balance_dialog())
+        self.assertEqual(self.chosen(), [False, False, True])
+        self.assertEqual(self.results(), balance)
+
+    def test_balance_dialog_refusals(self):
+        cases = [
+            ({"Tsupport": "200"}, BALANCE_SUPPORT_TOO_COLD, "Tsupport"),
+            ({"Tsupport": "abc"}, BALANCE_SUPPORT_TOO_COLD, "Tsupport"),
+            ({"Tsupport": ""}, BALANCE_SUPPORT_TOO_COLD, "Tsupport"),
+            ({"Tsupport": "1900"}, BALANCE_SUPPORT_NOT_BELOW, "Tsupport"),
+            ({"Tsupport": "2400", "AtTemperature": "2400"}, BALANCE_SUPPORT_NOT_BELOW,
+             "Tsupport"),
+            ({"Spans": "0"}, BALANCE_SPANS, "Spans"),
+            ({"Spans": "1.5"}, BALANCE_SPANS, "Spans"),
+            ({"Spans": "1001"}, BALANCE_SPANS, "Spans"),
+            ({"Strands": "x"}, BALANCE_STRANDS, "Strands"),
+            ({"Strands": "2.5"}, BALANCE_STRANDS, "Strands"),
+            ({"AtTemperature": "3300"}, BALANCE_HOTTEST, "AtTemperature"),
+            ({"AtTemperature": "2400.5"}, BALANCE_HOTTEST, "AtTemperature"),
+            ({"Material": "1", "AtTemperature": "2500"}, BALANCE_HOTTEST, "AtTemperature"),
+        ]
+        self.compute(("100", "1000", "4"))
+        shown = self.results()
+        for settings, message, focused in cases:
+            with self.subTest(settings=settings):
+                self.element("Balance").click()
+                self.wait_for_dialog()
+                self.give_balance(settings)
+                self.assertEqual(self.box(), (WARNING_TITLE, message))
+                self.assertEqual(self.results(), shown, "the results before the box is closed")
+                self.close_box()
+                offered, focus = self.wait_for_dialog()
+                for id_, text in settings.items():
+                    self.assertEqual(offered[id_], in_language(text, self.LANGUAGE) if
+                                     id_ != "Material" else text, "offered again as typed")
+                self.assertEqual(focus, focused)
+                self.element("BalanceCancel").click()
+                self.assertEqual(self.results(), shown)
+                self.assertEqual(self.chosen(), [True, False, False])
+                self.assertEqual(self.driver.title, "Obliczanie Dravelin")
+                self.assertIsNone(self.driver.execute_script(
+                    "return localStorage.getItem(arguments[0])", BALANCE_KEY))
+        # A dot before three digits, where the comma is the decimal sign, is no thousands
+        # separator: the box says so on a line of its own, as it does for the entries.
+        if self.LANGUAGE == "pl":
+            self.element("Balance").click()
+            self.wait_for_dialog()
+            self.element("Tsupport").clear()
+            self.element("Tsupport").send_keys("1.000")
+            self.element("BalanceOk").click()
+            self.assertEqual(self.box(), (WARNING_TITLE,
+                                          BALANCE_SUPPORT_TOO_COLD + "\n" + THOUSANDS_DOT))
+
+    def test_settings_kept_next_to_the_language(self):
+        self.driver.execute_script("localStorage.setItem('dravelin-language', 'en')")
+        self.setUp_keeping_storage()
+        self.compute(("100", "1000", "4"))
+        self.choose_balance({"Tsupport": "1000.5", "Spans": "3", "Strands": "4",
+                             "Material": "1", "AtTemperature": "1900"})
+        stored = self.driver.execute_script("return localStorage.getItem(arguments[0])",
+                                            BALANCE_KEY)
+        self.assertEqual(stored, "1000.5;3;4;thoriated;1900", "in dots in every language")
+        self.assertEqual(self.driver.title, "Dravelin filament design – heat balance – "
+                         "supports %s K, spans 3, strands 4, thoriated tungsten, hottest point "
+                         "1900 K" % in_language("1000.5", self.LANGUAGE))
+        # Loaded again: the levels, and the settings offered as they were given.
+        self.setUp_keeping_storage()
+        self.assertEqual(self.chosen(), [True, False, False])
+        self.assertEqual(self.driver.title, "Dravelin filament design")
+        self.element("Balance").click()
+        offered, _ = self.wait_for_dialog()
+        self.assertEqual(offered, {"Tsupport": in_language("1000.5", self.LANGUAGE),
+                                   "Spans": "3", "Strands": "4", "Material": "1",
+                                   "AtTemperature": "1900"})
+        self.element("BalanceCancel").click()
+        # Anything else kept there gives the defaults, and the language beside it stays.
+        for corrupt in ("garbage", "1000;3", "200;1;1;tungsten;", "1000;3;1;gold;",
+                        "1000;3;1;tungsten;abc", "1000,5;3;1;tungsten;", ""):
+            with self.subTest(stored=corrupt):
+                self.driver.execute_script("localStorage.setItem(arguments[0], arguments[1])",
+                                           BALANCE_KEY, corrupt)
+                self.setUp_keeping_storage()
+                self.assertEqual(self.driver.execute_script("return document.documentElement.lang"),
+                                 "en")
+                self.compute(("100", "1000", "4"))
+                self.element("Balance").click()
+                offered, _ = self.wait_for_dialog()
+                self.assertEqual(offered, {"Tsupport": "750", "Spans": "1", "Strands": "1",
+                                           "Material": "0", "AtTemperature": ""})
+                self.element("BalanceOk").click()
+                self.assertIsNone(self.box())
+                self.assertEqual(self.results(),
+                                 native_balance_texts(("100", "1000", "4"), [], self.LANGUAGE))
+
+    def setUp_keeping_storage(self):
+        BrowserTest.setUp(self)
+
+    def test_results_equal_dravelin_calc(self):
+        for entries, options, settings in BALANCE_DESIGNS:
+            with self.subTest(entries=entries, options=options):
+                self.compute(tuple(in_language(e, self.LANGUAGE) for e in entries))
+                if self.box():
+                    self.close_box()  # a shortfall on the levels
+                self.choose_balance({"Tsupport": "750", "Spans": "1", "Strands": "1",
+                                     "Material": "0", "AtTemperature": "", **settings})
+                if self.box():
+                    self.close_box()  # a shortfall on the balance: the results after it
+                self.assertEqual(self.results(),
+                                 native_balance_texts(entries, options, self.LANGUAGE))
+                self.keys_levels()
+
+    def keys_levels(self):
+        self.element("Levels").click()
+        if self.box():
+            self.close_box()  # a shortfall on the levels
+        self.assertEqual(self.chosen(), [True, False, False])
+
+    def test_thoriated_lifetime_is_a_dash_with_its_reason(self):
+        self.compute(("100", "1000", "4"))
+        self.assertNotIn(BALANCE_EMISSION_NOTE, self.notes("LabelIer"))
+        self.choose_balance({"Material": "1"})
+        tteor = self.element("LabelTteor")
+        self.assertEqual(tteor.text, "–")
+        self.assertIn(THORIATED_LIFETIME, tteor.get_attribute("title"))
+        self.assertIn(THORIATED_LIFETIME, self.notes("LabelTteor"))
+        self.assertNotIn("marked", tteor.get_attribute("class"), "said, not a warning")
+        self.assertIn(BALANCE_EMISSION_NOTE, self.notes("LabelIer"))
+        self.assertEqual(self.driver.title, "Obliczanie Dravelin – bilans cieplny – "
+                         "wolfram torowany")
+        self.choose_balance({"Material": "0"})
+        self.assertNotEqual(tteor.text, "–")
+        self.assertFalse(tteor.get_attribute("title"))
+        self.assertNotIn(THORIATED_LIFETIME, self.notes("LabelTteor"))
+        self.assertIn(BALANCE_EMISSION_NOTE, self.notes("LabelIer"))
+
+    def notes(self, id_):
+        """What a result's description says: the texts aria-describedby names."""
+        return self.driver.execute_script(
+            "return (arguments[0].getAttribute('aria-describedby') || '').split(' ')"
+            ".map((id) => document.getElementById(id)?.textContent ?? '').join(' ')",
+            self.element(id_))
+
+    def test_english_dialog(self):
+        self.driver.get(browser.page_url(ARGS.web_dir) + "?lang=en")
+        browser.wait_until_ready(self.driver)
+        self.element("Balance").click()
+        self.wait_for_dialog()
+        texts = self.driver.execute_script(
+            "return document.getElementById('BalanceDialog').innerText")
+        for text in ("Heat balance", "Support temperature Ts [K]:", "Number of spans N:",
+                     "Number of parallel strands M:", "Material:",
+                     "Hottest-point temperature [K]:", "Cancel"):
+            self.assertIn(text, texts)
+        self.assertEqual(self.element("AtTemperature").get_attribute("placeholder"),
+                         "hottest that lasts")
+        self.give_balance({"Spans": "0"})
+        self.assertEqual(self.box()[1], "The number of spans must be a whole number from 1 to "
+                         "1000!")
+
+
+class PolishBalance(BalanceTest, unittest.TestCase):
+    LANGUAGE = "pl"
+
+
+class EnglishBalance(BalanceTest, unittest.TestCase):
     LANGUAGE = "en-US"
 
 
@@ -1749,6 +2266,34 @@ class PageLanguage(BrowserTest, unittest.TestCase):
         missing = {c for c in shown if not c.isspace() and ord(c) not in mapped}
         self.assertEqual(missing, set())
 
+    def test_balance_profile_is_worded_and_drawn_in_either_language(self):
+        # The temperature along the filament and its figures follow the language chosen, in the
+        # page's own font, as the rest of the page does.
+        try:
+            from fontTools.ttLib import TTFont
+        except ImportError:
+            self.skipTest("no fontTools to read the font with")
+        mapped = set(TTFont(os.path.join(ARGS.web_dir, "LiberationSans-Subset.woff")).getBestCmap())
+        self.run_js("localStorage.setItem('dravelin-balance', '750;3;1;thoriated;1900')")
+        self.load("?lang=en")
+        self.driver.find_element("id", "Balance").click()
+        self.compute_and_show_operating()
+        self.driver.find_element("id", "ShowSheet").click()
+        profile = ("return [document.getElementById('ProfileTitle').textContent,"
+                   " document.getElementById('ProfileChart').textContent,"
+                   " document.getElementById('ProfileFigures').innerText]")
+        english = self.run_js(profile)
+        self.assertEqual(english[0], self.english["Temperatura wzdłuż włókna"])
+        self.assert_english(self.run_js(SHOWN_TEXTS), "on the balance")
+        shown = "".join(self.run_js(SHOWN_TEXTS))
+        self.choose("pl")
+        polish = self.run_js(profile)
+        self.assertEqual(polish[0], "Temperatura wzdłuż włókna")
+        for part, (in_english, in_polish) in enumerate(zip(english, polish)):
+            self.assertNotEqual(in_english, in_polish, part)
+        shown += "".join(self.run_js(SHOWN_TEXTS))
+        self.assertEqual({c for c in shown if not c.isspace() and ord(c) not in mapped}, set())
+
     def test_switching_keeps_the_entries_and_results_and_is_remembered(self):
         polish = self.state()
         self.assertEqual((polish["lang"], polish["chosen"], polish["title"]),
@@ -1841,6 +2386,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--web-dir", required=True)
     parser.add_argument("--calc", required=True)
+    parser.add_argument("--module", help="the WebAssembly the page was built with")
     parser.add_argument("--no-web", action="store_true",
                         help="the web edition was not built: em++ is missing")
     ARGS, rest = parser.parse_known_args()

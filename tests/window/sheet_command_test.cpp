@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/sheet_command.h"
 
+#include "core/catalogue.h"
+#include "core/messages.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -38,6 +41,48 @@ TEST(SheetCommand, ReadsFileModelAndEntriesInAnyOrder) {
     EXPECT_EQ(command->path, "a.pdf");
     EXPECT_EQ(command->model, c.model);
     EXPECT_EQ(command->entries, (std::array<std::string, 3>{"100", "1000", "4"}));
+  }
+}
+
+// The balance's settings and a stock wire are read as dravelin-calc reads them, numbers in the
+// user's locale, options anywhere among the entries.
+TEST(SheetCommand, ReadsTheBalancesSettingsAndAWire) {
+  const NumberSymbols polish{.decimalPoint = ","};
+  const auto parsed = Parse({"--sheet", "a.pdf", "--spans=3", "100", "--temperature", "balance",
+                             "--supports-at", "1000,5", "1000", "--strands", "2", "--material",
+                             "thoriated", "--at=1900", "--wire", "0,2", "4"},
+                            polish);
+  ASSERT_TRUE(parsed);
+  const auto* command = std::get_if<SheetCommand>(&*parsed);
+  ASSERT_NE(command, nullptr) << std::get<SheetUsageError>(*parsed).worded(Language::Polish);
+  EXPECT_EQ(command->model, TemperatureModel::Balance);
+  EXPECT_EQ(command->balance.supportKelvin, 1000.5);
+  EXPECT_EQ(command->balance.spans, 3);
+  EXPECT_EQ(command->balance.strands, 2);
+  EXPECT_EQ(command->balance.material, FilamentMaterial::Thoriated);
+  EXPECT_EQ(command->balance.hottestKelvin, 1900);
+  EXPECT_EQ(command->wireDiameter, 0.2);
+  EXPECT_EQ(command->entries, (std::array<std::string, 3>{"100", "1000", "4"}));
+
+  // Without them: the defaults, and no wire.
+  const auto plain = Parse({"--sheet", "a.pdf", "100", "1000", "4"});
+  ASSERT_TRUE(plain && std::holds_alternative<SheetCommand>(*plain));
+  EXPECT_EQ(std::get<SheetCommand>(*plain).balance, BalanceSettings{});
+  EXPECT_FALSE(std::get<SheetCommand>(*plain).wireDiameter);
+}
+
+// A refusal of the model's options is worded in the language the command line asks for.
+TEST(SheetCommand, RefusesTheModelsOptionsInTheLanguageAsked) {
+  const std::vector<std::string_view> args{
+      "--sheet", "a.pdf", "--temperature", "balance", "--spans", "0", "100", "1000", "4"};
+  for (const Language language : {Language::Polish, Language::English}) {
+    const auto parsed = ParseSheetCommand(args, MachineSymbols(), language);
+    ASSERT_TRUE(parsed);
+    const auto* error = std::get_if<SheetUsageError>(&*parsed);
+    ASSERT_NE(error, nullptr);
+    std::string expected = "--spans '0': ";
+    expected += Translate(language, MessageFor(MessageId::BalanceSpansOutOfRange).text);
+    EXPECT_EQ(error->worded(language), expected);
   }
 }
 

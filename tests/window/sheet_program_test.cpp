@@ -6,6 +6,8 @@
 #include "core/evaluation.h"
 #include "core/file_output.h"
 #include "core/qt_locale.h"
+#include "core/results_text.h"
+#include "core/service.h"
 #include "dravelin/version.h"
 #include "tests/support/program_run.h"
 
@@ -273,6 +275,23 @@ TEST(BothPrograms, WriteTheSameSvgForTheSameEntries) {
       {"ar_EG.UTF-8", {}, {u("١٠٠"), u("١٠٠٠"), u("٤٫٥")}},
       {"ar_EG.UTF-8", {u("--temperature"), u("any")}, {u("0.2"), u("1000"), u("6.3")}},
       {"ar_EG.UTF-8", {u("--language"), u("en")}, {u("20"), u("20000"), u("4")}},  // shortfall
+      // The balance with its settings, and stock wires under each model, as both take them.
+      {"C", {u("--temperature"), u("balance")}, {u("100"), u("1000"), u("4")}},
+      {"pl_PL.UTF-8",
+       {u("--temperature=balance"), u("--supports-at"), u("1000,5"), u("--spans=3"), u("--strands"),
+        u("2"), u("--at"), u("2600")},
+       {u("100"), u("1000"), u("12,6")}},
+      {"C",
+       {u("--temperature"), u("balance"), u("--material"), u("thoriated"), u("--language"),
+        u("en")},
+       {u("4"), u("20000"), u("3")}},
+      {"C", {u("--wire"), u("0.2")}, {u("100"), u("1000"), u("4")}},
+      {"pl_PL.UTF-8",
+       {u("--temperature"), u("any"), u("--wire=0,25")},
+       {u("100"), u("1000"), u("4")}},
+      {"C",
+       {u("--temperature"), u("balance"), u("--wire"), u("0.2"), u("--spans"), u("2")},
+       {u("100"), u("1000"), u("8")}},
   };
   const Variables date{{"SOURCE_DATE_EPOCH", "1797206400"}};
   for (const Case& c : cases) {
@@ -445,6 +464,99 @@ TEST_F(SheetProgram, RefusalsAndUsageErrorsWriteNothing) {
     const QString lastLine = run.err.section(u'\n', -2, -2);
     EXPECT_TRUE(lastLine.startsWith(c.message)) << run.err.toStdString();
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+  }
+}
+
+// The model's options are refused as dravelin-calc refuses them, word for word and with its
+// status, before any entry is read; in the language asked for, wherever it stands.
+TEST_F(SheetProgram, ModelOptionsAreRefusedAsTheCalculatorRefusesThem) {
+  const auto u = [](const char* text) { return QString::fromUtf8(text); };
+  const std::vector<QStringList> refused{
+      {u("--temperature"), u("warm")},
+      {u("--spans"), u("2")},  // without the balance
+      {u("--temperature"), u("balance"), u("--spans"), u("0")},
+      {u("--temperature"), u("balance"), u("--strands=2.5")},
+      {u("--temperature"), u("balance"), u("--strands"), u("1001")},
+      {u("--temperature"), u("balance"), u("--at"), u("3300")},
+      {u("--temperature"), u("balance"), u("--material"), u("thoriated"), u("--at"), u("2400")},
+      {u("--temperature"), u("balance"), u("--supports-at"), u("1900")},
+      {u("--temperature"), u("balance"), u("--supports-at"), u("2500"), u("--at"), u("2400")},
+      {u("--temperature"), u("balance"), u("--supports-at"), u("200")},
+      {u("--temperature"), u("balance"), u("--supports-at"), u("hot")},
+      {u("--temperature"), u("balance"), u("--material"), u("gold")},
+      {u("--temperature"), u("balance"), u("--spans"), u("two")},
+      {u("--wire"), u("x")},
+      {u("--wire"), u("-0.2")},
+      {u("--wire"), u("0")},
+      {u("--language"), u("en"), u("--temperature"), u("balance"), u("--spans"), u("0")},
+  };
+  const QString pdf = file("k.pdf");
+  const QStringList entries{u("100"), u("1000"), u("4")};
+  for (const char* locale : {"C", "pl_PL.UTF-8"}) {
+    for (const QStringList& options : refused) {
+      SCOPED_TRACE(std::string(locale) + " " + options.join(u' ').toStdString());
+      const Outcome window = Dravelin(QStringList{u("--sheet"), pdf} + options + entries, locale);
+      const Outcome calc = DravelinCalc(options + entries, locale);
+      EXPECT_EQ(window.status, 2);
+      EXPECT_EQ(calc.status, 2);
+      // "dravelin: why" and "dravelin-calc: why", each on the first line of its own.
+      const QString why = calc.err.section(u'\n', 0, 0).section(QStringLiteral(": "), 1);
+      EXPECT_FALSE(why.isEmpty()) << calc.err.toStdString();
+      EXPECT_TRUE(window.err.contains(u("dravelin: ") + why + u'\n')) << window.err.toStdString();
+      EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+    }
+  }
+}
+
+// Under every model the PDF holds every page of the design's sheet, each A4, and the balance's
+// model line names its settings.
+TEST_F(SheetProgram, PdfHoldsEveryPageOfTheSheetUnderEveryModel) {
+  const auto u = [](const char* text) { return QString::fromUtf8(text); };
+  struct Case {
+    QStringList options;
+    TemperatureModel model;
+    BalanceSettings balance;
+    std::optional<double> wire;
+  };
+  const std::vector<Case> cases{
+      {{}, TemperatureModel::Levels, {}, {}},
+      {{u("--temperature"), u("balance")}, TemperatureModel::Balance, {}, {}},
+      {{u("--temperature"), u("balance"), u("--spans"), u("3"), u("--supports-at"), u("1000")},
+       TemperatureModel::Balance,
+       {.supportKelvin = 1000, .spans = 3},
+       {}},
+      {{u("--temperature"), u("balance"), u("--wire"), u("0.2")},
+       TemperatureModel::Balance,
+       {},
+       0.2},
+  };
+  const CathodeInputs inputs{100, 1000, 4};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.options.join(u' ').toStdString());
+    const QString pdf = file("karta.pdf");
+    const Outcome run = Dravelin(QStringList{u("--sheet"), pdf} + c.options +
+                                 QStringList{u("100"), u("1000"), u("4")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const auto design = c.wire ? EvaluateOnWire(inputs, *c.wire, c.model, c.balance)
+                               : Evaluate(inputs, c.model, c.balance);
+    ASSERT_TRUE(std::holds_alternative<Design>(design));
+    const std::size_t pages =
+        DesignSheetPages(std::get<Design>(design), SymbolsOf(QLocale::c()), TodaysStamp()).size();
+    const Outcome info = RunTool(u("pdfinfo"), {pdf});
+    ASSERT_EQ(info.status, 0) << info.err.toStdString();
+    EXPECT_TRUE(info.out.contains(
+        QRegularExpression(QStringLiteral("Pages: +%1\n").arg(static_cast<int>(pages)))))
+        << info.out.toStdString() << " against " << pages;
+    EXPECT_TRUE(info.out.contains(QRegularExpression(
+        QStringLiteral("Page size: +595(\\.\\d+)? x (841\\.89|842) pts \\(A4\\)"))));
+    const Outcome text = RunTool(u("pdftotext"), {pdf, u("-")});
+    ASSERT_EQ(text.status, 0);
+    const QString model =
+        QString::fromStdString(ModelDescription(std::get<Design>(design), SymbolsOf(QLocale::c())));
+    // The settings, or the levels, that the model line names after its colon.
+    EXPECT_TRUE(text.out.simplified().contains(model.section(QStringLiteral(": "), -1)))
+        << model.toStdString() << "\n"
+        << text.out.toStdString();
   }
 }
 
