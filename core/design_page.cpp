@@ -43,6 +43,13 @@ struct SheetContext {
 // ---------------------------------------------------------------------------------------------
 // Heading, entries and results.
 
+// How many characters a UTF-8 text holds.
+std::size_t CodePoints(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
 constexpr std::array<std::string_view, kEntryCount> kEntryIds{"entry-Ie", "entry-T", "entry-U"};
 constexpr std::array<std::string_view, kResultCount> kResultIds{
     "result-Tteor", "result-Temp", "result-I", "result-d", "result-Lk", "result-Ls", "result-Ier"};
@@ -75,8 +82,28 @@ double Entries(SvgWriter& svg, const SheetContext& sheet, double y) {
   const std::size_t colon = description.find(": ");
   if (sheet.onBalance() && colon != std::string::npos) {
     svg.Text(kModelX, y, description.substr(0, colon + 1), "id=\"model\"");
-    y += kRowHeight;
-    svg.Text(kModelX, y, description.substr(colon + 2), "id=\"model-settings\"");
+    // The settings, as many to a line as the room takes, each whole.
+    std::vector<std::string> lines{""};
+    const std::string_view settings = std::string_view(description).substr(colon + 2);
+    for (std::size_t from = 0; from <= settings.size();) {
+      const std::size_t comma = std::min(settings.find(", ", from), settings.size());
+      const std::string_view part = settings.substr(from, comma - from);
+      if (!lines.back().empty() && CodePoints(lines.back()) + CodePoints(part) + 1 > 56) {
+        lines.back() += ',';
+        lines.emplace_back();
+      } else if (!lines.back().empty()) {
+        lines.back() += ", ";
+      }
+      lines.back() += part;
+      from = comma + 2;
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      y += kRowHeight;
+      std::string id = "id=\"model-settings";
+      id += i == 0 ? "" : "-" + std::to_string(i + 1);
+      id += '"';
+      svg.Text(kModelX, y, lines[i], id);
+    }
   } else {
     svg.Text(kModelX, y, description, "id=\"model\"");
   }

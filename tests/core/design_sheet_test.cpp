@@ -1295,8 +1295,7 @@ TEST_P(EnglishSheetTest, TakesTheSharedTextsInEnglish) {
   const auto second = ParseSheet(pages.back());  // the filament in service, last
   if (design.model == TemperatureModel::Balance) {
     // The model's name on its line, its settings on the next.
-    EXPECT_EQ(TextOf(first, "model") + " " + TextOf(first, "model-settings"),
-              ModelDescription(design, symbols, Language::English));
+    EXPECT_EQ(ModelLineOf(first), ModelDescription(design, symbols, Language::English));
   } else {
     EXPECT_EQ(TextOf(first, "model"), ModelDescription(design.model, symbols, Language::English));
   }

@@ -319,8 +319,7 @@ TEST_P(BalanceSheetTest, IsThreeA4PagesTheTemperatureAlongTheFilamentSecond) {
 
 TEST_P(BalanceSheetTest, NamesTheModelAndSetsTheLevelsDesignBesideIt) {
   const std::vector<Element>& first = pages[0];
-  EXPECT_EQ(TextOf(first, "model") + " " + TextOf(first, "model-settings"),
-            ModelDescription(design, symbols));
+  EXPECT_EQ(ModelLineOf(first), ModelDescription(design, symbols));
   // The balance's results, the lifetime a dash for thoriated tungsten, and the book's design
   // for the same entries beside them.
   auto texts = FormatResults(design.results, symbols);

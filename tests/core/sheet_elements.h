@@ -165,4 +165,19 @@ inline std::vector<std::array<double, 2>> PointsOf(const Element& polyline) {
   return points;
 }
 
+// The first page's model line as one text: the model's name, then on the balance its settings,
+// which run over lines of their own.
+inline std::string ModelLineOf(const std::vector<Element>& elements) {
+  std::string line = TextOf(elements, "model");
+  for (int i = 1;; ++i) {
+    const Element* settings =
+        ById(elements, i == 1 ? "model-settings" : "model-settings-" + std::to_string(i));
+    if (settings == nullptr) {
+      return line;
+    }
+    line += ' ';
+    line += settings->text;
+  }
+}
+
 }  // namespace dravelin
