@@ -38,6 +38,11 @@ EmissionSolutions SolveWithinTolerance(const CathodeInputs& required, Temperatur
 
 std::variant<EmissionMatch, MessageId> MatchEmission(const CathodeInputs& required,
                                                      TemperatureModel model) {
+  if (model == TemperatureModel::Balance) {
+    // The balance designs for the real emission: the emission to assume is the one required,
+    // and the design it gives (or refuses) is Oblicz's on the settings held.
+    return EmissionMatch{required.Ie, 0.0};
+  }
   const EmissionSolutions found = SolveWithinTolerance(required, model);
   if (!found.solutions.empty()) {
     return EmissionMatch{found.solutions.front().assumedIe, found.solutions.front().deviation};

@@ -44,6 +44,7 @@ EmissionSolutions SolveWithinTolerance(const CathodeInputs& required, Temperatur
 // The entries are checked as Oblicz checks them, with its messages. The hottest solution, or
 // when there is none the nearest design (its deviation beyond kMatchTolerance, for the front
 // end to say so: ClosestMatchNote); Unsolvable when no assumed emission gives a usable design.
+// On the balance the real emission is the one designed for: the emission required itself.
 std::variant<EmissionMatch, MessageId> MatchEmission(const EntryTexts& texts,
                                                      const NumberSymbols& symbols,
                                                      TemperatureModel model);

@@ -160,7 +160,8 @@ std::string ResultsAsCells(const Design& design, const NumberSymbols& symbols, L
               kRequiredEmissionRow.unit);
   }
   AppendRow(text, tr(kModelCaption), ModelDescription(design, symbols, language), "");
-  const auto figures = FormatResults(design.results, symbols);
+  // A lifetime that is not computed (thoriated tungsten) copies as the dash the window shows.
+  const auto figures = FormatResults(design, symbols);
   for (const ResultRow& row : kResultRows) {
     AppendRow(text, tr(row.caption), figures[static_cast<std::size_t>(row.label)], row.unit);
   }

@@ -35,9 +35,6 @@ constexpr std::string_view kBeyondDash = "stroke-dasharray=\"1.6,0.9\"";
 constexpr double kLowestPercent = 84;
 constexpr double kHighestPercent = 116;
 constexpr double kPercentStep = 0.25;
-// On the balance each point is the balance solved again, a few tenths of a millisecond: about
-// 32 steps over the span drawn, where the curves are smooth enough for them.
-constexpr double kBalanceSteps = 32;
 // How far a typed point may widen that span and still be drawn.
 constexpr double kWidestLowestPercent = 50;
 constexpr double kWidestHighestPercent = 200;
@@ -59,16 +56,28 @@ struct Sample {
 
 // Runs of neighbouring points on the same side of the book's table, each ending where the next
 // begins so that the curve stays whole.
-std::vector<std::vector<const Sample*>> Runs(const std::vector<Sample>& samples, double step) {
+// Samples of the balance are one run: they are taken between the ends of what runs, at steps of
+// their own (`continuous`).
+std::vector<std::vector<const Sample*>> Runs(const std::vector<Sample>& samples,
+                                             bool continuous) {
   std::vector<std::vector<const Sample*>> runs;
+  if (continuous) {
+    if (!samples.empty()) {
+      runs.emplace_back();
+      for (const Sample& sample : samples) {
+        runs.back().push_back(&sample);
+      }
+    }
+    return runs;
+  }
   for (const Sample& sample : samples) {
     if (!runs.empty() && runs.back().back()->point.beyondTable != sample.point.beyondTable &&
-        runs.back().back()->percent + step * 1.5 > sample.percent) {
+        runs.back().back()->percent + kPercentStep * 1.5 > sample.percent) {
       runs.back().push_back(&sample);
       runs.emplace_back(1, &sample);
       continue;
     }
-    if (runs.empty() || runs.back().back()->percent + step * 1.5 < sample.percent) {
+    if (runs.empty() || runs.back().back()->percent + kPercentStep * 1.5 < sample.percent) {
       runs.emplace_back();
     }
     runs.back().push_back(&sample);
@@ -102,18 +111,59 @@ void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols
       typedShown ? std::max(kHighestPercent, std::ceil(typed->ratio * 100 + 1)) : kHighestPercent;
   std::vector<Sample> samples;
   std::vector<ServiceRefusal> refusals;
-  const double step = table.balance ? (highest - lowest) / kBalanceSteps : kPercentStep;
-  for (int i = 0; lowest + i * step <= highest + 1e-9; ++i) {
-    const double percent = lowest + i * step;
-    const double value = nominal * percent / 100;
-    const OperatingPoint point = OperateTableAt(table, value);
-    if (point.refusal != ServiceRefusal::None) {
-      if (std::find(refusals.begin(), refusals.end(), point.refusal) == refusals.end()) {
-        refusals.push_back(point.refusal);
-      }
-      continue;
+  const auto refused = [&refusals](ServiceRefusal refusal) {
+    if (std::find(refusals.begin(), refusals.end(), refusal) == refusals.end()) {
+      refusals.push_back(refusal);
     }
-    samples.push_back({percent, point});
+  };
+  if (table.balance) {
+    // On the balance every point is a heat balance solved, and one at a given voltage or current
+    // takes a search for its hottest point, a dozen balances: the curves are sampled by the
+    // hottest point instead, evenly between the span's ends, one balance each.
+    const BalanceFilament& filament = *table.balance;
+    const auto valueOf = [&table](const OperatingPoint& point) {
+      return table.quantity == HeatingQuantity::Voltage ? point.U : point.I;
+    };
+    const OperatingPoint low = OperateTableAt(table, nominal * lowest / 100);
+    const OperatingPoint high = OperateTableAt(table, nominal * highest / 100);
+    const double hottestAllowed = filament.settings.material == FilamentMaterial::Thoriated
+                                      ? kHottestThoriated
+                                      : kHottestOnBalance;
+    const double coolestAllowed =
+        std::max<double>(kCoolestOnBalance, filament.settings.supportKelvin + 1);
+    for (const OperatingPoint* end : {&low, &high}) {
+      if (end->refusal != ServiceRefusal::None) {
+        refused(end->refusal);
+      }
+    }
+    const bool someRun = low.refusal != ServiceRefusal::AboveBalance &&
+                         high.refusal != ServiceRefusal::BelowBalance &&
+                         low.refusal != ServiceRefusal::NoFilament &&
+                         high.refusal != ServiceRefusal::NoFilament;
+    if (someRun) {
+      const double from = low.refusal == ServiceRefusal::None ? low.Temp : coolestAllowed;
+      const double to = high.refusal == ServiceRefusal::None ? high.Temp : hottestAllowed;
+      constexpr int kBalanceSamples = 128;
+      for (int i = 0; i <= kBalanceSamples; ++i) {
+        const OperatingPoint point =
+            i == 0 && low.refusal == ServiceRefusal::None ? low
+            : i == kBalanceSamples && high.refusal == ServiceRefusal::None
+                ? high
+                : OperateOnBalanceAt(filament, from + (to - from) * i / kBalanceSamples);
+        if (point.refusal == ServiceRefusal::None) {
+          samples.push_back({valueOf(point) / nominal * 100, point});
+        }
+      }
+    }
+  } else {
+    for (double percent = lowest; percent <= highest + 1e-9; percent += kPercentStep) {
+      const OperatingPoint point = OperateTableAt(table, nominal * percent / 100);
+      if (point.refusal != ServiceRefusal::None) {
+        refused(point.refusal);
+        continue;
+      }
+      samples.push_back({percent, point});
+    }
   }
   const OperatingPoint& design100 = table.designPoint;
   const bool designRuns = design100.refusal == ServiceRefusal::None;
@@ -231,7 +281,7 @@ void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols
            "stroke=\"#777777\" stroke-width=\"0.25\" stroke-dasharray=\"1,1\"");
 
   // The two curves, the parts beyond the table lighter and dashed.
-  const auto runs = Runs(samples, step);
+  const auto runs = Runs(samples, table.balance.has_value());
   const auto curve = [&](std::string_view id, std::string_view colour,
                          std::string_view beyondColour, const auto& yOf) {
     svg.Raw("<g id=\"" + std::string(id) + "\">\n");

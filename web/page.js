@@ -4,7 +4,7 @@
 // only reads the fields, shows the boxes and writes the labels, as the window's actions do.
 'use strict';
 
-(() => {
+(async () => {
   // The browser language's number symbols, in the form core/ reads them: those QLocale gives
   // the desktop for the same name, which the page is built with (the NumberSymbols table, by
   // BCP 47 tag). A tag not in the table has the symbols of the tag it shortens to ("de-AT" those
@@ -106,9 +106,9 @@
   // The module's calls. Texts go in on the heap, each with its length in bytes, so that their
   // length never matters and a NUL in an entry reaches the number reading instead of ending it.
   const encoder = new TextEncoder();
-  // The WebAssembly, compiled as the page was read (index.html.in); each calculation started is
-  // an instance of it.
-  const code = window.dravelinCode;
+  // The WebAssembly, decompressed and compiled as the page was read (index.html.in); each
+  // calculation started is an instance of it. Awaited here: nothing acts before it is in.
+  const code = await window.dravelinCode;
   function startCalculation() {
     // Instantiated at once: the module is ready when the factory returns.
     const module = createDravelinModule({
@@ -759,6 +759,10 @@
         }));
         if (given === null) {
           showModelChoice();
+          // The focus, given back to the balance's radio button, goes to the model still chosen.
+          if (document.activeElement?.name === 'Model') {
+            modelChoices.find((choice) => choice.checked)?.focus();
+          }
           return;
         }
         const refusal = calc.readBalance(given.texts, given.material, symbols);

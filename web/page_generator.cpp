@@ -19,7 +19,7 @@
 // script,
 // @NUMBER_SYMBOLS@ where the locales' number symbols go, @STYLE@, @MODULE_SCRIPT@ and
 // @PAGE_SCRIPT@ where the three files given are written in whole, and @MODULE_CODE@ where the
-// WebAssembly (MODULE_CODE) is written in base 85, its length in bytes where @MODULE_BYTES@ is:
+// WebAssembly (MODULE_CODE) is written compressed in base 85, its length where @MODULE_BYTES@ is:
 // the page arrives in one piece, with nothing to fetch before it can compute. GLYPH_TEXT
 // receives every text the page can show (captions, messages and the design sheet's), from which
 // the font is cut down.
@@ -37,6 +37,7 @@
 #include "window/controls.h"
 #include "window/form_actions.h"
 
+#include <QByteArray>
 #include <QLocale>
 #include <QRect>
 #include <QString>
@@ -805,6 +806,10 @@ int main(int argc, char** argv) {
     read.push_back(std::move(*text));
   }
   std::string& html = read[0];
+  // The module compressed, in zlib's format as the page's DecompressionStream("deflate") reads
+  // it, which more than halves it; qCompress writes the uncompressed length before the stream.
+  const QByteArray compressed = qCompress(QByteArray::fromStdString(read[4]), 9);
+  const std::string module = compressed.sliced(4).toStdString();
   const QRect frame = ToPixels(kWindowFrame);
   for (const auto& [mark, value] :
        {std::pair<std::string_view, std::string>{"@TITLE@", Escaped(kWindowTitle)},
@@ -825,7 +830,7 @@ int main(int argc, char** argv) {
         {"@INRUSH_NOTE@", Escaped(kInrushNote)},
         {"@SHEET_NAME@", Escaped(kSheetName)},
         {"@PROFILE_TITLE@", Escaped(kProfileTitle)},
-        {"@MODULE_BYTES@", std::to_string(read[4].size())}}) {
+        {"@MODULE_BYTES@", std::to_string(module.size())}}) {
     for (std::size_t found; (found = html.find(mark)) != std::string::npos;) {
       html.replace(found, mark.size(), value);
     }
@@ -852,7 +857,7 @@ int main(int argc, char** argv) {
                {"@STYLE@", WithoutComments(read[1]), "style", argv[2]},
                {"@MODULE_SCRIPT@", read[2], "script", argv[3]},
                {"@PAGE_SCRIPT@", WithoutCommentLines(read[3]), "script", argv[4]},
-               {"@MODULE_CODE@", Base85(read[4]), "script", argv[5]}};
+               {"@MODULE_CODE@", Base85(module), "script", argv[5]}};
   for (const auto& part : parts) {
     const std::size_t at = html.find(part.mark);
     if (at == std::string::npos) {

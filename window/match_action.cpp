@@ -47,7 +47,7 @@ std::optional<Design> RunMatchEmissionAction(ComputeView& view, const NumberSymb
     view.showWarning(QString::fromStdString(*note),
                      MessageTitle(MessageId::ClosestMatch, view.language()));
   }
-  auto design = RunComputeAction(view, symbols, model);
+  auto design = RunComputeAction(view, symbols, model, balance);
   if (design) {
     design->requiredIer = requiredIe;
   }

@@ -77,7 +77,7 @@ ServiceWindow::ServiceWindow(const NumberSymbols& symbols, QWidget* parent, Lang
 
   // One column, narrow enough to leave the form's fields and results in sight beside it on a
   // screen 1024 pixels wide: the tabs, the chart, the table, the filament's own figures. The
-  // temperature along the filament takes the chart's place, its figures beside it.
+  // temperature along the filament takes the chart's place, its figures the table's.
   content_ = new QWidget(this);
   auto* inner = new QVBoxLayout(content_);
   inner->setContentsMargins(0, 0, 0, 0);
@@ -94,6 +94,10 @@ ServiceWindow::ServiceWindow(const NumberSymbols& symbols, QWidget* parent, Lang
   inner->addWidget(quantities_);
   connect(quantities_, &QTabBar::currentChanged, this, [this](int tab) {
     profileShown_ = tab == kProfileTab;
+    if (followingDesign_) {
+      return;  // showDesign shows the rest, for the design it follows
+    }
+    profileChosen_ = profileShown_;
     const HeatingQuantity chosen = tab == 1 ? HeatingQuantity::Current : HeatingQuantity::Voltage;
     if (!profileShown_ && chosen != quantity_) {
       typedTexts_[static_cast<std::size_t>(quantity_)] = typedField_->text();
@@ -113,23 +117,21 @@ ServiceWindow::ServiceWindow(const NumberSymbols& symbols, QWidget* parent, Lang
     showNames();
   });
 
-  auto* chartRow = new QHBoxLayout;
-  chartRow->setContentsMargins(0, 0, 0, 0);
-  inner->addLayout(chartRow);
   chart_ = new QLabel(content_);
   chart_->setObjectName(QStringLiteral("ServiceChart"));
   chart_->setAlignment(Qt::AlignCenter);
   chart_->setWordWrap(true);
   chart_->setMinimumWidth(kServiceWindowChartWidth);
-  chartRow->addWidget(chart_);
+  inner->addWidget(chart_);
+  // Right under the chart, where the table stands on the other tabs: the window keeps its width,
+  // and with it the form in sight beside it.
   profileFigures_ = new QWidget(content_);
   profileFigures_->setObjectName(QStringLiteral("ProfileFigures"));
   profileFiguresLayout_ = new QGridLayout(profileFigures_);
-  profileFiguresLayout_->setContentsMargins(6, 0, 0, 0);
-  profileFiguresLayout_->setHorizontalSpacing(6);
+  profileFiguresLayout_->setContentsMargins(0, 6, 0, 0);
+  profileFiguresLayout_->setHorizontalSpacing(12);
   profileFiguresLayout_->setVerticalSpacing(3);
-  profileFiguresLayout_->setRowStretch(0, 1);  // the figures in the middle of the chart's height
-  chartRow->addWidget(profileFigures_, 0, Qt::AlignVCenter);
+  inner->addWidget(profileFigures_);
   profileFigures_->hide();
 
   servicePane_ = new QWidget(content_);
@@ -281,11 +283,18 @@ void ServiceWindow::showDesign(const std::optional<Design>& design) {
   setWindowTitle(title);
   // The temperature along the filament is the balance's alone; the tab leaves with it, back to
   // the quantity the table varied.
+  // Chosen once, it is chosen again for the next design on the balance.
   const bool onBalance = design_ && design_->balance.has_value();
+  followingDesign_ = true;
   if (!onBalance && profileShown_) {
     quantities_->setCurrentIndex(static_cast<int>(quantity_));
   }
   quantities_->setTabVisible(kProfileTab, onBalance);
+  if (onBalance && profileChosen_ && !profileShown_) {
+    quantities_->setCurrentIndex(kProfileTab);
+  }
+  followingDesign_ = false;
+  showNames();
   if (!design_) {
     return;
   }
@@ -424,8 +433,8 @@ void ServiceWindow::showProfileFigures() {
     delete item->widget();
     delete item;
   }
-  // One caption and figure a row, between two stretching rows that centre them by the chart.
-  int row = 1;
+  // One caption and figure a row, the figures in a column of their own.
+  int row = 0;
   for (const ProfileFigure& figure : ProfileFigures(*design_, symbols_, language_)) {
     auto* value = new QLabel(QString::fromStdString(figure.value), profileFigures_);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -434,7 +443,7 @@ void ServiceWindow::showProfileFigures() {
     profileFiguresLayout_->addWidget(value, row, 1);
     ++row;
   }
-  profileFiguresLayout_->setRowStretch(row, 1);
+  profileFiguresLayout_->setColumnStretch(2, 1);
 }
 
 void ServiceWindow::drawChart() {

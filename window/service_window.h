@@ -6,7 +6,7 @@
 // (drawn by the sheet module, loaded when the window first opens), the seven points at 85 to
 // 115 % of the heating voltage or of the heating current, and the filament's own figures. Under
 // the heat balance a third tab shows the temperature along one span with the balance's figures
-// beside it. It follows every design Form1 shows; with none, it says how to get one.
+// under it. It follows every design Form1 shows; with none, it says how to get one.
 
 #include "calculation/operating.h"
 #include "core/catalogue.h"
@@ -79,8 +79,12 @@ class ServiceWindow final : public QWidget {
   Language language_;
   std::optional<Design> design_;
   HeatingQuantity quantity_ = HeatingQuantity::Voltage;
-  bool profileShown_ = false;  // the tab of the temperature along the filament is chosen
-  bool chartDrawn_ = false;    // the chart is drawn while the window is shown, and once only
+  bool profileShown_ = false;  // the tab of the temperature along the filament is shown
+  // The designer chose that tab last: it comes back with the next design on the balance, after
+  // designs of other models, which have no such tab, went back to the quantity varied.
+  bool profileChosen_ = false;
+  bool followingDesign_ = false;  // the window itself changes the tab, for the design it follows
+  bool chartDrawn_ = false;       // the chart is drawn while the window is shown, and once only
   // The point typed for each quantity, kept for the next design, and what its field held.
   std::array<std::optional<double>, 2> typedValues_{};
   std::array<QString, 2> typedTexts_{};

@@ -6,7 +6,7 @@
 - the time from navigation to the page being ready to compute (the "dravelin-ready" mark,
   set once the WebAssembly has started), loaded from file:// and from a local HTTP server;
 - the time from a click on Oblicz to the seven results being written;
-- on the heat balance, the time from a click on its choice, and on Oblicz, to its results.
+- on the heat balance, the time from OK in its dialog, and from a click on Oblicz, to its results.
 
     bench/web/web_bench.py [--web-dir build/web] [--loads 30] [--clicks 500]
                            [--balance-clicks 50] [--size-only] [--against OTHER_WEB_DIR]
@@ -63,15 +63,18 @@ return [times, (performance.now() - start) / count];
 """
 
 
-# The heat balance, on designs without a box: the time from a click on the balance's choice,
-# with the levels' results shown, until the click returns with the results designed again on the
-# balance; and from a click on Oblicz under the balance. With the filament in service shown
-# (arguments[1]), its table and chart and the temperature along the filament are drawn again
-# within each click too. Checks that each click wrote the balance's results.
+# The heat balance, on designs without a box: the time from OK in the balance's dialog (opened
+# by its choice in the bar, with the levels' results shown) until the results are designed again
+# on the balance; and from a click on Oblicz under the balance until its results are written.
+# With the filament in service shown (arguments[1]), its table and chart and the temperature
+# along the filament are drawn again each time too. The dialog answers a turn of promises after
+# the click, so each time runs until the results are there. Checks that each wrote the
+# balance's results.
 BALANCE = r"""
-const [count, operating] = arguments;
+const [count, operating, done] = arguments;
 const fields = ['TIe', 'TT', 'TU'].map((id) => document.getElementById(id));
-const [levels, balance] = ['Levels', 'Balance'].map((id) => document.getElementById(id));
+const [levels, balance, ok] = ['Levels', 'Balance', 'BalanceOk']
+  .map((id) => document.getElementById(id));
 const compute = document.getElementById('Command1');
 const temp = document.getElementById('LabelTemp');
 const profile = document.getElementById('OperatingProfile');
@@ -80,31 +83,38 @@ const design = (i) => {
   fields[1].value = '1000';
   fields[2].value = String(3 + (i % 6));
 };
-const timed = (press) => {
+const timed = async (press) => {
   temp.value = '';
   const start = performance.now();
   press.click();
+  for (let turns = 0; temp.value === '' && turns < 1000; ++turns) await null;
   const end = performance.now();
   const box = document.getElementById('MessageBox').open;
   return temp.value === '' || box || profile.hidden === operating ? null : end - start;
 };
-design(0);
-compute.click();
-if (operating) document.getElementById('ShowOperating').click();
-const switches = [];
-const designs = [];
-for (let i = 0; i < count; ++i) {
-  levels.click();
-  design(i);
+(async () => {
+  design(0);
   compute.click();
-  const switched = timed(balance);
-  design(i + 1);
-  const designed = timed(compute);
-  if (switched === null || designed === null) return null;
-  switches.push(switched);
-  designs.push(designed);
-}
-return [switches, designs];
+  if (operating) document.getElementById('ShowOperating').click();
+  const switches = [];
+  const designs = [];
+  for (let i = 0; i < count; ++i) {
+    levels.click();
+    design(i);
+    compute.click();
+    balance.click(); // the dialog, the settings in use offered
+    const switched = await timed(ok);
+    design(i + 1);
+    const designed = await timed(compute);
+    if (switched === null || designed === null) {
+      done(null);
+      return;
+    }
+    switches.push(switched);
+    designs.push(designed);
+  }
+  done([switches, designs]);
+})();
 """
 
 
@@ -306,14 +316,15 @@ def main():
                                             "filament shown with them")):
                 d.get(browser.page_url(args.web_dir))
                 browser.wait_until_ready(d)
-                balance = d.execute_script(BALANCE, args.balance_clicks, operating)
+                d.set_script_timeout(300)
+                balance = d.execute_async_script(BALANCE, args.balance_clicks, operating)
                 if balance is None:
                     sys.exit("a click did not write the balance's results")
                 switches, designs = balance
                 print(f"The heat balance, {shown}:")
-                print(f"  click on the balance's choice to results: {describe(switches)}"
+                print(f"  OK in the balance's dialog to results: {describe(switches)}"
                       "   goal < 50 ms")
-                print(f"  click on Oblicz to results:               {describe(designs)}"
+                print(f"  click on Oblicz to results:            {describe(designs)}"
                       "   goal < 50 ms")
             print(f"Chromium {d.capabilities.get('browserVersion')}, "
                   f"timer resolution as the browser gives it")

@@ -136,15 +136,17 @@ PASTED = [
 TINY_DESIGN = ("1e-6", "1", "1")
 
 # Designs on the heat balance: the entries, dravelin-calc's options for the balance's settings,
-# and the same settings as the page keeps them ("Ts;N;M;material;hottest"). The book's entries,
-# an ionization gauge's filament, a short-lived one hot enough to leave the book's levels,
-# thoriated tungsten, and the book's entries again on three spans.
+# and the same settings as the balance's dialog is given them (its fields by id; those not given
+# keep the defaults it offers). The book's entries, an ionization gauge's filament, a
+# short-lived one hot enough to leave the book's levels, thoriated tungsten, and the book's
+# entries again on three spans.
 BALANCE_DESIGNS = [
-    (("100", "1000", "4"), (), "750;1;1;tungsten;"),
-    (("4", "20000", "3"), (), "750;1;1;tungsten;"),
-    (("1000", "20", "8"), (), "750;1;1;tungsten;"),
-    (("250", "1000", "5"), ("--material", "thoriated", "--at", "2000"), "750;1;1;thoriated;2000"),
-    (("100", "1000", "4"), ("--spans", "3"), "750;3;1;tungsten;"),
+    (("100", "1000", "4"), (), {}),
+    (("4", "20000", "3"), (), {}),
+    (("1000", "20", "8"), (), {}),
+    (("250", "1000", "5"), ("--material", "thoriated", "--at", "2000"),
+     {"Material": "1", "AtTemperature": "2000"}),
+    (("100", "1000", "4"), ("--spans", "3"), {"Spans": "3"}),
 ]
 
 # section#Operating's temperature along the filament as shown: its figures as (caption, value),
@@ -466,6 +468,13 @@ class PageHelpers(BrowserTest):
     def compute(self, entries):
         self.type_entries(entries)
         self.element("Command1").click()
+
+    def accept_balance_dialog(self):
+        """OK in the balance's dialog, which offers the settings kept, once it is open."""
+        from selenium.webdriver.support.ui import WebDriverWait
+        WebDriverWait(self.driver, 10).until(lambda d: d.execute_script(
+            "return document.getElementById('BalanceDialog').open"))
+        self.element("BalanceOk").click()
 
     def keys(self, *keys, modifier=None):
         from selenium.webdriver.common.action_chains import ActionChains
@@ -1629,12 +1638,26 @@ class PageTest(PageHelpers):
 
     # --- the heat balance -------------------------------------------------------------------------
 
-    def choose_balance(self, stored):
-        """The page loaded afresh with the balance's settings kept as `stored`, and the balance
-        chosen in the bar."""
-        self.driver.execute_script("localStorage.setItem('dravelin-balance', arguments[0])", stored)
+    def choose_balance(self, settings, stored=None):
+        """The page loaded afresh with nothing kept (or the balance's settings kept as the line
+        `stored`), the balance chosen in the bar and its dialog given `settings`, then OK."""
+        from selenium.webdriver.support.ui import Select, WebDriverWait
+        self.driver.execute_script(
+            "localStorage.clear();"
+            "if (arguments[0] !== null) localStorage.setItem('dravelin-balance', arguments[0])",
+            stored)
         self.setUp()
         self.element("Balance").click()
+        dialog_open = "return document.getElementById('BalanceDialog').open"
+        WebDriverWait(self.driver, 10).until(lambda d: d.execute_script(dialog_open))
+        for id_, text in settings.items():
+            if id_ == "Material":
+                Select(self.element(id_)).select_by_value(text)
+            else:
+                self.element(id_).clear()
+                self.element(id_).send_keys(in_language(text, self.LANGUAGE))
+        self.element("BalanceOk").click()
+        self.assertFalse(self.driver.execute_script(dialog_open))
         self.assertIsNone(self.box())
         self.assertTrue(self.element("Balance").is_selected())
 
@@ -1642,9 +1665,9 @@ class PageTest(PageHelpers):
         return self.driver.execute_script(PROFILE)
 
     def test_balance_designs_are_the_native_ones(self):
-        for entries, options, stored in BALANCE_DESIGNS:
+        for entries, options, settings in BALANCE_DESIGNS:
             with self.subTest(entries=entries, options=options):
-                self.choose_balance(stored)
+                self.choose_balance(settings)
                 model = ("--temperature", "balance", *options)
                 (boxes, shown), = self.compute_by_script(
                     [[in_language(text, self.LANGUAGE) for text in entries]])
@@ -1662,17 +1685,17 @@ class PageTest(PageHelpers):
                 page, = self.driver.execute_script(FIGURES_ALL, [list(entries)])
                 native, = native_figures([entries], *model)
                 self.assertEqual(page[native[0] is None:], native[native[0] is None:])
-        # A line the page cannot have kept gives the defaults, and the defaults' design.
-        self.choose_balance("750;0;1;tungsten;")
+        # A kept line the page cannot have written gives the defaults, and the defaults' design.
+        self.choose_balance({}, stored="750;0;1;tungsten;")
         (_, shown), = self.compute_by_script([("100", "1000", "4")])
         self.assertEqual(shown, native_texts([("100", "1000", "4")], self.LANGUAGE,
                                              "--temperature", "balance")[0][1])
 
     def test_profile_is_shown_under_the_balance_alone(self):
-        for entries, options, stored in (BALANCE_DESIGNS[0], BALANCE_DESIGNS[4],
-                                         BALANCE_DESIGNS[3]):
+        for entries, options, settings in (BALANCE_DESIGNS[0], BALANCE_DESIGNS[3],
+                                           BALANCE_DESIGNS[4]):
             with self.subTest(entries=entries, options=options):
-                self.choose_balance(stored)
+                self.choose_balance(settings)
                 self.compute([in_language(text, self.LANGUAGE) for text in entries])
                 while self.box():
                     self.close_box()
@@ -1701,11 +1724,14 @@ class PageTest(PageHelpers):
                 self.assertIn(native["długość chłodzona końca Lcend:"][0],
                               shown["texts"]["ProfileChart-profile-cooled-legend"])
         # The other models have none: switched to, they take it away, and the balance chosen
-        # again brings it back, for the design made again from the same entries.
+        # again (its dialog offering the settings in use) brings it back, for the design made
+        # again from the same entries.
         shown = self.profile()
         for model, profile in (("Levels", None), ("AnyTemperature", None), ("Balance", shown)):
             with self.subTest(model=model):
                 self.element(model).click()
+                if model == "Balance":
+                    self.element("BalanceOk").click()
                 self.assertIsNone(self.box())
                 self.assertIsNotNone(self.operating())
                 self.assertEqual(self.profile(), profile)
@@ -1723,9 +1749,9 @@ class PageTest(PageHelpers):
         from selenium.webdriver.support.ui import WebDriverWait
         import base64
         d = self.driver
-        for entries, options, stored in (BALANCE_DESIGNS[1], BALANCE_DESIGNS[3]):
+        for entries, options, settings in (BALANCE_DESIGNS[1], BALANCE_DESIGNS[3]):
             with self.subTest(entries=entries, options=options):
-                self.choose_balance(stored)
+                self.choose_balance(settings)
                 self.compute([in_language(text, self.LANGUAGE) for text in entries])
                 while self.box():
                     self.close_box()
@@ -1785,7 +1811,7 @@ MODEL_IDS = ["Levels", "AnyTemperature", "Balance"]
 
 # Designs on the balance, each with its settings as dravelin-calc's options and as the dialog
 # is given them (field id: text, in dots; the material by its number).
-BALANCE_DESIGNS = [
+BALANCE_DIALOG_DESIGNS = [
     (("100", "1000", "4"), [], {}),
     (("100", "1000", "4"), ["--supports-at", "1000", "--spans", "3"],
      {"Tsupport": "1000", "Spans": "3"}),
@@ -1899,6 +1925,7 @@ class BalanceTest(PageHelpers):
         self.element("BalanceCancel").click()
         self.assertIsNone(self.balance_dialog())
         self.assertEqual(self.chosen(), [True, False, False])
+        self.assertEqual(self.focused_id(), "Levels", "the focus on the model still chosen")
         self.assertEqual(self.results(), levels)
         self.assertEqual([self.element(i).get_attribute("value") for i in ENTRY_IDS],
                          ["5", "5", "5"], "the fields are left as they are")
@@ -2005,7 +2032,7 @@ class BalanceTest(PageHelpers):
         BrowserTest.setUp(self)
 
     def test_results_equal_dravelin_calc(self):
-        for entries, options, settings in BALANCE_DESIGNS:
+        for entries, options, settings in BALANCE_DIALOG_DESIGNS:
             with self.subTest(entries=entries, options=options):
                 self.compute(tuple(in_language(e, self.LANGUAGE) for e in entries))
                 if self.box():
@@ -2277,6 +2304,7 @@ class PageLanguage(BrowserTest, unittest.TestCase):
         self.run_js("localStorage.setItem('dravelin-balance', '750;3;1;thoriated;1900')")
         self.load("?lang=en")
         self.driver.find_element("id", "Balance").click()
+        self.driver.find_element("id", "BalanceOk").click()  # the settings kept, as offered
         self.compute_and_show_operating()
         self.driver.find_element("id", "ShowSheet").click()
         profile = ("return [document.getElementById('ProfileTitle').textContent,"

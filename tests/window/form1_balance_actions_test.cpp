@@ -20,9 +20,12 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -94,10 +97,48 @@ class Form1BalanceActionsTest : public Form1Test {
     press(keys.key(), keys.keyboardModifiers());
   }
 
-  // The heat balance with `settings`, as the model's choice gives it; a box the design shown
-  // opens again (a shortfall) is closed.
+  // "Bilans cieplny…" by its shortcut, its dialog given `settings` as the designer types them;
+  // a box the design shown opens again (a shortfall) is closed.
   void chooseBalance(const BalanceSettings& settings = {}) const {
-    CloseBoxesDuring([&] { form->setModel(TemperatureModel::Balance, settings); });
+    const BalanceSettingsTexts texts = TextsOf(settings, symbols);
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr || !modal->isVisible()) {
+        return;
+      }
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+      } else if (auto* dialog = qobject_cast<QDialog*>(modal);
+                 dialog != nullptr && dialog->objectName() == QStringLiteral("BalanceDialog")) {
+        const auto set = [dialog](const char* name, const std::string& text) {
+          auto* field = dialog->findChild<QLineEdit*>(QString::fromLatin1(name));
+          ASSERT_NE(field, nullptr) << name;
+          field->setText(QString::fromStdString(text));
+        };
+        set("Tsupport", texts.supportKelvin);
+        set("Spans", texts.spans);
+        set("Strands", texts.strands);
+        set("AtTemperature", texts.hottestKelvin);
+        auto* material = dialog->findChild<QComboBox*>(QStringLiteral("Material"));
+        ASSERT_NE(material, nullptr);
+        material->setCurrentIndex(material->findData(static_cast<int>(texts.material)));
+        dialog
+            ->findChild<QRadioButton*>(texts.hottestKelvin.empty()
+                                           ? QStringLiteral("HottestThatLasts")
+                                           : QStringLiteral("HottestTyped"))
+            ->setChecked(true);
+        dialog->accept();
+      }
+    });
+    watcher.start(5);
+    shortcut(FormAction::Balance);
+    watcher.stop();
+  }
+
+  // The levels or any temperature, by their shortcuts.
+  void choose(FormAction model) const {
+    CloseBoxesDuring([&] { shortcut(model); });
   }
 
   void compute(const QString& ie, const QString& t, const QString& u) const {
@@ -179,6 +220,9 @@ const std::vector<AgreementCase> kAgreementCases{
     {"1000", "1000", "12.6", {.strands = 4}},
     {"20", "2000", "2.5", {.hottestKelvin = 2900}},
     {"20", "2000000", "4", {}},  // a shortfall even at the coolest hottest point
+    // Thoriated tungsten, whose lifetime neither computes.
+    {"100", "1000", "12.6", {.spans = 3, .material = FilamentMaterial::Thoriated}},
+    {"4", "20000", "3", {.material = FilamentMaterial::Thoriated, .hottestKelvin = 1900}},
 };
 
 TEST_F(Form1BalanceActionsTest, ResultsAgreeWithTheCalculatorDigitForDigit) {
@@ -280,7 +324,7 @@ TEST_F(Form1BalanceActionsTest, DopasujWritesTheRequiredEmissionBackAndSaysWhy) 
   EXPECT_EQ(control<QLabel>("LabelIer").text(), QStringLiteral("100"));
 
   // Back under the levels, the tooltip is the action's own again.
-  form->setModel(TemperatureModel::Levels);
+  choose(FormAction::Levels);
   EXPECT_EQ(match.toolTip(), match.text());
 }
 
@@ -302,8 +346,16 @@ TEST_F(Form1BalanceActionsTest, CopiedResultsCarryTheModelAndItsSettings) {
   EXPECT_TRUE(copied.contains(QStringLiteral("\t2600\t[K]\n"))) << "the hottest point as Temp";
   EXPECT_TRUE(copied.contains(u'\t' + control<QLabel>("Labeld").text() + u'\t'));
 
+  // A thoriated filament's lifetime is copied as the dash the label shows.
+  chooseBalance({.material = FilamentMaterial::Thoriated});
+  shortcut(FormAction::CopyResults);
+  const QString thoriated = QGuiApplication::clipboard()->text();
+  EXPECT_TRUE(thoriated.contains(QString::fromUtf8("trwałość obliczona:\t–\t[h]\n")))
+      << thoriated.toStdString();
+  EXPECT_EQ(control<QLabel>("LabelTteor").text(), QString::fromUtf8("–"));
+
   // Under the levels the same entries copy the levels' model.
-  CloseBoxesDuring([&] { form->setModel(TemperatureModel::Levels); });
+  choose(FormAction::Levels);
   shortcut(FormAction::CopyResults);
   EXPECT_FALSE(QGuiApplication::clipboard()->text().contains(QString::fromUtf8("bilans")));
 }
@@ -320,7 +372,8 @@ QStringList LabelTexts(const QWidget& holder) {
 // chart in the chart's place and the balance's figures beside it; the table of the filament in
 // service comes from the balance. Under the other models there is no such tab, and a design of
 // another model shown while it is chosen goes back to the table.
-TEST_F(Form1BalanceActionsTest, ServiceWindowShowsTheTemperatureAlongTheFilamentUnderTheBalanceOnly) {
+TEST_F(Form1BalanceActionsTest,
+       ServiceWindowShowsTheTemperatureAlongTheFilamentUnderTheBalanceOnly) {
   compute(QStringLiteral("100"), QStringLiteral("1000"), QStringLiteral("4"));
   shortcut(FormAction::ServiceView);
   ServiceWindow* window = service();
@@ -380,7 +433,7 @@ TEST_F(Form1BalanceActionsTest, ServiceWindowShowsTheTemperatureAlongTheFilament
   form->setLanguage(Language::Polish);
 
   // Under any temperature the tab goes, and the table is back, against the voltage.
-  form->setModel(TemperatureModel::Any);
+  choose(FormAction::AnyTemperature);
   EXPECT_FALSE(tabs->isTabVisible(2));
   EXPECT_EQ(tabs->currentIndex(), 0);
   EXPECT_TRUE(table->isVisible());
@@ -397,22 +450,34 @@ TEST(ServiceWindowProfile, TabFollowsTheDesignsModel) {
   auto* tabs = window.findChild<QTabBar*>(QStringLiteral("ServiceQuantity"));
   ASSERT_NE(tabs, nullptr);
   const CathodeInputs inputs{100, 1000, 4};
-  struct Case {
-    TemperatureModel model;
-    bool profile;
+  auto* table = window.findChild<QTableWidget*>(QStringLiteral("ServiceTable"));
+  ASSERT_NE(table, nullptr);
+  const auto show = [&](TemperatureModel model) {
+    window.showDesign(std::get<Design>(Evaluate(inputs, model)));
   };
-  for (const Case& c :
-       {Case{TemperatureModel::Balance, true}, Case{TemperatureModel::Levels, false},
-        Case{TemperatureModel::Balance, true}, Case{TemperatureModel::Any, false}}) {
-    SCOPED_TRACE(static_cast<int>(c.model));
-    window.showDesign(std::get<Design>(Evaluate(inputs, c.model)));
-    EXPECT_EQ(tabs->isTabVisible(2), c.profile);
-    if (c.profile) {
-      tabs->setCurrentIndex(2);  // chosen, and left when the next design is not the balance's
-    } else {
-      EXPECT_NE(tabs->currentIndex(), 2);
-    }
+  show(TemperatureModel::Balance);
+  EXPECT_TRUE(tabs->isTabVisible(2));
+  EXPECT_EQ(tabs->currentIndex(), 0) << "the table first";
+  tabs->setCurrentIndex(2);
+  EXPECT_FALSE(table->isVisible());
+  // A design of another model has no such tab: the table against the voltage again.
+  for (const TemperatureModel other : {TemperatureModel::Levels, TemperatureModel::Any}) {
+    SCOPED_TRACE(static_cast<int>(other));
+    show(other);
+    EXPECT_FALSE(tabs->isTabVisible(2));
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_TRUE(table->isVisible());
+    // The tab the designer chose comes back with the next design on the balance.
+    show(TemperatureModel::Balance);
+    EXPECT_EQ(tabs->currentIndex(), 2);
+    EXPECT_FALSE(table->isVisible());
   }
+  // A quantity chosen on the balance stays chosen through another model.
+  tabs->setCurrentIndex(1);
+  show(TemperatureModel::Levels);
+  show(TemperatureModel::Balance);
+  EXPECT_EQ(tabs->currentIndex(), 1);
+  EXPECT_TRUE(table->isVisible());
   window.showDesign(std::nullopt);
   EXPECT_FALSE(tabs->isTabVisible(2));
 }

@@ -476,6 +476,35 @@ TEST_F(Form1BalanceTest, SettingsSurviveARestartAndACorruptFileGivesTheDefaults)
   }
 }
 
+// Settings that cannot be kept for the next start hold for this run all the same, and the box
+// says so once, with where and why: here the settings folder would have to be made under a
+// regular file.
+TEST_F(Form1BalanceTest, SettingsThatCannotBeKeptAreSaidOnce) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString blocker = folder.filePath(QStringLiteral("plik"));
+  QFile file(blocker);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  const QString configuration = blocker + QStringLiteral("/config");
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configuration);
+  compute("100", "1000", "4");
+  DialogAnswer answer;
+  answer.typed = {{QStringLiteral("Spans"), QStringLiteral("3")}};
+  const auto first = balance(answer);
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_EQ(first[1].kind, QStringLiteral("box"));
+  EXPECT_EQ(first[1].title, MessageTitle(MessageId::BalanceSettingsNotKept));
+  EXPECT_TRUE(first[1].text.startsWith(
+      MessageText(MessageId::BalanceSettingsNotKept).arg(configuration + QStringLiteral("/"))))
+      << first[1].text.toStdString();
+  EXPECT_EQ(results(), BalanceResults({100, 1000, 4}, {.spans = 3})) << "in use all the same";
+  DialogAnswer again;
+  again.typed = {{QStringLiteral("Spans"), QStringLiteral("2")}};
+  EXPECT_EQ(balance(again).size(), 1u) << "not said again";
+  EXPECT_EQ(results(), BalanceResults({100, 1000, 4}, {.spans = 2}));
+}
+
 // Thoriated tungsten's lifetime is set by its thorium, which the balance does not compute: the
 // lifetime shows "–", and its tooltip and description say why; the six other results stay, and
 // Temp and Ier say what they are under the balance.
