@@ -43,6 +43,13 @@ struct SheetContext {
 // ---------------------------------------------------------------------------------------------
 // Heading, entries and results.
 
+// How many characters a UTF-8 text holds.
+std::size_t CodePoints(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
 constexpr std::array<std::string_view, kEntryCount> kEntryIds{"entry-Ie", "entry-T", "entry-U"};
 constexpr std::array<std::string_view, kResultCount> kResultIds{
     "result-Tteor", "result-Temp", "result-I", "result-d", "result-Lk", "result-Ls", "result-Ier"};
@@ -75,8 +82,28 @@ double Entries(SvgWriter& svg, const SheetContext& sheet, double y) {
   const std::size_t colon = description.find(": ");
   if (sheet.onBalance() && colon != std::string::npos) {
     svg.Text(kModelX, y, description.substr(0, colon + 1), "id=\"model\"");
-    y += kRowHeight;
-    svg.Text(kModelX, y, description.substr(colon + 2), "id=\"model-settings\"");
+    // The settings, as many to a line as the room takes, each whole.
+    std::vector<std::string> lines{""};
+    const std::string_view settings = std::string_view(description).substr(colon + 2);
+    for (std::size_t from = 0; from <= settings.size();) {
+      const std::size_t comma = std::min(settings.find(", ", from), settings.size());
+      const std::string_view part = settings.substr(from, comma - from);
+      if (!lines.back().empty() && CodePoints(lines.back()) + CodePoints(part) + 1 > 56) {
+        lines.back() += ',';
+        lines.emplace_back();
+      } else if (!lines.back().empty()) {
+        lines.back() += ", ";
+      }
+      lines.back() += part;
+      from = comma + 2;
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      y += kRowHeight;
+      std::string id = "id=\"model-settings";
+      id += i == 0 ? "" : "-" + std::to_string(i + 1);
+      id += '"';
+      svg.Text(kModelX, y, lines[i], id);
+    }
   } else {
     svg.Text(kModelX, y, description, "id=\"model\"");
   }
@@ -774,8 +801,9 @@ double BalanceChart(SvgWriter& svg, const SheetContext& sheet, double y) {
   for (const auto& point : tried) {
     include(point[1]);
   }
+  // Its three lines of legend under it, clear of the paper's edge.
   const double top = y + 6;
-  const LogAxis axis = FittedLogAxis(smallest, largest, top, std::min(top + 80, kPageHeight - 30),
+  const LogAxis axis = FittedLogAxis(smallest, largest, top, std::min(top + 80, kPageHeight - 35),
                                      {static_cast<double>(in.T), balance.lifetime});
   const BalanceTemperatureAxis temperature{kLeft + 20, kRight - 2};
   const double left = temperature.left;
@@ -855,7 +883,8 @@ double BalanceChart(SvgWriter& svg, const SheetContext& sheet, double y) {
     svg.Text(x + 7, legendY, sheet.translated(DRAVELIN_TEXT("poziomy z tablicy")),
              "font-size=\"2.9\"");
   }
-  x += 34;
+  legendY += 4.5;
+  x = left;
   svg.Circle(
       x + 3.5, legendY - 1, 1.6,
       std::string("fill=\"none\" stroke-width=\"0.4\" stroke=\"") + std::string(kKeptColour) + '"');
@@ -864,15 +893,16 @@ double BalanceChart(SvgWriter& svg, const SheetContext& sheet, double y) {
            TranslateWith(sheet.language, DRAVELIN_TEXT("wybrany projekt: %1 K, %2 h"),
                          {FormatInteger(balance.Temp, s), FormatWhole(balance.lifetime, s)}),
            "font-size=\"2.9\"");
-  legendY += 4.5;
-  svg.Line(left, legendY - 1, left + 7, legendY - 1,
+  x = left + 72;
+  svg.Line(x, legendY - 1, x + 7, legendY - 1,
            std::string("stroke=\"") + std::string(kKeptColour) +
                "\" stroke-width=\"0.35\" stroke-dasharray=\"2,1\"");
-  svg.Text(left + 9, legendY,
+  svg.Text(x + 9, legendY,
            TranslateWith(sheet.language, DRAVELIN_TEXT("wymagana trwałość T = %1 h"),
                          {EntryFigure(sheet.design, EntryField::T, s)}),
            "font-size=\"2.9\"");
-  x = left + 72;
+  legendY += 4.5;
+  x = left;
   svg.Rect(x, legendY - 2.6, 7, 3.2, std::string("fill=\"") + std::string(kLevelBandColour) + '"');
   svg.Text(
       x + 9, legendY,

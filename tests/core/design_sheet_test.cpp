@@ -1054,12 +1054,15 @@ TEST(DesignSheet, MarksThePointsInServiceThatCannotBeUsed) {
 
 // The one document holds each page as DesignSheetPages gives it, the second moved down by a
 // page, and no id twice.
-TEST(DesignSheet, HoldsBothPagesInOneDocument) {
-  const Design design =
-      std::get<Design>(Evaluate(CathodeInputs{20, 20000, 4}, TemperatureModel::Any));
+void ExpectPagesInOneDocument(const Design& design, std::size_t count) {
   const NumberSymbols polish = SymbolsFor("pl_PL");
   const auto both = ParseSheet(DesignSheetSvg(design, polish, {"2026-12-14", "1.2.3"}));
   const auto pages = DesignSheetPages(design, polish, {"2026-12-14", "1.2.3"});
+  ASSERT_EQ(pages.size(), count);
+  ASSERT_FALSE(both.empty());
+  const std::string height = std::to_string(297 * count);
+  EXPECT_EQ(both.front().attribute("height"), height + "mm");
+  EXPECT_EQ(both.front().attribute("viewBox"), "0 0 210 " + height);
   std::set<std::string> ids;
   for (const Element& element : both) {
     const std::string id = element.attribute("id");
@@ -1072,7 +1075,8 @@ TEST(DesignSheet, HoldsBothPagesInOneDocument) {
                                     [&](const Element& e) { return e.attribute("id") == name; });
     ASSERT_NE(group, both.end());
     EXPECT_EQ(group->tag, "g");
-    EXPECT_EQ(group->attribute("transform"), i == 0 ? "" : "translate(0,297)");
+    EXPECT_EQ(group->attribute("transform"),
+              i == 0 ? "" : "translate(0," + std::to_string(297 * i) + ")");
     const auto page = ParseSheet(pages[i]);
     ASSERT_GT(page.size(), 2u);
     ASSERT_EQ(page[1].tag, "title");
@@ -1085,6 +1089,15 @@ TEST(DesignSheet, HoldsBothPagesInOneDocument) {
       EXPECT_EQ(inside.attributes, page[k].attributes) << k;
       EXPECT_EQ(inside.text, page[k].text) << k;
     }
+  }
+}
+
+// Two pages, or three on the balance, each under the one before.
+TEST(DesignSheet, HoldsAllPagesInOneDocument) {
+  for (const TemperatureModel model : {TemperatureModel::Any, TemperatureModel::Balance}) {
+    SCOPED_TRACE(static_cast<int>(model));
+    const Design design = std::get<Design>(Evaluate(CathodeInputs{20, 20000, 4}, model));
+    ExpectPagesInOneDocument(design, model == TemperatureModel::Balance ? 3 : 2);
   }
 }
 
@@ -1150,6 +1163,7 @@ struct EnglishSheetCase {
   TemperatureModel model;
   std::optional<double> wire;  // on a stock wire of this diameter [mm]
   float voltageFactor;         // the design run at this times its heating voltage in service
+  BalanceSettings settings{};  // on the balance
 };
 
 void PrintTo(const EnglishSheetCase& c, std::ostream* out) {
@@ -1160,19 +1174,22 @@ class EnglishSheetTest : public testing::TestWithParam<EnglishSheetCase> {
  protected:
   void SetUp() override {
     const EnglishSheetCase& c = GetParam();
-    const auto evaluation =
-        c.wire ? EvaluateOnWire(c.inputs, *c.wire, c.model) : Evaluate(c.inputs, c.model);
+    const auto evaluation = c.wire ? EvaluateOnWire(c.inputs, *c.wire, c.model, c.settings)
+                                   : Evaluate(c.inputs, c.model, c.settings);
     ASSERT_TRUE(std::holds_alternative<Design>(evaluation));
     design = std::get<Design>(evaluation);
     design.inputs.U *= c.voltageFactor;
   }
 
-  // The documents the sheet is given as, in `language`: both pages in one, each page alone, and
-  // the second page's chart alone.
+  // The documents the sheet is given as, in `language`: all pages in one, each page alone, and
+  // the charts of the filament in service and, on the balance, of the temperature along it.
   std::vector<std::string> Documents(Language language) const {
     std::vector<std::string> documents = DesignSheetPages(design, symbols, stamp, language);
     documents.push_back(DesignSheetSvg(design, symbols, stamp, language));
     documents.push_back(ServiceChartSvg(design, symbols, language));
+    if (design.model == TemperatureModel::Balance) {
+      documents.push_back(ProfileChartSvg(design, symbols, language));
+    }
     return documents;
   }
 
@@ -1203,7 +1220,8 @@ std::vector<Element> WithoutWrappedLines(const std::vector<Element>& elements) {
     const std::string kind = element.attribute("class");
     const bool wrapped = kind == "service-inrush-note" || kind == "warning" ||
                          kind == "power-spent" || kind == "advisory" ||
-                         kind == "service-unusable-note" ||
+                         kind == "service-unusable-note" || kind == "lifetime-unknown" ||
+                         kind == "service-lifetime-unknown" || kind == "profile-note" ||
                          (kind == "service-refusal" && element.attribute("id").empty());
     if (!wrapped) {
       kept.push_back(element);
@@ -1274,8 +1292,13 @@ TEST_P(EnglishSheetTest, KeepsEveryElementIdAndFigureOfThePolishSheet) {
 TEST_P(EnglishSheetTest, TakesTheSharedTextsInEnglish) {
   const auto pages = DesignSheetPages(design, symbols, stamp, Language::English);
   const auto first = ParseSheet(pages[0]);
-  const auto second = ParseSheet(pages[1]);
-  EXPECT_EQ(TextOf(first, "model"), ModelDescription(design.model, symbols, Language::English));
+  const auto second = ParseSheet(pages.back());  // the filament in service, last
+  if (design.model == TemperatureModel::Balance) {
+    // The model's name on its line, its settings on the next.
+    EXPECT_EQ(ModelLineOf(first), ModelDescription(design, symbols, Language::English));
+  } else {
+    EXPECT_EQ(TextOf(first, "model"), ModelDescription(design.model, symbols, Language::English));
+  }
   if (const auto wire = GetParam().wire) {
     EXPECT_EQ(TextOf(first, "wire"), WireTitle(*wire, symbols, Language::English));
     EXPECT_EQ(TextOf(second, "service-wire"), WireTitle(*wire, symbols, Language::English));
@@ -1315,7 +1338,22 @@ INSTANTIATE_TEST_SUITE_P(
             "SomePointsRefusedInService", {100, 1000, 4}, TemperatureModel::Levels, {}, 0.8f},
         // None left to draw: the chart says why.
         EnglishSheetCase{
-            "EveryPointRefusedInService", {100, 1000, 4}, TemperatureModel::Levels, {}, 0.3f}),
+            "EveryPointRefusedInService", {100, 1000, 4}, TemperatureModel::Levels, {}, 0.3f},
+        EnglishSheetCase{
+            "IonizationGaugeOnTheBalance", {4, 20000, 3}, TemperatureModel::Balance, {}, 1},
+        EnglishSheetCase{"BookOnThreeSpans",
+                         {100, 1000, 4},
+                         TemperatureModel::Balance,
+                         {},
+                         1,
+                         {kDefaultSupportKelvin, 3, 1, FilamentMaterial::Tungsten, std::nullopt}},
+        EnglishSheetCase{"Thoriated",
+                         {250, 1000, 5},
+                         TemperatureModel::Balance,
+                         {},
+                         1,
+                         {kDefaultSupportKelvin, 1, 1, FilamentMaterial::Thoriated, 2000}},
+        EnglishSheetCase{"BalanceOnStockWire", {100, 1000, 4}, TemperatureModel::Balance, 0.25, 1}),
     [](const testing::TestParamInfo<EnglishSheetCase>& info) {
       return std::string(info.param.name);
     });

@@ -1,19 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The temperature along the filament on the balance: its chart read back through an XML parser
-// and held to the design it draws, and the figures beside it.
+// The sheet on the heat balance, read back through an XML parser and held to the design it
+// shows: the temperature along the filament with the figures beside it, the design page's
+// trials, lifetime chart and the levels' design beside it, and the filament in service.
 
+#include "calculation/cathode.h"
 #include "calculation/heat_balance.h"
 #include "core/captions.h"
 #include "core/catalogue.h"
 #include "core/design_sheet.h"
 #include "core/evaluation.h"
+#include "core/messages.h"
+#include "core/results_text.h"
+#include "core/service.h"
+#include "core/sheet_svg.h"
 #include "number_symbols.h"
 #include "sheet_elements.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -258,6 +266,213 @@ TEST_P(ProfileChartTest, IsWordedInEitherLanguage) {
     }
   }
 }
+
+// ---------------------------------------------------------------------------------------------
+// The sheet's pages on the balance.
+
+class BalanceSheetTest : public testing::TestWithParam<ProfileCase> {
+ protected:
+  void SetUp() override {
+    const ProfileCase& c = GetParam();
+    const auto evaluation = Evaluate(c.inputs, TemperatureModel::Balance, c.settings);
+    ASSERT_TRUE(std::holds_alternative<Design>(evaluation));
+    design = std::get<Design>(evaluation);
+    const auto levels = Evaluate(c.inputs, TemperatureModel::Levels);
+    ASSERT_TRUE(std::holds_alternative<Design>(levels));
+    levelsDesign = std::get<Design>(levels);
+    // Parsed once for all the tests of a design: the parser runs in a process of its own.
+    static std::map<std::string, std::vector<std::vector<Element>>> parsed;
+    auto found = parsed.find(c.name);
+    if (found == parsed.end()) {
+      std::vector<std::vector<Element>> documents;
+      for (const std::string& page : DesignSheetPages(design, symbols, {"2026-12-14", "1.2.3"})) {
+        documents.push_back(ParseSheet(page));
+      }
+      found = parsed.emplace(c.name, std::move(documents)).first;
+    }
+    pages = found->second;
+    ASSERT_EQ(pages.size(), 3u);
+  }
+
+  bool thoriated() const { return design.balanceSettings.material == FilamentMaterial::Thoriated; }
+
+  Design design;
+  Design levelsDesign;
+  const NumberSymbols& symbols = SymbolsFor("pl_PL");
+  std::vector<std::vector<Element>> pages;
+};
+
+TEST_P(BalanceSheetTest, IsThreeA4PagesTheTemperatureAlongTheFilamentSecond) {
+  const std::array<std::string, 3> titles{"Karta katody wolframowej",
+                                          "Karta katody wolframowej — Temperatura wzdłuż włókna",
+                                          "Karta katody wolframowej — Katoda w pracy"};
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(pages[i].front().attribute("viewBox"), "0 0 210 297");
+    EXPECT_EQ(pages[i][1].tag, "title");
+    EXPECT_EQ(pages[i][1].text, titles[i]);
+  }
+  EXPECT_EQ(TextOf(pages[1], "profile-design"), TextOf(pages[2], "service-design"));
+  EXPECT_NE(ById(pages[1], "profile-chart"), nullptr);
+  EXPECT_NE(ById(pages[2], "service-chart"), nullptr);
+}
+
+TEST_P(BalanceSheetTest, NamesTheModelAndSetsTheLevelsDesignBesideIt) {
+  const std::vector<Element>& first = pages[0];
+  EXPECT_EQ(ModelLineOf(first), ModelDescription(design, symbols));
+  // The balance's results, the lifetime a dash for thoriated tungsten, and the book's design
+  // for the same entries beside them.
+  auto texts = FormatResults(design.results, symbols);
+  if (thoriated()) {
+    texts[static_cast<std::size_t>(ResultLabel::Tteor)] = "–";
+  }
+  const auto levelTexts = FormatResults(levelsDesign.results, symbols);
+  constexpr std::array<const char*, kResultCount> kIds{"result-Tteor", "result-Temp", "result-I",
+                                                       "result-d",     "result-Lk",   "result-Ls",
+                                                       "result-Ier"};
+  for (std::size_t i = 0; i < kResultCount; ++i) {
+    EXPECT_EQ(TextOf(first, kIds[i]), texts[i]) << kIds[i];
+    EXPECT_EQ(TextOf(first, std::string("levels-") + kIds[i]), levelTexts[i]) << kIds[i];
+  }
+  EXPECT_TRUE(std::any_of(first.begin(), first.end(),
+                          [](const Element& e) { return e.text == "bilans cieplny"; }));
+  // Why a thoriated filament has no lifetime, and no chart of it.
+  const std::string reason(MessageFor(MessageId::ThoriatedLifetimeNotComputed).text);
+  const Element* unknown = ById(first, "lifetime-unknown");
+  if (thoriated()) {
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_EQ(reason.rfind(unknown->text, 0), 0u) << unknown->text;
+    EXPECT_EQ(ById(first, "chart"), nullptr);
+  } else {
+    EXPECT_EQ(unknown, nullptr);
+    EXPECT_NE(ById(first, "chart"), nullptr);
+  }
+}
+
+TEST_P(BalanceSheetTest, ListsTheTemperaturesTriedTheKeptOneLast) {
+  const std::vector<Element>& first = pages[0];
+  const std::vector<BalanceTrial>& trials = design.balance->trials;
+  ASSERT_FALSE(trials.empty());
+  EXPECT_EQ(trials.back().kelvin, design.results.Temp);
+  for (std::size_t i = 0; i < trials.size(); ++i) {
+    SCOPED_TRACE(i);
+    const std::string cell = "trial-cell-" + std::to_string(i) + '-';
+    EXPECT_EQ(TextOf(first, cell + "0"), FormatInteger(trials[i].kelvin, symbols));
+    // The lifetime to the hour, to seven digits where it runs to more.
+    const std::string lifetime = TextOf(first, cell + "1");
+    if (thoriated()) {
+      EXPECT_EQ(lifetime, "–");
+    } else {
+      const std::optional<double> read = ParseNumber(lifetime, symbols);
+      ASSERT_TRUE(read.has_value()) << lifetime;
+      EXPECT_NEAR(*read, trials[i].lifetime, std::max(0.5, 5e-7 * trials[i].lifetime));
+    }
+    const Element* kelvin = ById(first, cell + "0");
+    ASSERT_NE(kelvin, nullptr);
+    EXPECT_EQ(kelvin->attribute("font-weight"), i + 1 == trials.size() ? "bold" : "");
+  }
+  EXPECT_EQ(ByClass(first, "trial-kept").size(), 1u);
+  EXPECT_EQ(ByClass(first, "trial").size(), trials.size() - 1);
+  EXPECT_EQ(ById(first, "trial-cell-" + std::to_string(trials.size()) + "-0"), nullptr);
+}
+
+TEST_P(BalanceSheetTest, ChartsTheLifetimeOverTheBalancesSpanWithTheBooksBand) {
+  if (thoriated()) {
+    GTEST_SKIP() << "no lifetime to chart";
+  }
+  const std::vector<Element>& first = pages[0];
+  const auto xTicks = ByClass(first, "x-tick");
+  ASSERT_GE(xTicks.size(), 2u);
+  EXPECT_EQ(xTicks.front()->attribute("data-kelvin"), "1800");
+  EXPECT_EQ(xTicks.back()->attribute("data-kelvin"), "3200");
+  const Scale x = ScaleOf(first, "x-tick", "x1", "data-kelvin");
+  const Scale decade = ScaleOf(first, "y-tick", "y1", "data-exponent");
+  const auto y = [&decade](double hours) { return decade(std::log10(hours)); };
+  const Element* band = ById(first, "level-band");
+  ASSERT_NE(band, nullptr);
+  EXPECT_NEAR(band->number("x"), x(2400), kDrawn);
+  EXPECT_NEAR(band->number("x") + band->number("width"), x(2700), kDrawn);
+  const Element* required = ById(first, "required-lifetime");
+  ASSERT_NE(required, nullptr);
+  EXPECT_NEAR(required->number("y1"), y(design.inputs.T), kDrawn);
+  // The design kept on the curve, where its temperature and lifetime put it.
+  const Element* kept = ById(first, "kept-point");
+  const Element* curve = ById(first, "lifetime-curve");
+  ASSERT_NE(kept, nullptr);
+  ASSERT_NE(curve, nullptr);
+  EXPECT_NEAR(kept->number("cx"), x(design.results.Temp), kDrawn);
+  EXPECT_NEAR(kept->number("cy"), y(design.results.Tteor), 0.1);
+  const auto onCurve = CurveAt(*curve, kept->number("cx"));
+  ASSERT_TRUE(onCurve);
+  EXPECT_NEAR(*onCurve, kept->number("cy"), 0.3);
+  // The book's design at its level, among the levels' squares.
+  const auto squares = ByClass(first, "level-point");
+  EXPECT_EQ(squares.size(), 4u);
+  EXPECT_TRUE(std::any_of(squares.begin(), squares.end(), [&](const Element* square) {
+    return std::abs(square->number("x") + 1.1 - x(levelsDesign.results.Temp)) < kDrawn &&
+           std::abs(square->number("y") + 1.1 - y(levelsDesign.results.Tteor)) < 0.1;
+  }));
+}
+
+// A figure's number before its unit, in the locale's symbols.
+double NumberBefore(const std::string& text, const std::string& unit,
+                    const NumberSymbols& symbols) {
+  EXPECT_EQ(text.substr(text.size() - unit.size()), unit) << text;
+  const std::optional<double> value =
+      ParseNumber(text.substr(0, text.size() - unit.size()), symbols);
+  EXPECT_TRUE(value.has_value()) << text;
+  return value.value_or(std::nan(""));
+}
+
+TEST_P(BalanceSheetTest, ProfilePageGivesTheBalancesFiguresAndWhereThePowerGoes) {
+  const std::vector<Element>& profile = pages[1];
+  const auto figures = ProfileFigures(design, symbols);
+  ASSERT_FALSE(figures.empty());
+  for (std::size_t i = 0; i < figures.size(); ++i) {
+    EXPECT_EQ(TextOf(profile, "profile-figure-" + std::to_string(i)), figures[i].value);
+    EXPECT_TRUE(std::any_of(profile.begin(), profile.end(),
+                            [&](const Element& e) { return e.text == figures[i].label; }));
+  }
+  EXPECT_EQ(TextOf(profile, "profile-material"), MaterialName(design.balanceSettings.material));
+  // The heating power is what is radiated and what the supports take, and is U·I.
+  const double power = NumberBefore(TextOf(profile, "profile-power"), " W", symbols);
+  const double radiated = NumberBefore(TextOf(profile, "profile-radiated"), " W", symbols);
+  const double conducted = NumberBefore(TextOf(profile, "profile-conducted"), " W", symbols);
+  EXPECT_NEAR(radiated + conducted, power, 1e-3 * power);
+  EXPECT_NEAR(power, design.inputs.U * design.results.I, 1e-3 * power);
+  EXPECT_GT(conducted, 0);
+}
+
+TEST_P(BalanceSheetTest, ServicePageDrawsNoLifetimeThatIsNotComputed) {
+  const std::vector<Element>& service = pages[2];
+  EXPECT_NE(ById(service, "service-emission"), nullptr);
+  if (thoriated()) {
+    EXPECT_EQ(ById(service, "service-life"), nullptr);
+    EXPECT_EQ(ById(service, "service-design-point"), nullptr);
+    EXPECT_TRUE(ByClass(service, "service-y-tick").empty());
+    const Element* reason = ById(service, "service-lifetime-unknown");
+    ASSERT_NE(reason, nullptr);
+    EXPECT_EQ(std::string(MessageFor(MessageId::ThoriatedLifetimeNotComputed).text)
+                  .rfind(reason->text, 0),
+              0u);
+    EXPECT_EQ(TextOf(service,
+                     "service-cell-100-" + std::to_string(static_cast<int>(ServiceColumn::Tteor))),
+              "–");
+  } else {
+    EXPECT_NE(ById(service, "service-life"), nullptr);
+    EXPECT_NE(ById(service, "service-design-point"), nullptr);
+    EXPECT_EQ(ById(service, "service-lifetime-unknown"), nullptr);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, BalanceSheetTest,
+    testing::Values(ProfileCase{"Book", {100, 1000, 4}, {}},
+                    ProfileCase{"BookOnThreeSpans", {100, 1000, 4}, Spans(3)},
+                    ProfileCase{"IonizationGauge", {4, 20000, 3}, {}},
+                    ProfileCase{"Thoriated", {250, 1000, 5}, Thoriated()},
+                    ProfileCase{"HotSupportsTwoStrands", {100, 1000, 4}, HotSupportsTwoStrands()}),
+    [](const testing::TestParamInfo<ProfileCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Designs, ProfileChartTest,

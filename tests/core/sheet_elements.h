@@ -26,6 +26,10 @@ struct Element {
   std::string tag;
   std::map<std::string, std::string> attributes;
   std::string text;
+  // Measured (ParseSheet's `measured`): the sum of the ancestors' translations [mm], and a
+  // text's advance width in ems in the sheet's font.
+  std::array<double, 2> offset{};
+  double em = -1;
 
   std::string attribute(const std::string& name) const {
     const auto found = attributes.find(name);
@@ -35,7 +39,7 @@ struct Element {
 };
 
 // The sheet parsed by Python's XML parser (svg_elements.py); a parse error fails the test.
-inline std::vector<Element> ParseSheet(const std::string& svg) {
+inline std::vector<Element> ParseSheet(const std::string& svg, bool measured = false) {
   // The process's own name: test programs of other builds may run the same test beside it.
   const std::filesystem::path file =
       std::filesystem::path(testing::TempDir()) /
@@ -44,8 +48,17 @@ inline std::vector<Element> ParseSheet(const std::string& svg) {
        std::to_string(getpid()) + ".svg");  // other builds run the same test at the same time
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << svg;
-  const std::string command =
+  std::string command =
       std::string(DRAVELIN_XML_PYTHON) + " " + DRAVELIN_SVG_ELEMENTS + " '" + file.string() + "'";
+#ifdef DRAVELIN_SHEET_FONT
+  if (measured) {
+    command += " --font '";
+    command += DRAVELIN_SHEET_FONT;
+    command += '\'';
+  }
+#else
+  (void)measured;
+#endif
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) {
     ADD_FAILURE() << "cannot run " << command;
@@ -73,6 +86,11 @@ inline std::vector<Element> ParseSheet(const std::string& svg) {
       const std::string value = field.substr(equals + 1);
       if (key == "text") {
         element.text = value;
+      } else if (key == "em" && measured) {
+        element.em = std::stod(value);
+      } else if (key == "offset" && measured) {
+        const std::size_t comma = value.find(',');
+        element.offset = {std::stod(value.substr(0, comma)), std::stod(value.substr(comma + 1))};
       } else {
         element.attributes[key] = value;
       }
@@ -145,6 +163,21 @@ inline std::vector<std::array<double, 2>> PointsOf(const Element& polyline) {
     points.push_back({std::stod(pair.substr(0, comma)), std::stod(pair.substr(comma + 1))});
   }
   return points;
+}
+
+// The first page's model line as one text: the model's name, then on the balance its settings,
+// which run over lines of their own.
+inline std::string ModelLineOf(const std::vector<Element>& elements) {
+  std::string line = TextOf(elements, "model");
+  for (int i = 1;; ++i) {
+    const Element* settings =
+        ById(elements, i == 1 ? "model-settings" : "model-settings-" + std::to_string(i));
+    if (settings == nullptr) {
+      return line;
+    }
+    line += ' ';
+    line += settings->text;
+  }
 }
 
 }  // namespace dravelin
