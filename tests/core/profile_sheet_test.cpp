@@ -377,10 +377,14 @@ TEST_P(BalanceSheetTest, ListsTheTemperaturesTriedTheKeptOneLast) {
 }
 
 TEST_P(BalanceSheetTest, ChartsTheLifetimeOverTheBalancesSpanWithTheBooksBand) {
-  if (thoriated()) {
-    GTEST_SKIP() << "no lifetime to chart";
-  }
   const std::vector<Element>& first = pages[0];
+  if (thoriated()) {
+    // No lifetime to chart: no curve, no band of it, no required lifetime.
+    EXPECT_EQ(ById(first, "lifetime-curve"), nullptr);
+    EXPECT_EQ(ById(first, "required-lifetime"), nullptr);
+    EXPECT_EQ(ById(first, "kept-point"), nullptr);
+    return;
+  }
   const auto xTicks = ByClass(first, "x-tick");
   ASSERT_GE(xTicks.size(), 2u);
   EXPECT_EQ(xTicks.front()->attribute("data-kelvin"), "1800");
