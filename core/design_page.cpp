@@ -529,14 +529,94 @@ double Walk(SvgWriter& svg, const SheetContext& sheet, double y) {
 // ---------------------------------------------------------------------------------------------
 // The chart: the lifetime against the temperature.
 
+// A temperature axis across a chart, from `coolest` at `left` to `hottest` at `right`.
 struct TemperatureAxis {
   double left = 0;
   double right = 0;
+  double coolest = kCoolestTemperature;
+  double hottest = kHottestTemperature;
   double x(double kelvin) const {
-    return left + (kelvin - kCoolestTemperature) / (kHottestTemperature - kCoolestTemperature) *
-                      (right - left);
+    return left + (kelvin - coolest) / (hottest - coolest) * (right - left);
   }
 };
+
+using ChartPoints = std::vector<std::array<double, 2>>;  // kelvin, lifetime
+
+// Widens [smallest, largest] to take in the lifetimes of `points` that a log axis can show.
+void IncludeLifetimes(const ChartPoints& points, double& smallest, double& largest) {
+  for (const auto& point : points) {
+    if (point[1] > 0 && std::isfinite(point[1])) {
+      smallest = std::min(smallest, point[1]);
+      largest = std::max(largest, point[1]);
+    }
+  }
+}
+
+// A lifetime chart once its temperature ticks are drawn: the decades, the frame, the captions,
+// the required lifetime, the curve and the levels' own lifetimes.
+void LifetimeChartBody(SvgWriter& svg, const SheetContext& sheet, const LogAxis& axis,
+                       const TemperatureAxis& temperature, std::string_view temperatureCaption,
+                       const ChartPoints& curve, const ChartPoints& levels) {
+  const double left = temperature.left;
+  const double right = temperature.right;
+  DecadeGrid(svg, axis, left, right, sheet.symbols, "");
+  svg.Rect(left, axis.top, right - left, axis.bottom - axis.top,
+           "fill=\"none\" stroke=\"black\" stroke-width=\"0.3\"");
+  svg.Text((left + right) / 2, axis.bottom + 9.5, temperatureCaption, "text-anchor=\"middle\"");
+  const double labelX = kLeft + 3;
+  const double labelY = (axis.top + axis.bottom) / 2;
+  svg.Text(labelX, labelY, sheet.translated(DRAVELIN_TEXT("trwałość obliczona [h]")),
+           "text-anchor=\"middle\" transform=\"rotate(-90 " + Coordinate(labelX) + ' ' +
+               Coordinate(labelY) + ")\"");
+  const double requiredY = axis.y(sheet.design.inputs.T);
+  svg.Line(left, requiredY, right, requiredY,
+           std::string("id=\"required-lifetime\" stroke=\"") + std::string(kKeptColour) +
+               "\" stroke-width=\"0.35\" stroke-dasharray=\"2,1\"");
+  ChartPoints drawn;
+  for (const auto& point : curve) {
+    drawn.push_back({temperature.x(point[0]), axis.y(point[1])});
+  }
+  svg.Polyline(drawn, std::string("id=\"lifetime-curve\" fill=\"none\" stroke=\"") +
+                          std::string(kCurveColour) + "\" stroke-width=\"0.45\"");
+  for (const auto& point : levels) {
+    const double x = temperature.x(point[0]);
+    const double pointY = axis.y(point[1]);
+    svg.Rect(x - 1.1, pointY - 1.1, 2.2, 2.2,
+             "class=\"level-point\" fill=\"white\" stroke=\"black\" stroke-width=\"0.3\"");
+  }
+}
+
+// The design kept, as a ring with a dot, so that a level's square under it stays visible.
+void KeptMark(SvgWriter& svg, double x, double y) {
+  svg.Circle(
+      x, y, 2.4,
+      std::string("fill=\"none\" stroke-width=\"0.5\" stroke=\"") + std::string(kKeptColour) + '"');
+  svg.Circle(x, y, 0.8, std::string("id=\"kept-point\" fill=\"") + std::string(kKeptColour) + '"');
+}
+
+// The legend's line for the design kept, at (x, y).
+void KeptLegend(SvgWriter& svg, const SheetContext& sheet, double x, double y, std::string kelvin,
+                std::string hours) {
+  svg.Circle(
+      x + 3.5, y - 1, 1.6,
+      std::string("fill=\"none\" stroke-width=\"0.4\" stroke=\"") + std::string(kKeptColour) + '"');
+  svg.Circle(x + 3.5, y - 1, 0.6, std::string("fill=\"") + std::string(kKeptColour) + '"');
+  svg.Text(x + 7, y,
+           TranslateWith(sheet.language, DRAVELIN_TEXT("wybrany projekt: %1 K, %2 h"),
+                         {std::move(kelvin), std::move(hours)}),
+           "font-size=\"2.9\"");
+}
+
+// The legend's line for the required lifetime, at (x, y).
+void RequiredLegend(SvgWriter& svg, const SheetContext& sheet, double x, double y) {
+  svg.Line(x, y - 1, x + 7, y - 1,
+           std::string("stroke=\"") + std::string(kKeptColour) +
+               "\" stroke-width=\"0.35\" stroke-dasharray=\"2,1\"");
+  svg.Text(x + 9, y,
+           TranslateWith(sheet.language, DRAVELIN_TEXT("wymagana trwałość T = %1 h"),
+                         {EntryFigure(sheet.design, EntryField::T, sheet.symbols)}),
+           "font-size=\"2.9\"");
+}
 
 double Chart(SvgWriter& svg, const SheetContext& sheet, double y) {
   const NumberSymbols& s = sheet.symbols;
@@ -569,19 +649,9 @@ double Chart(SvgWriter& svg, const SheetContext& sheet, double y) {
   }
   double smallest = in.T;
   double largest = in.T;
-  const auto include = [&](double value) {
-    if (value > 0 && std::isfinite(value)) {
-      smallest = std::min(smallest, value);
-      largest = std::max(largest, value);
-    }
-  };
-  for (const auto& point : curve) {
-    include(point[1]);
-  }
-  for (const auto& point : levels) {
-    include(point[1]);
-  }
-  include(kept.Tteor);
+  IncludeLifetimes(curve, smallest, largest);
+  IncludeLifetimes(levels, smallest, largest);
+  IncludeLifetimes({{0.0, static_cast<double>(kept.Tteor)}}, smallest, largest);
 
   // The required lifetime and the kept design stand clear of the frame.
   const double top = y + 6;
@@ -589,7 +659,6 @@ double Chart(SvgWriter& svg, const SheetContext& sheet, double y) {
                                      {static_cast<double>(in.T), static_cast<double>(kept.Tteor)});
   const TemperatureAxis temperature{kLeft + 20, kRight - 2};
   const double left = temperature.left;
-  const double right = temperature.right;
 
   svg.Raw("<g id=\"chart\">\n");
   constexpr std::string_view kGrid = "stroke=\"#d8d8d8\" stroke-width=\"0.15\"";
@@ -604,42 +673,9 @@ double Chart(SvgWriter& svg, const SheetContext& sheet, double y) {
              "text-anchor=\"middle\" font-size=\"2.9\"");
   }
   // Decades, each with its label; with few decades the steps between them too.
-  DecadeGrid(svg, axis, left, right, s, "");
-  svg.Rect(left, axis.top, right - left, axis.bottom - axis.top,
-           "fill=\"none\" stroke=\"black\" stroke-width=\"0.3\"");
-  svg.Text((left + right) / 2, axis.bottom + 9.5,
-           sheet.translated(DRAVELIN_TEXT("temperatura pracy [K]")), "text-anchor=\"middle\"");
-  const double labelX = kLeft + 3;
-  const double labelY = (axis.top + axis.bottom) / 2;
-  svg.Text(labelX, labelY, sheet.translated(DRAVELIN_TEXT("trwałość obliczona [h]")),
-           "text-anchor=\"middle\" transform=\"rotate(-90 " + Coordinate(labelX) + ' ' +
-               Coordinate(labelY) + ")\"");
-
-  // The required lifetime, the curve, the levels and the kept design.
-  const double requiredY = axis.y(in.T);
-  svg.Line(left, requiredY, right, requiredY,
-           std::string("id=\"required-lifetime\" stroke=\"") + std::string(kKeptColour) +
-               "\" stroke-width=\"0.35\" stroke-dasharray=\"2,1\"");
-  std::vector<std::array<double, 2>> drawn;
-  for (const auto& point : curve) {
-    drawn.push_back({temperature.x(point[0]), axis.y(point[1])});
-  }
-  svg.Polyline(drawn, std::string("id=\"lifetime-curve\" fill=\"none\" stroke=\"") +
-                          std::string(kCurveColour) + "\" stroke-width=\"0.45\"");
-  for (const auto& point : levels) {
-    const double x = temperature.x(point[0]);
-    const double pointY = axis.y(point[1]);
-    svg.Rect(x - 1.1, pointY - 1.1, 2.2, 2.2,
-             "class=\"level-point\" fill=\"white\" stroke=\"black\" stroke-width=\"0.3\"");
-  }
-  const double keptX = temperature.x(kept.Temp);
-  const double keptY = axis.y(kept.Tteor);
-  // A ring with a dot, so that a level's square under it stays visible.
-  svg.Circle(
-      keptX, keptY, 2.4,
-      std::string("fill=\"none\" stroke-width=\"0.5\" stroke=\"") + std::string(kKeptColour) + '"');
-  svg.Circle(keptX, keptY, 0.8,
-             std::string("id=\"kept-point\" fill=\"") + std::string(kKeptColour) + '"');
+  LifetimeChartBody(svg, sheet, axis, temperature,
+                    sheet.translated(DRAVELIN_TEXT("temperatura pracy [K]")), curve, levels);
+  KeptMark(svg, temperature.x(kept.Temp), axis.y(kept.Tteor));
   svg.Raw("</g>\n");
 
   // The legend, under the axis caption.
@@ -655,22 +691,9 @@ double Chart(SvgWriter& svg, const SheetContext& sheet, double y) {
   svg.Text(x + 7, legendY, sheet.translated(DRAVELIN_TEXT("poziomy z tablicy")),
            "font-size=\"2.9\"");
   x += 36;
-  svg.Circle(
-      x + 3.5, legendY - 1, 1.6,
-      std::string("fill=\"none\" stroke-width=\"0.4\" stroke=\"") + std::string(kKeptColour) + '"');
-  svg.Circle(x + 3.5, legendY - 1, 0.6, std::string("fill=\"") + std::string(kKeptColour) + '"');
-  svg.Text(x + 7, legendY,
-           TranslateWith(sheet.language, DRAVELIN_TEXT("wybrany projekt: %1 K, %2 h"),
-                         {FormatInteger(kept.Temp, s), FormatInteger(kept.Tteor, s)}),
-           "font-size=\"2.9\"");
+  KeptLegend(svg, sheet, x, legendY, FormatInteger(kept.Temp, s), FormatInteger(kept.Tteor, s));
   legendY += 4.5;
-  svg.Line(left, legendY - 1, left + 7, legendY - 1,
-           std::string("stroke=\"") + std::string(kKeptColour) +
-               "\" stroke-width=\"0.35\" stroke-dasharray=\"2,1\"");
-  svg.Text(left + 9, legendY,
-           TranslateWith(sheet.language, DRAVELIN_TEXT("wymagana trwałość T = %1 h"),
-                         {EntryFigure(sheet.design, EntryField::T, s)}),
-           "font-size=\"2.9\"");
+  RequiredLegend(svg, sheet, left, legendY);
   return legendY + 6;
 }
 
@@ -731,16 +754,6 @@ double BalanceTrials(SvgWriter& svg, const SheetContext& sheet, double y) {
   return firstRow + kRowHeight * static_cast<double>(rows) + 10;
 }
 
-// The balance's span of hottest-point temperatures across the chart.
-struct BalanceTemperatureAxis {
-  double left = 0;
-  double right = 0;
-  double x(double kelvin) const {
-    return left +
-           (kelvin - kCoolestOnBalance) / (kHottestOnBalance - kCoolestOnBalance) * (right - left);
-  }
-};
-
 constexpr std::string_view kLevelBandColour = "#fbe7a6";
 
 // The lifetime of the balance's design at each hottest-point temperature from 1800 to 3200 K,
@@ -786,28 +799,16 @@ double BalanceChart(SvgWriter& svg, const SheetContext& sheet, double y) {
   }
   double smallest = in.T;
   double largest = in.T;
-  const auto include = [&](double value) {
-    if (value > 0 && std::isfinite(value)) {
-      smallest = std::min(smallest, value);
-      largest = std::max(largest, value);
-    }
-  };
-  for (const auto& point : curve) {
-    include(point[1]);
-  }
-  for (const auto& point : levels) {
-    include(point[1]);
-  }
-  for (const auto& point : tried) {
-    include(point[1]);
-  }
+  IncludeLifetimes(curve, smallest, largest);
+  IncludeLifetimes(levels, smallest, largest);
+  IncludeLifetimes(tried, smallest, largest);
   // Its three lines of legend under it, clear of the paper's edge.
   const double top = y + 6;
   const LogAxis axis = FittedLogAxis(smallest, largest, top, std::min(top + 80, kPageHeight - 35),
                                      {static_cast<double>(in.T), balance.lifetime});
-  const BalanceTemperatureAxis temperature{kLeft + 20, kRight - 2};
+  // The balance's span of hottest-point temperatures across the chart.
+  const TemperatureAxis temperature{kLeft + 20, kRight - 2, kCoolestOnBalance, kHottestOnBalance};
   const double left = temperature.left;
-  const double right = temperature.right;
 
   svg.Raw("<g id=\"chart\">\n");
   const double bandLeft = temperature.x(kCoolestTemperature);
@@ -826,45 +827,15 @@ double BalanceChart(SvgWriter& svg, const SheetContext& sheet, double y) {
                "text-anchor=\"middle\" font-size=\"2.9\"");
     }
   }
-  DecadeGrid(svg, axis, left, right, s, "");
-  svg.Rect(left, axis.top, right - left, axis.bottom - axis.top,
-           "fill=\"none\" stroke=\"black\" stroke-width=\"0.3\"");
-  svg.Text((left + right) / 2, axis.bottom + 9.5,
-           sheet.translated(DRAVELIN_TEXT("temperatura najgorętszego punktu [K]")),
-           "text-anchor=\"middle\"");
-  const double labelX = kLeft + 3;
-  const double labelY = (axis.top + axis.bottom) / 2;
-  svg.Text(labelX, labelY, sheet.translated(DRAVELIN_TEXT("trwałość obliczona [h]")),
-           "text-anchor=\"middle\" transform=\"rotate(-90 " + Coordinate(labelX) + ' ' +
-               Coordinate(labelY) + ")\"");
-
-  const double requiredY = axis.y(in.T);
-  svg.Line(left, requiredY, right, requiredY,
-           std::string("id=\"required-lifetime\" stroke=\"") + std::string(kKeptColour) +
-               "\" stroke-width=\"0.35\" stroke-dasharray=\"2,1\"");
-  std::vector<std::array<double, 2>> drawn;
-  for (const auto& point : curve) {
-    drawn.push_back({temperature.x(point[0]), axis.y(point[1])});
-  }
-  svg.Polyline(drawn, std::string("id=\"lifetime-curve\" fill=\"none\" stroke=\"") +
-                          std::string(kCurveColour) + "\" stroke-width=\"0.45\"");
-  for (const auto& point : levels) {
-    const double x = temperature.x(point[0]);
-    const double pointY = axis.y(point[1]);
-    svg.Rect(x - 1.1, pointY - 1.1, 2.2, 2.2,
-             "class=\"level-point\" fill=\"white\" stroke=\"black\" stroke-width=\"0.3\"");
-  }
+  LifetimeChartBody(svg, sheet, axis, temperature,
+                    sheet.translated(DRAVELIN_TEXT("temperatura najgorętszego punktu [K]")), curve,
+                    levels);
   for (const auto& point : tried) {
     svg.Circle(temperature.x(point[0]), axis.y(point[1]), 0.7,
                std::string("class=\"trial-point\" fill=\"") + std::string(kCurveColour) + '"');
   }
-  const double keptX = temperature.x(balance.Temp);
-  const double keptY = axis.y(tried.empty() ? balance.lifetime : tried.back()[1]);
-  svg.Circle(
-      keptX, keptY, 2.4,
-      std::string("fill=\"none\" stroke-width=\"0.5\" stroke=\"") + std::string(kKeptColour) + '"');
-  svg.Circle(keptX, keptY, 0.8,
-             std::string("id=\"kept-point\" fill=\"") + std::string(kKeptColour) + '"');
+  KeptMark(svg, temperature.x(balance.Temp),
+           axis.y(tried.empty() ? balance.lifetime : tried.back()[1]));
   svg.Raw("</g>\n");
 
   double legendY = axis.bottom + 16;
@@ -884,23 +855,9 @@ double BalanceChart(SvgWriter& svg, const SheetContext& sheet, double y) {
              "font-size=\"2.9\"");
   }
   legendY += 4.5;
-  x = left;
-  svg.Circle(
-      x + 3.5, legendY - 1, 1.6,
-      std::string("fill=\"none\" stroke-width=\"0.4\" stroke=\"") + std::string(kKeptColour) + '"');
-  svg.Circle(x + 3.5, legendY - 1, 0.6, std::string("fill=\"") + std::string(kKeptColour) + '"');
-  svg.Text(x + 7, legendY,
-           TranslateWith(sheet.language, DRAVELIN_TEXT("wybrany projekt: %1 K, %2 h"),
-                         {FormatInteger(balance.Temp, s), FormatWhole(balance.lifetime, s)}),
-           "font-size=\"2.9\"");
-  x = left + 72;
-  svg.Line(x, legendY - 1, x + 7, legendY - 1,
-           std::string("stroke=\"") + std::string(kKeptColour) +
-               "\" stroke-width=\"0.35\" stroke-dasharray=\"2,1\"");
-  svg.Text(x + 9, legendY,
-           TranslateWith(sheet.language, DRAVELIN_TEXT("wymagana trwałość T = %1 h"),
-                         {EntryFigure(sheet.design, EntryField::T, s)}),
-           "font-size=\"2.9\"");
+  KeptLegend(svg, sheet, left, legendY, FormatInteger(balance.Temp, s),
+             FormatWhole(balance.lifetime, s));
+  RequiredLegend(svg, sheet, left + 72, legendY);
   legendY += 4.5;
   x = left;
   svg.Rect(x, legendY - 2.6, 7, 3.2, std::string("fill=\"") + std::string(kLevelBandColour) + '"');

@@ -1357,10 +1357,6 @@ csv and json columns:
         <translation>hottest point&apos;s temperature [K]</translation>
     </message>
     <message>
-        <source>trwałość obliczona [h]</source>
-        <translation>calculated lifetime [h]</translation>
-    </message>
-    <message>
         <source>bilans cieplny</source>
         <translation>heat balance</translation>
     </message>
@@ -1371,14 +1367,6 @@ csv and json columns:
     <message>
         <source>poziomy z tablicy</source>
         <translation>table levels</translation>
-    </message>
-    <message>
-        <source>wybrany projekt: %1 K, %2 h</source>
-        <translation>chosen design: %1&#xa0;K, %2 h</translation>
-    </message>
-    <message>
-        <source>wymagana trwałość T = %1 h</source>
-        <translation>required lifetime T = %1 h</translation>
     </message>
     <message>
         <source>poziomy z tablicy %1–%2 K</source>
