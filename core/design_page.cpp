@@ -565,9 +565,7 @@ void LifetimeChartBody(SvgWriter& svg, const SheetContext& sheet, const LogAxis&
   svg.Text((left + right) / 2, axis.bottom + 9.5, temperatureCaption, "text-anchor=\"middle\"");
   const double labelX = kLeft + 3;
   const double labelY = (axis.top + axis.bottom) / 2;
-  svg.Text(labelX, labelY, sheet.translated(DRAVELIN_TEXT("trwałość obliczona [h]")),
-           "text-anchor=\"middle\" transform=\"rotate(-90 " + Coordinate(labelX) + ' ' +
-               Coordinate(labelY) + ")\"");
+  AxisCaption(svg, labelX, labelY, sheet.translated(DRAVELIN_TEXT("trwałość obliczona [h]")), -90);
   const double requiredY = axis.y(sheet.design.inputs.T);
   svg.Line(left, requiredY, right, requiredY,
            std::string("id=\"required-lifetime\" stroke=\"") + std::string(kKeptColour) +

@@ -169,15 +169,11 @@ void ProfileChart(SvgWriter& svg, const Design& design, const NumberSymbols& s, 
            "text-anchor=\"middle\" id=\"profile-x-caption\"");
   const double labelY = (top + bottom) / 2;
   const double kelvinLabelX = x0 + 3;
-  svg.Text(kelvinLabelX, labelY, translated(DRAVELIN_TEXT("temperatura T [K]")),
-           std::string("text-anchor=\"middle\" fill=\"") + std::string(kCurveColour) +
-               "\" transform=\"rotate(-90 " + Coordinate(kelvinLabelX) + ' ' + Coordinate(labelY) +
-               ")\"");
+  AxisCaption(svg, kelvinLabelX, labelY, translated(DRAVELIN_TEXT("temperatura T [K]")), -90,
+              kCurveColour);
   const double emissionLabelX = x0 + kProfileChartWidth - 3;
-  svg.Text(emissionLabelX, labelY, translated(DRAVELIN_TEXT("gęstość emisji J [A/cm²]")),
-           std::string("text-anchor=\"middle\" fill=\"") + std::string(kEmissionColour) +
-               "\" transform=\"rotate(90 " + Coordinate(emissionLabelX) + ' ' + Coordinate(labelY) +
-               ")\"");
+  AxisCaption(svg, emissionLabelX, labelY, translated(DRAVELIN_TEXT("gęstość emisji J [A/cm²]")),
+              90, kEmissionColour);
 
   // The two curves: the emission under the temperature.
   std::vector<std::array<double, 2>> densityCurve;

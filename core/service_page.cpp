@@ -58,8 +58,7 @@ struct Sample {
 // begins so that the curve stays whole.
 // Samples of the balance are one run: they are taken between the ends of what runs, at steps of
 // their own (`continuous`).
-std::vector<std::vector<const Sample*>> Runs(const std::vector<Sample>& samples,
-                                             bool continuous) {
+std::vector<std::vector<const Sample*>> Runs(const std::vector<Sample>& samples, bool continuous) {
   std::vector<std::vector<const Sample*>> runs;
   if (continuous) {
     if (!samples.empty()) {
@@ -265,16 +264,12 @@ void ServiceChart(SvgWriter& svg, const ServiceTable& table, const NumberSymbols
   const double lifeLabelX = x0 + 3;
   const double labelY = (top + bottom) / 2;
   if (lifetimeKnown) {
-    svg.Text(lifeLabelX, labelY, translated(DRAVELIN_TEXT("trwałość obliczona [h]")),
-             std::string("text-anchor=\"middle\" fill=\"") + std::string(kCurveColour) +
-                 "\" transform=\"rotate(-90 " + Coordinate(lifeLabelX) + ' ' + Coordinate(labelY) +
-                 ")\"");
+    AxisCaption(svg, lifeLabelX, labelY, translated(DRAVELIN_TEXT("trwałość obliczona [h]")), -90,
+                kCurveColour);
   }
   const double emissionLabelX = x0 + kServiceChartWidth - 3;
-  svg.Text(emissionLabelX, labelY, translated(DRAVELIN_TEXT("prąd emisji Ier [mA]")),
-           std::string("text-anchor=\"middle\" fill=\"") + std::string(kEmissionColour) +
-               "\" transform=\"rotate(90 " + Coordinate(emissionLabelX) + ' ' + Coordinate(labelY) +
-               ")\"");
+  AxisCaption(svg, emissionLabelX, labelY, translated(DRAVELIN_TEXT("prąd emisji Ier [mA]")), 90,
+              kEmissionColour);
 
   // The design's voltage or current.
   svg.Line(x(100), top, x(100), bottom,

@@ -133,4 +133,20 @@ void DecadeGrid(SvgWriter& svg, const LogAxis& axis, double left, double right,
   }
 }
 
+void AxisCaption(SvgWriter& svg, double x, double y, std::string_view text, int degrees,
+                 std::string_view colour) {
+  std::string attributes = "text-anchor=\"middle\" ";
+  if (!colour.empty()) {
+    attributes.append("fill=\"").append(colour).append("\" ");
+  }
+  attributes.append("transform=\"rotate(")
+      .append(std::to_string(degrees))
+      .append(" ")
+      .append(Coordinate(x))
+      .append(" ")
+      .append(Coordinate(y))
+      .append(")\"");
+  svg.Text(x, y, text, attributes);
+}
+
 }  // namespace dravelin::sheet

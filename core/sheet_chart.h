@@ -61,4 +61,9 @@ void DecadeLabel(SvgWriter& svg, double right, double y, int exponent, const Num
 void DecadeGrid(SvgWriter& svg, const LogAxis& axis, double left, double right,
                 const NumberSymbols& s, std::string_view classPrefix);
 
+// An axis's caption turned along it and centred at (x, y): `degrees` −90 reads upward (a left
+// axis), 90 downward (a right axis); in `colour` where one is given.
+void AxisCaption(SvgWriter& svg, double x, double y, std::string_view text, int degrees,
+                 std::string_view colour = {});
+
 }  // namespace dravelin::sheet
